@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/Handle.h"
+
+namespace skew {
+
+class GameObject;
+class Scene;
+class TemplateFields;
+class Collider;
+struct Contact;
+
+// What changed when an object's transform was written by code (not by the physics).
+enum class TransformChange { Pose, Scale };
+
+// A behaviour attached to a scene object. The engine calls the On... events in the frame
+// order of Engine::RunFrame; a component only receives them while it is enabled and its
+// object is active in the hierarchy.
+class Component : public HandleTarget {
+public:
+    ~Component() override = default;
+
+    GameObject& Object() const { return *m_object; }
+    Scene& GetScene() const;
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    template <class T>
+    T* GetComponent() const;
+
+    // Game events.
+    virtual void OnCreate() {}       // once, when the component exists and its object is active
+    virtual void OnStart() {}        // once, before its first frame event
+    virtual void OnUpdate() {}       // every frame
+    virtual void OnLateUpdate() {}   // every frame, after all frame events
+    virtual void OnPhysicsStep() {}  // before every fixed physics step
+    virtual void OnContactBegin(const Contact&) {}
+    virtual void OnContactStay(const Contact&) {}
+    virtual void OnContactEnd(const Contact&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+    virtual void OnDestroy() {}
+
+    // Engine hooks, for the platform's own components.
+    virtual void ApplyTemplateFields(const TemplateFields&) {}
+    virtual void OnTransformWritten(TransformChange) {}
+    virtual void OnActiveChanged(bool /*activeAndEnabled*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_started = false;
+    bool m_destroyPending = false;
+};
+
+}  // namespace skew

@@ -1,0 +1,99 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Template.h"
+
+namespace skew {
+
+class PhysicsWorld;
+
+// A loaded scene: its objects, the components that receive events, its physics world.
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    PhysicsWorld& Physics() { return *m_physics; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Builds a fresh copy of the template at a world pose as the last child of parent (or as
+    // a root); its components are created once the whole tree exists.
+    GameObject& Instantiate(const ObjectTemplate& description, Vec3 position, float rotation,
+                            GameObject* parent = nullptr);
+
+    // Destruction takes effect at the end of the frame; the immediate form at once.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+
+    // The first object of that name, depth-first from the roots in order (inactive included).
+    GameObject* Find(std::string_view name) const;
+    size_t RootCount() const { return m_roots.size(); }
+    GameObject* Root(size_t index) const { return m_roots[index].get(); }
+    template <class T>
+    T* FindComponent() const;  // first anywhere in the scene
+
+    // Frame phases, called by Engine::RunFrame in order.
+    void RunPhysicsStep();
+    void RunStartAndUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+    void DestroyAll();
+    // While a scene is being built, components wait; ending the build creates them in order.
+    void SetBuilding(bool building);
+
+    // Every live component in creation order (internal iteration of the engine).
+    template <class F>
+    void ForEachComponent(F&& visit);
+
+private:
+    friend class GameObject;
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void CreateComponents(GameObject& object);
+    void TryCreate(Component& component);
+    void DestroyTree(GameObject& object);
+    std::unique_ptr<GameObject> Detach(GameObject& object);
+    void AttachTo(std::unique_ptr<GameObject> object, GameObject* parent);
+    GameObject& BuildTree(const ObjectTemplate& description, GameObject* parent);
+    void Compact();
+
+    std::string m_name;
+    std::vector<std::unique_ptr<GameObject>> m_roots;
+    std::vector<Component*> m_components;  // nullptr where a component was destroyed
+    std::vector<Ref<GameObject>> m_pendingObjects;
+    std::vector<Ref<Component>> m_pendingComponents;
+    std::unique_ptr<PhysicsWorld> m_physics;
+    int m_iterating = 0;
+    bool m_needsCompact = false;
+    bool m_building = false;
+};
+
+template <class T>
+T* Scene::FindComponent() const {
+    for (const auto& root : m_roots) {
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    }
+    return nullptr;
+}
+
+template <class F>
+void Scene::ForEachComponent(F&& visit) {
+    ++m_iterating;
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        if (Component* component = m_components[i]) visit(*component);
+    }
+    if (--m_iterating == 0 && m_needsCompact) Compact();
+}
+
+}  // namespace skew
