@@ -11,8 +11,8 @@ namespace {
 Engine* g_engine = nullptr;
 }  // namespace
 
-Engine::Engine() : m_input(std::make_unique<Input>()) {
-    if (g_engine) Log("Engine(): a second engine replaces the first");
+Engine::Engine() : m_input(std::make_unique<Input>()), m_previous(g_engine) {
+    // Engines nest (a tool or test may make one inside another's lifetime); the newest rules.
     g_engine = this;
     RegisterEngineComponentTypes();
 }
@@ -23,7 +23,7 @@ Engine::~Engine() {
         m_scene.reset();
     }
     m_systems.clear();
-    if (g_engine == this) g_engine = nullptr;
+    if (g_engine == this) g_engine = m_previous;
 }
 
 Engine& Engine::Get() { return *g_engine; }

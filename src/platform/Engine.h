@@ -80,6 +80,7 @@ private:
     std::string m_pendingScene;
     std::vector<std::unique_ptr<EngineSystem>> m_systems;
     std::string m_clipboardText;
+    Engine* m_previous;
     bool m_inFrame = false;
     bool m_paused = false;
     bool m_quitDelivered = false;
