@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/Engine.h"
+
+namespace skew {
+
+class ScriptedInput;
+
+// The program around the engine: services, back end and scenes set up from the options, and
+// the one function that advances a frame, driven by the headless loop or the window's loop.
+class Application {
+public:
+    explicit Application(Options options);
+    ~Application();
+
+    // Sets everything up and loads the first scene; false (after one error line) on failure.
+    bool Start(std::string& error);
+    // Advances one frame; false once the run is over (frame limit, quit request).
+    bool Frame(float deltaSeconds);
+    // Quit notification, screenshot, summary. Returns the exit status.
+    int Finish();
+
+    Engine& GetEngine() { return m_engine; }
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+private:
+    std::string SummaryJson() const;
+
+    Options m_options;
+    Engine m_engine;
+    long m_framesRun = 0;
+};
+
+}  // namespace skew

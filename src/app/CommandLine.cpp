@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace skew {
+namespace {
+
+bool ParseCount(const std::string& text, long& out) {
+    long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: skewpoise [options]\n"
+           "  (no options)         play the game in a window\n"
+           "  --headless           no window and no audio device, frames of 1/60 s\n"
+           "  --frames N           headless: stop after N frames (default 600)\n"
+           "  --seed N             seed of the random generator\n"
+           "  --data-dir DIR       where the stores and analytics live\n"
+           "  --script PATH        scripted input (see the README)\n"
+           "  --summary            at exit print one JSON object of the final state\n"
+           "  --screenshot PATH    save the last frame as PNG\n"
+           "  --sample             the developer sample scene instead of the game\n"
+           "  --help, --version\n";
+}
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+    Options options;
+    using Setter = std::function<bool(Options&, const std::string&)>;
+    const std::map<std::string, std::function<void(Options&)>> flags{
+        {"--help", [](Options& o) { o.help = true; }},
+        {"--version", [](Options& o) { o.version = true; }},
+        {"--headless", [](Options& o) { o.headless = true; }},
+        {"--summary", [](Options& o) { o.summary = true; }},
+        {"--sample", [](Options& o) { o.sample = true; }},
+    };
+    const std::map<std::string, std::pair<std::string, Setter>> valued{
+        {"--frames", {"a non-negative integer", [](Options& o, const std::string& v) { return ParseCount(v, o.frames); }}},
+        {"--seed", {"an integer from 0 to 4294967295",
+                    [](Options& o, const std::string& v) {
+                        long seed = 0;
+                        if (!ParseCount(v, seed) || seed > 4294967295L) return false;
+                        o.seed = static_cast<uint32_t>(seed);
+                        return true;
+                    }}},
+        {"--data-dir", {"a directory", [](Options& o, const std::string& v) { o.dataDir = v; return !v.empty(); }}},
+        {"--script", {"a file", [](Options& o, const std::string& v) { o.scriptPath = v; return !v.empty(); }}},
+        {"--screenshot", {"a file", [](Options& o, const std::string& v) { o.screenshotPath = v; return !v.empty(); }}},
+    };
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (auto flag = flags.find(argument); flag != flags.end()) {
+            flag->second(options);
+            continue;
+        }
+        auto option = valued.find(argument);
+        if (option == valued.end()) {
+            error = "unknown option '" + argument + "' (try --help)";
+            return std::nullopt;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = "option " + argument + " needs a value: " + option->second.first;
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (!option->second.second(options, value)) {
+            error = "option " + argument + " expects " + option->second.first + ", got '" + value + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace skew

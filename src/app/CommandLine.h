@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skew {
+
+// What the command line asked for.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    long frames = 600;
+    uint32_t seed = 0;
+    std::string dataDir;
+    std::string scriptPath;
+    bool summary = false;
+    std::string screenshotPath;
+    bool sample = false;
+};
+
+// Parses argv (without the program name). On a mistake returns nothing and sets `error` to
+// one line naming the problem.
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+
+std::string UsageText();
+
+}  // namespace skew
