@@ -7,7 +7,9 @@
 
 namespace skew {
 
-class ScriptedInput;
+class Analytics;
+class HttpClient;
+class KeyValueStore;
 
 // The program around the engine: services, back end and scenes set up from the options, and
 // the one function that advances a frame, driven by the headless loop or the window's loop.
@@ -30,6 +32,10 @@ private:
     std::string SummaryJson() const;
 
     Options m_options;
+    // The services outlive the engine's scenes, whose components use them until the end.
+    std::unique_ptr<KeyValueStore> m_store;
+    std::unique_ptr<Analytics> m_analytics;
+    std::unique_ptr<HttpClient> m_http;
     Engine m_engine;
     long m_framesRun = 0;
 };

@@ -47,7 +47,8 @@ std::optional<std::string> DataDirectory::OverrideFromArgs(int argc, const char*
 }
 
 DataDirectory DataDirectory::FromCommandLine(int argc, const char* const* argv) {
-    return DataDirectory(Resolve(OverrideFromArgs(argc, argv), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    return DataDirectory(
+        Resolve(OverrideFromArgs(argc, argv), std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 DataDirectory::DataDirectory(std::filesystem::path root) : m_root(std::move(root)) {}

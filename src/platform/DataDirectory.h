@@ -12,8 +12,8 @@ namespace skew {
 class DataDirectory {
 public:
     // The choice itself, free of the process environment so it can be checked case by case.
-    static std::filesystem::path Resolve(const std::optional<std::string>& overrideDir, const char* xdgDataHome,
-                                         const char* home);
+    static std::filesystem::path Resolve(const std::optional<std::string>& overrideDir,
+                                         const char* xdgDataHome, const char* home);
     // The value of `--data-dir DIR` or `--data-dir=DIR`; the last one given counts.
     static std::optional<std::string> OverrideFromArgs(int argc, const char* const* argv);
     // Resolves from the command line and the current environment.

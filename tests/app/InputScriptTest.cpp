@@ -66,7 +66,9 @@ TEST(InputScriptTest, FeedsTouchPhasesAndKeysFrameByFrame) {
     for (size_t i = 0; i < std::size(frames); ++i) {
         engine.RunFrame(1.0f / 60);
         ASSERT_EQ(Input::TouchCount(), frames[i].touches) << "frame " << i;
-        if (frames[i].touches) EXPECT_EQ(Input::GetTouch(0).phase, frames[i].first) << "frame " << i;
+        if (frames[i].touches) {
+            EXPECT_EQ(Input::GetTouch(0).phase, frames[i].first) << "frame " << i;
+        }
         EXPECT_EQ(Input::KeyHeld(Key::D), frames[i].dHeld) << "frame " << i;
     }
 }
