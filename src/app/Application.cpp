@@ -6,6 +6,12 @@
 #include <sstream>
 
 #include "app/InputScript.h"
+#include "app/SampleScene.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/SecondFingerEmulation.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
 #include "platform/analytics/Analytics.h"
@@ -44,6 +50,21 @@ bool Application::Start(std::string& error) {
     m_http = std::make_unique<HttpClient>();
     HttpClient::SetDefault(m_http.get());
     m_engine.AddSystem(std::make_unique<HttpPump>(*m_http));
+    // System order is frame order: the input back end first, then what reads its input.
+    if (m_options.headless) {
+        auto headless = std::make_unique<HeadlessBackend>();
+        m_renderer = headless.get();
+        m_engine.AddSystem(std::move(headless));
+    } else {
+        auto window = WindowBackend::Open();
+        if (!window) {
+            error = "cannot open a window (no display?); --headless runs without one";
+            return false;
+        }
+        m_window = window.get();
+        m_renderer = window.get();
+        m_engine.AddSystem(std::move(window));
+    }
     if (!m_options.scriptPath.empty()) {
         std::ifstream file(m_options.scriptPath, std::ios::binary);
         std::stringstream text;
@@ -59,8 +80,13 @@ bool Application::Start(std::string& error) {
         }
         m_engine.AddSystem(std::make_unique<ScriptedInput>(std::move(*events)));
     }
+    m_engine.AddSystem(std::make_unique<SecondFingerEmulation>());
+    m_engine.AddSystem(std::make_unique<UiSystem>());
+    m_engine.AddSystem(std::make_unique<AudioSystem>(m_options.headless ? AudioSystem::Output::Silent
+                                                                        : AudioSystem::Output::Device));
     m_engine.RegisterScene("In Game", [](Scene&) {});
-    m_engine.LoadScene("In Game");
+    m_engine.RegisterScene("Sample", BuildSampleScene);
+    m_engine.LoadScene(m_options.sample ? "Sample" : "In Game");
     return true;
 }
 
@@ -71,11 +97,15 @@ bool Application::Frame(float deltaSeconds) {
     return !m_engine.QuitRequested();
 }
 
+float Application::NextFrameDelta() { return m_window ? m_window->FrameDelta() : kHeadlessFrame; }
+
 int Application::Finish() {
     m_engine.Quit();
+    int status = 0;
+    if (!m_options.screenshotPath.empty() && !m_renderer->SaveScreenshot(m_options.screenshotPath)) status = 1;
     if (m_options.summary) std::printf("%s\n", SummaryJson().c_str());
     std::fflush(stdout);
-    return 0;
+    return status;
 }
 
 std::string Application::SummaryJson() const {

@@ -10,6 +10,8 @@ namespace skew {
 class Analytics;
 class HttpClient;
 class KeyValueStore;
+class RenderBackend;
+class WindowBackend;
 
 // The program around the engine: services, back end and scenes set up from the options, and
 // the one function that advances a frame, driven by the headless loop or the window's loop.
@@ -22,6 +24,8 @@ public:
     bool Start(std::string& error);
     // Advances one frame; false once the run is over (frame limit, quit request).
     bool Frame(float deltaSeconds);
+    // The time to advance: measured by the window, exactly 1/60 s headless.
+    float NextFrameDelta();
     // Quit notification, screenshot, summary. Returns the exit status.
     int Finish();
 
@@ -37,6 +41,8 @@ private:
     std::unique_ptr<Analytics> m_analytics;
     std::unique_ptr<HttpClient> m_http;
     Engine m_engine;
+    RenderBackend* m_renderer = nullptr;  // owned by the engine
+    WindowBackend* m_window = nullptr;    // the same back end when there is a window
     long m_framesRun = 0;
 };
 

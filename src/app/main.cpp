@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skewpoise: %s\n", error.c_str());
         return 2;
     }
-    while (application.Frame(skew::Application::kHeadlessFrame)) {
+    while (application.Frame(application.NextFrameDelta())) {
     }
     return application.Finish();
 }

@@ -1,0 +1,46 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/MixerAudioBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
+
+namespace skew {
+
+AudioSystem::AudioSystem(Output output) {
+    if (output == Output::Device) m_backend = MixerAudioBackend::Open();
+    m_hasDevice = m_backend != nullptr;
+    if (!m_backend) m_backend = std::make_unique<SilentAudioBackend>();
+}
+
+AudioSystem::~AudioSystem() = default;
+
+AudioSystem* AudioSystem::Current() {
+    return Engine::Exists() ? Engine::Get().GetSystem<AudioSystem>() : nullptr;
+}
+
+void AudioSystem::Mute(bool muted) {
+    m_muted = muted;
+    m_backend->SetMuted(muted);
+}
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    m_backend->SetPaused(paused);
+}
+
+int AudioSystem::Play(std::shared_ptr<const AudioClip> clip, bool loop, float gain, float pan) {
+    return m_backend->Play(std::move(clip), loop, gain, pan);
+}
+
+void AudioSystem::Stop(int voice) { m_backend->Stop(voice); }
+
+bool AudioSystem::IsPlaying(int voice) const { return voice != 0 && m_backend->IsPlaying(voice); }
+
+void AudioSystem::SetMix(int voice, float gain, float pan) { m_backend->SetMix(voice, gain, pan); }
+
+void AudioSystem::AfterUpdate(Engine& engine, Scene&) {
+    m_backend->Advance(engine.GetTime().unscaledDeltaTime);
+}
+
+}  // namespace skew

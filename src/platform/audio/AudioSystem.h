@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+
+#include "platform/Engine.h"
+
+namespace skew {
+
+class AudioBackend;
+class AudioClip;
+
+// The engine's sound: owns the back end that AudioSource components play through and keeps
+// its clock in step with the frames. Without a sound device it plays silently, keeping time,
+// so the game behaves the same with or without one.
+class AudioSystem : public EngineSystem {
+public:
+    enum class Output {
+        Device,  // the sound device when one opens, else silent
+        Silent,  // never opens the device (headless runs, tests)
+    };
+
+    explicit AudioSystem(Output output = Output::Device);
+    ~AudioSystem() override;
+
+    static AudioSystem* Current();  // the running engine's, or nullptr
+
+    bool HasDevice() const { return m_hasDevice; }
+    // The player's sound setting: silence without stopping anything.
+    void Mute(bool muted);
+    bool IsMuted() const { return m_muted; }
+    // Focus loss: voices hold their place until resumed.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_paused; }
+
+    // Voices, as in AudioBackend; AudioSource is the usual way in.
+    int Play(std::shared_ptr<const AudioClip> clip, bool loop, float gain, float pan);
+    void Stop(int voice);
+    bool IsPlaying(int voice) const;
+    void SetMix(int voice, float gain, float pan);
+
+    void AfterUpdate(Engine& engine, Scene&) override;
+
+private:
+    std::unique_ptr<AudioBackend> m_backend;
+    bool m_hasDevice = false;
+    bool m_muted = false;
+    bool m_paused = false;
+};
+
+}  // namespace skew

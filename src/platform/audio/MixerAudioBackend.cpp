@@ -1,0 +1,159 @@
+#include "platform/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
+
+namespace skew {
+namespace {
+constexpr int kFirstChannelCount = 16;
+
+Uint8 PanLevel(float towardsOtherSide) {
+    return static_cast<Uint8>(std::lround(255.0f * std::clamp(1.0f - towardsOtherSide, 0.0f, 1.0f)));
+}
+}  // namespace
+
+struct MixerAudioBackend::Chunk {
+    std::weak_ptr<const AudioClip> clip;  // an expired one means the address may be reused
+    std::vector<Uint8> pcm;               // Mix_QuickLoad_RAW borrows it
+    Mix_Chunk* chunk = nullptr;
+    ~Chunk() {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+};
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log(std::string("Audio: the mixer did not open (") + Mix_GetError() + "); playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(frequency, format, channels));
+}
+
+MixerAudioBackend::MixerAudioBackend(int frequency, unsigned short format, int channels)
+    : m_frequency(frequency), m_format(format), m_deviceChannels(channels) {
+    m_channelVoice.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)), 0);
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    m_voices.clear();
+    m_chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+MixerAudioBackend::Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    for (auto it = m_chunks.begin(); it != m_chunks.end();) {
+        it = it->second->clip.expired() ? m_chunks.erase(it) : std::next(it);
+    }
+    if (auto it = m_chunks.find(clip.get()); it != m_chunks.end()) return it->second.get();
+    if (clip->Samples().empty()) return nullptr;
+
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->SampleRate(),
+                          m_format, static_cast<Uint8>(m_deviceChannels), m_frequency) < 0) {
+        Log("Audio: cannot convert " + clip->Name() + " (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    auto chunk = std::make_unique<Chunk>();
+    chunk->clip = clip;
+    const size_t bytes = clip->Samples().size() * sizeof(int16_t);
+    chunk->pcm.resize(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(chunk->pcm.data(), clip->Samples().data(), bytes);
+    if (cvt.needed) {
+        cvt.buf = chunk->pcm.data();
+        cvt.len = static_cast<int>(bytes);
+        SDL_ConvertAudio(&cvt);
+        chunk->pcm.resize(static_cast<size_t>(cvt.len_cvt));
+    } else {
+        chunk->pcm.resize(bytes);
+    }
+    chunk->chunk = Mix_QuickLoad_RAW(chunk->pcm.data(), static_cast<Uint32>(chunk->pcm.size()));
+    if (!chunk->chunk) {
+        Log("Audio: cannot load " + clip->Name() + " (" + Mix_GetError() + ")");
+        return nullptr;
+    }
+    return m_chunks.emplace(clip.get(), std::move(chunk)).first->second.get();
+}
+
+int MixerAudioBackend::StartChannel(Chunk& chunk, bool loop) {
+    const int loops = loop ? -1 : 0;
+    int channel = Mix_PlayChannel(-1, chunk.chunk, loops);
+    if (channel < 0) {  // every channel busy: make more rather than cut a sound
+        m_channelVoice.resize(
+            static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(m_channelVoice.size()) * 2)), 0);
+        channel = Mix_PlayChannel(-1, chunk.chunk, loops);
+    }
+    return channel;
+}
+
+int MixerAudioBackend::Play(std::shared_ptr<const AudioClip> clip, bool loop, float gain, float pan) {
+    // Finished voices go now, so their clips can be released.
+    for (auto it = m_voices.begin(); it != m_voices.end();) {
+        it = IsPlaying(it->first) ? std::next(it) : m_voices.erase(it);
+    }
+    Chunk* chunk = clip ? ChunkFor(clip) : nullptr;
+    if (!chunk) return 0;
+    const int channel = StartChannel(*chunk, loop);
+    if (channel < 0 || channel >= static_cast<int>(m_channelVoice.size())) {
+        Log(std::string("Audio: cannot play ") + clip->Name() + " (" + Mix_GetError() + ")");
+        return 0;
+    }
+    ApplyMix(channel, gain, pan);
+    if (m_paused) Mix_Pause(channel);
+    m_channelVoice[static_cast<size_t>(channel)] = ++m_lastVoice;
+    m_voices[m_lastVoice] = {channel, std::move(clip)};
+    return m_lastVoice;
+}
+
+void MixerAudioBackend::Stop(int voice) {
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end()) return;
+    if (IsPlaying(voice)) Mix_HaltChannel(it->second.channel);
+    m_voices.erase(it);
+}
+
+bool MixerAudioBackend::IsPlaying(int voice) const {
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end()) return false;
+    const int channel = it->second.channel;
+    return m_channelVoice[static_cast<size_t>(channel)] == voice && Mix_Playing(channel) != 0;
+}
+
+void MixerAudioBackend::SetMix(int voice, float gain, float pan) {
+    if (IsPlaying(voice)) ApplyMix(m_voices[voice].channel, gain, pan);
+}
+
+void MixerAudioBackend::ApplyMix(int channel, float gain, float pan) const {
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    // A balance: the side the sound moves to stays at full level, the other fades.
+    Mix_SetPanning(channel, PanLevel(std::max(pan, 0.0f)), PanLevel(std::max(-pan, 0.0f)));
+}
+
+void MixerAudioBackend::SetPaused(bool paused) {
+    m_paused = paused;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+void MixerAudioBackend::SetMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+
+}  // namespace skew

@@ -1,0 +1,64 @@
+#pragma once
+// Internal to the physics layer.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Handle.h"
+#include "platform/physics/Contact.h"
+
+namespace skew {
+
+class Collider;
+class Component;
+class GameObject;
+
+// Contact and trigger events of a step, held until Box2D has finished (it forbids changing the
+// world inside its callbacks) and then handed to the components of both sides. Events hold
+// handles: one whose collider was destroyed in the meantime is skipped.
+class PhysicsEvents {
+public:
+    enum class Kind : uint8_t { ContactBegin, ContactStay, ContactEnd, TriggerEnter, TriggerStay, TriggerExit };
+    struct Event {
+        Kind kind = Kind::ContactBegin;
+        Ref<Collider> a, b;
+        Vec2 normal;            // from a towards b
+        Vec2 relativeVelocity;  // b's velocity minus a's
+        std::array<Vec2, Contact::kMaxPoints> points{};
+        int pointCount = 0;
+    };
+
+    static Event Make(Kind kind, Collider& a, Collider& b);
+    // Whether anything on a collider's side could hear an event: the physics' own components
+    // never do. A pile where few objects have scripts then costs little more than Box2D alone.
+    static bool Heard(const Collider& collider);
+    void Add(const Event& event) { m_queue.push_back(event); }
+    // Events queued while handlers run (a handler may step the world) join the same delivery.
+    void DeliverQueued();
+    // The pairs that end because one side leaves the world gather in Ending(), to be delivered
+    // at once while that side still exists. Its fixtures are gone by then, so the object of the
+    // body it was attached to is named here. On its side, objects being destroyed hear nothing.
+    std::vector<Event>& Ending() { return m_ending; }
+    void DeliverEnding(const Collider& leaving, const Ref<GameObject>& leavingBodyObject);
+    void Cancel(const Collider& collider);  // queued events that name it
+
+private:
+    struct Leaving {
+        const Collider* collider;
+        const Ref<GameObject>& bodyObject;
+    };
+    void Dispatch(const Event& event, const Leaving* leaving);
+    // During an ending delivery `leaving` is set; objects being destroyed then hear nothing.
+    void DeliverToSide(const Event& event, const Ref<Collider>& self, const Ref<Collider>& other, bool flipped,
+                       const Leaving* leaving);
+    void GatherReceivers(const GameObject& object, bool unlessGoing);
+    static bool IsPhysicsPart(const Component& component);
+
+    std::vector<Event> m_queue;
+    std::vector<Event> m_ending;
+    size_t m_next = 0;
+    bool m_delivering = false;
+    std::vector<Ref<Component>> m_receivers;  // a stack: nested deliveries use the part above theirs
+};
+
+}  // namespace skew

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/TiledGeometry.h"
+
+namespace skew {
+
+class Mesh;
+
+// Draws the mesh of its object's MeshFilter with the material's texture and tint; mesh
+// colours, where given, tint each vertex as well. A mesh without texture coordinates is drawn
+// in its colours alone.
+class MeshRenderer : public Renderer {
+public:
+    void Draw(DrawList& list) override;
+    Rect WorldBounds() const override;
+    void ApplyTemplateFields(const TemplateFields& fields) override;  // the renderer fields
+
+private:
+    // A mesh whose texture repeats is cut along the repeats once, not every frame: the cut
+    // depends on nothing but the mesh.
+    const TiledGeometry* CutFor(const std::shared_ptr<Mesh>& mesh);
+
+    std::shared_ptr<Mesh> m_cutMesh;
+    uint64_t m_cutVersion = 0;
+    TiledGeometry m_cut;
+    // Kept between frames so drawing does not allocate.
+    std::vector<Vec2> m_screen;
+    std::vector<Color> m_colors;
+};
+
+}  // namespace skew

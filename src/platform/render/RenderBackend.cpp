@@ -1,0 +1,64 @@
+#include "platform/render/RenderBackend.h"
+
+#include <SDL.h>
+
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/render/FrameBuilder.h"
+#include "platform/render/SdlDrawer.h"
+#include "platform/render/Texture.h"
+
+namespace skew {
+
+RenderBackend::RenderBackend() = default;
+RenderBackend::~RenderBackend() = default;
+
+void RenderBackend::AfterUpdate(Engine& engine, Scene& scene) {
+    FrameBuilder::AdvanceParticles(scene, engine.GetTime().deltaTime);
+    FrameBuilder::Build(&scene, m_frame, m_clearColor);
+    m_capture.reset();
+    Present(m_frame);
+}
+
+std::shared_ptr<Texture> RenderBackend::CaptureFrame() {
+    FrameBuilder::Build(Engine::Exists() ? Engine::Get().ActiveScene() : nullptr, m_captureList,
+                        m_clearColor);
+    const int width = m_captureList.Width(), height = m_captureList.Height();
+    // The rasteriser's own format is the quickest for it to draw into; the texture takes RGBA.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        Log(std::string("RenderBackend: no software rasteriser for a screenshot: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    {
+        SdlDrawer drawer(renderer);
+        drawer.Draw(m_captureList);
+        SDL_RenderFlush(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) {
+        Log(std::string("RenderBackend: cannot read the screenshot back: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_LockSurface(rgba);
+    m_capture = Texture::FromRgba(width, height, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return m_capture;
+}
+
+bool RenderBackend::SaveScreenshot(const std::string& path) {
+    const auto picture = CaptureFrame();
+    return picture && picture->SavePng(path);
+}
+
+Color RenderBackend::ReadPixel(int x, int y) {
+    if (!m_capture && !CaptureFrame()) return {0, 0, 0, 0};
+    return m_capture->GetPixel(x, y);
+}
+
+}  // namespace skew

@@ -1,0 +1,158 @@
+#include "platform/render/SdlDrawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Texture.h"
+
+namespace skew {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+// A texture not drawn for this many frames loses its GPU copy.
+constexpr long kUnusedFrames = 300;
+
+struct GpuCopy {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    int width = 0, height = 0;
+};
+
+void Release(GpuCopy& copy) {
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    copy = {};
+}
+
+}  // namespace
+
+struct SdlDrawer::Cache {
+    struct Entry {
+        GpuCopy normal, white;
+        long lastUsed = 0;
+    };
+    std::unordered_map<uint64_t, Entry> entries;
+    std::vector<uint8_t> scratch;
+    long frame = 0;
+    bool padEdges = false;
+    bool reportedFailure = false;
+};
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : m_renderer(renderer), m_cache(std::make_unique<Cache>()) {
+    SDL_RendererInfo info;
+    m_cache->padEdges = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [id, entry] : m_cache->entries) {
+        Release(entry.normal);
+        Release(entry.white);
+    }
+}
+
+namespace {
+
+// Brings the GPU copy up to the texture's pixels; the white form keeps only the alpha.
+//
+// SDL's software rasteriser maps texture coordinates 0..1 onto texels 0..size-1, a texel short
+// (a 2 x 2 texture shows only its first texel). With `padEdges` the copy gets its last column
+// and row once more past the edge, so 0..1 lands on every texel as it should.
+SDL_Texture* Upload(SDL_Renderer* renderer, GpuCopy& copy, const Texture& texture, bool white, bool padEdges,
+                    std::vector<uint8_t>& scratch) {
+    const int pad = padEdges ? 1 : 0;
+    const int width = texture.Width() + pad, height = texture.Height() + pad;
+    if (copy.texture && (copy.width != width || copy.height != height)) Release(copy);
+    if (!copy.texture) {
+        copy.texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!copy.texture) return nullptr;
+        copy.width = width;
+        copy.height = height;
+        copy.version = 0;
+    }
+    if (copy.version != texture.Version()) {
+        const uint8_t* pixels = texture.Bytes();
+        if (white || pad) {
+            const size_t sourceRow = static_cast<size_t>(texture.Width()) * 4,
+                         row = static_cast<size_t>(width) * 4;
+            scratch.resize(row * height);
+            for (int y = 0; y < height; ++y) {
+                const uint8_t* from = texture.Bytes() + std::min(y, texture.Height() - 1) * sourceRow;
+                uint8_t* to = scratch.data() + y * row;
+                std::copy(from, from + sourceRow, to);
+                if (pad) std::copy(from + sourceRow - 4, from + sourceRow, to + sourceRow);
+                if (white)
+                    for (size_t i = 0; i < row; i += 4) to[i] = to[i + 1] = to[i + 2] = 255;
+            }
+            pixels = scratch.data();
+        }
+        SDL_UpdateTexture(copy.texture, nullptr, pixels, width * 4);
+        SDL_SetTextureScaleMode(copy.texture, texture.Filter() == TextureFilter::Nearest
+                                                  ? SDL_ScaleModeNearest
+                                                  : SDL_ScaleModeLinear);
+        copy.version = texture.Version();
+    }
+    return copy.texture;
+}
+
+}  // namespace
+
+void SdlDrawer::Draw(const DrawList& list) {
+    Cache& cache = *m_cache;
+    ++cache.frame;
+    const Color clear = list.clearColor;
+    const Rgba8 c = Rgba8::FromColor(clear);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+
+    m_lastDrawCalls = 0;
+    for (const DrawBatch& batch : list.Batches()) {
+        const SDL_BlendMode blend = batch.blend == BlendMode::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+        SDL_Texture* texture = nullptr;
+        if (batch.texture) {
+            Cache::Entry& entry = cache.entries[batch.texture->Id()];
+            entry.lastUsed = cache.frame;
+            const bool white = batch.blend == BlendMode::FlashWhite;
+            texture = Upload(m_renderer, white ? entry.white : entry.normal, *batch.texture, white,
+                             cache.padEdges, cache.scratch);
+            if (!texture) {
+                if (!cache.reportedFailure)
+                    Log(std::string("SdlDrawer: cannot make a GPU texture: ") + SDL_GetError());
+                cache.reportedFailure = true;
+                continue;
+            }
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(m_renderer, blend);
+        }
+        const auto vertices = list.BatchVertices(batch);
+        SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), batch.indices,
+                           static_cast<int>(batch.indexCount));
+        ++m_lastDrawCalls;
+    }
+
+    for (auto it = cache.entries.begin(); it != cache.entries.end();) {
+        if (cache.frame - it->second.lastUsed > kUnusedFrames) {
+            Release(it->second.normal);
+            Release(it->second.white);
+            it = cache.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace skew

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace skew {
+
+class DrawList;
+
+// Draws a finished DrawList through an SDL renderer, one geometry call per batch. Keeps a GPU
+// copy of each texture drawn (and of its white silhouette, for flashes), uploaded again when
+// the texture's version moves on and dropped after it has gone unused for a while.
+class SdlDrawer {
+public:
+    explicit SdlDrawer(SDL_Renderer* renderer);  // borrowed; must outlive the drawer
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    // Clears the target with the list's clear colour and draws; does not present.
+    void Draw(const DrawList& list);
+    int LastDrawCalls() const { return m_lastDrawCalls; }
+
+private:
+    struct Cache;
+    SDL_Renderer* m_renderer;
+    std::unique_ptr<Cache> m_cache;
+    int m_lastDrawCalls = 0;
+};
+
+}  // namespace skew

@@ -1,0 +1,136 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "platform/Log.h"
+
+namespace skew {
+namespace {
+
+std::atomic<uint64_t> g_nextTextureId{1};
+
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+Rgba8 Rgba8::FromColor(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color Rgba8::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+
+Texture::Texture(int width, int height, Color fill)
+    : m_width(width), m_height(height), m_id(g_nextTextureId.fetch_add(1)) {
+    if (width < 1 || height < 1) {
+        Log("Texture: size " + std::to_string(width) + " x " + std::to_string(height) +
+            " is empty, using 1 x 1");
+        m_width = m_height = 1;
+    }
+    m_bytes.resize(static_cast<size_t>(m_width) * m_height * 4);
+    Fill(fill);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
+    return std::make_shared<Texture>(width, height, fill);
+}
+
+std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* rgba, int pitch) {
+    auto texture = Create(width, height);
+    if (!rgba) {
+        Log("Texture::FromRgba: no pixel data given");
+        return texture;
+    }
+    if (texture->m_width != width || texture->m_height != height) return texture;
+    const size_t row = static_cast<size_t>(width) * 4;
+    const size_t stride = pitch > 0 ? static_cast<size_t>(pitch) : row;
+    for (int y = 0; y < height; ++y) std::memcpy(&texture->m_bytes[y * row], rgba + y * stride, row);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log("Texture::Load: cannot read " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log("Texture::Load: cannot convert " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_LockSurface(rgba);
+    auto texture = FromRgba(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels), rgba->pitch);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+bool Texture::Inside(int x, int y, const char* what) const {
+    if (x >= 0 && y >= 0 && x < m_width && y < m_height) return true;
+    Log(std::string("Texture::") + what + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+        ") is outside " + std::to_string(m_width) + " x " + std::to_string(m_height));
+    return false;
+}
+
+size_t Texture::Offset(int x, int y) const {
+    return (static_cast<size_t>(m_height - 1 - y) * m_width + x) * 4;
+}
+
+Color Texture::GetPixel(int x, int y) const { return GetPixelBytes(x, y).ToColor(); }
+
+Rgba8 Texture::GetPixelBytes(int x, int y) const {
+    if (!Inside(x, y, "GetPixel")) return {};
+    const uint8_t* p = &m_bytes[Offset(x, y)];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Color color) { SetPixelBytes(x, y, Rgba8::FromColor(color)); }
+
+void Texture::SetPixelBytes(int x, int y, Rgba8 pixel) {
+    if (!Inside(x, y, "SetPixel")) return;
+    uint8_t* p = &m_bytes[Offset(x, y)];
+    p[0] = pixel.r;
+    p[1] = pixel.g;
+    p[2] = pixel.b;
+    p[3] = pixel.a;
+    ++m_version;
+}
+
+void Texture::Fill(Color color) {
+    const Rgba8 pixel = Rgba8::FromColor(color);
+    for (size_t i = 0; i < m_bytes.size(); i += 4) {
+        m_bytes[i] = pixel.r;
+        m_bytes[i + 1] = pixel.g;
+        m_bytes[i + 2] = pixel.b;
+        m_bytes[i + 3] = pixel.a;
+    }
+    ++m_version;
+}
+
+uint8_t* Texture::MutableBytes() {
+    ++m_version;
+    return m_bytes.data();
+}
+
+bool Texture::SavePng(const std::string& path) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(m_bytes.data()), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log(std::string("Texture::SavePng: ") + SDL_GetError());
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log("Texture::SavePng: cannot write " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace skew

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Template.h"
+
+namespace skew {
+
+// One stored pixel: 8 bits a channel, straight (not premultiplied) alpha.
+struct Rgba8 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba8&) const = default;
+    static Rgba8 FromColor(Color color);  // clamped to 0..1, rounded
+    Color ToColor() const;
+};
+
+// How the rasteriser samples a texture drawn larger or smaller than its pixels.
+enum class TextureFilter : uint8_t { Nearest, Linear };
+
+// An RGBA8 image in memory that game code may read and write. The back end keeps its own GPU
+// copy and uploads again whenever Version() has moved on, so edits show on the next frame.
+// Pixel coordinates count from the bottom-left corner with y upwards, like the screen; the
+// raw byte rows are kept top row first, as image files and SDL surfaces hold them.
+class Texture : public Asset {
+public:
+    // Sizes below 1 log a line and give a 1 x 1 texture.
+    Texture(int width, int height, Color fill = {0, 0, 0, 0});
+
+    static std::shared_ptr<Texture> Create(int width, int height, Color fill = {0, 0, 0, 0});
+    // Copies rows of RGBA bytes, top row first; a pitch of 0 means rows of exactly width * 4.
+    // A null pointer logs a line and gives a transparent texture of that size.
+    static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba, int pitch = 0);
+    // An image file SDL_image can read; nullptr and a log line when it cannot be read.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    uint64_t Id() const { return m_id; }            // unique in the process, never reused
+    uint64_t Version() const { return m_version; }  // moves on with every change of the pixels
+
+    // Outside the texture GetPixel logs a line and gives transparent black; SetPixel logs and
+    // changes nothing.
+    Color GetPixel(int x, int y) const;
+    Rgba8 GetPixelBytes(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    void SetPixelBytes(int x, int y, Rgba8 pixel);
+    void Fill(Color color);
+
+    // Raw rows, top row first, Width() * 4 bytes each. Taking the writable pointer counts as a
+    // change of the pixels.
+    const uint8_t* Bytes() const { return m_bytes.data(); }
+    uint8_t* MutableBytes();
+
+    TextureFilter Filter() const { return m_filter; }
+    void SetFilter(TextureFilter filter) { m_filter = filter; }
+
+    // Writes the pixels as a PNG file; false and a log line when that fails.
+    bool SavePng(const std::string& path) const;
+
+private:
+    bool Inside(int x, int y, const char* what) const;
+    size_t Offset(int x, int y) const;  // y from the bottom
+
+    int m_width;
+    int m_height;
+    uint64_t m_id;
+    uint64_t m_version = 1;
+    TextureFilter m_filter = TextureFilter::Linear;
+    std::vector<uint8_t> m_bytes;
+};
+
+}  // namespace skew

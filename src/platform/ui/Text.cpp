@@ -1,0 +1,216 @@
+#include "platform/ui/Text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Template.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace skew {
+namespace {
+
+// The one font at every pixel size asked for, open for the life of the process. Fonts close
+// before the library does: closing one after TTF_Quit would touch freed memory.
+class FontLibrary {
+public:
+    static FontLibrary& Get() {
+        static FontLibrary library;
+        return library;
+    }
+    ~FontLibrary() {
+        for (auto& [size, font] : m_fonts) TTF_CloseFont(font);
+        if (m_initialised) TTF_Quit();
+    }
+
+    TTF_Font* Font(int pixelSize) {
+        if (auto it = m_fonts.find(pixelSize); it != m_fonts.end()) return it->second;
+        if (m_failed) return nullptr;
+        if (!m_initialised) {
+            if (TTF_Init() != 0) return Fail("cannot start SDL_ttf");
+            m_initialised = true;
+        }
+        TTF_Font* font = TTF_OpenFont(SKEW_FONT_PATH, pixelSize);
+        if (!font) return Fail("cannot open " SKEW_FONT_PATH);
+        return m_fonts[pixelSize] = font;
+    }
+
+private:
+    TTF_Font* Fail(const std::string& what) {
+        Log("Text: " + what + " (" + TTF_GetError() + "); text stays invisible");
+        m_failed = true;
+        return nullptr;
+    }
+
+    std::map<int, TTF_Font*> m_fonts;
+    bool m_initialised = false;
+    bool m_failed = false;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// A line rendered white, as straight RGBA bytes.
+SDL_Surface* RenderLine(TTF_Font* font, const std::string& line) {
+    if (line.empty()) return nullptr;
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    return rgba;
+}
+
+// Where something of `size` starts within `room` from `start`: fraction 0 flush low, 1 flush high.
+float AlignedStart(float start, float room, float size, float fraction) {
+    return start + (room - size) * fraction;
+}
+
+float Fraction(TextAlign alignment) {
+    switch (alignment) {
+        case TextAlign::Left:
+            return 0;
+        case TextAlign::Center:
+            return 0.5f;
+        case TextAlign::Right:
+            return 1;
+    }
+    return 0;
+}
+
+float Fraction(TextVerticalAlign alignment) {
+    switch (alignment) {
+        case TextVerticalAlign::Bottom:
+            return 0;
+        case TextVerticalAlign::Middle:
+            return 0.5f;
+        case TextVerticalAlign::Top:
+            return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Text::Text() { SetRaycastTarget(false); }
+
+void Text::SetFontSize(float size) {
+    if (!(size > 0)) {
+        Log("Text.SetFontSize(): " + std::to_string(size) + " on " + Object().Name() +
+            " is not above 0; kept " + std::to_string(m_fontSize));
+        return;
+    }
+    m_fontSize = size;
+}
+
+void Text::Render(int pixelSize) {
+    if (m_texture && m_renderedText == m_text && m_renderedSize == pixelSize &&
+        m_renderedAlignment == m_alignment)
+        return;
+    m_renderedText = m_text;
+    m_renderedSize = pixelSize;
+    m_renderedAlignment = m_alignment;
+    m_texture.reset();
+    TTF_Font* font = FontLibrary::Get().Font(pixelSize);
+    if (!font) return;
+
+    std::vector<SDL_Surface*> surfaces;
+    int width = 0;
+    for (const std::string& line : Lines(m_text)) {
+        surfaces.push_back(RenderLine(font, line));
+        if (surfaces.back()) width = std::max(width, surfaces.back()->w);
+    }
+    if (width > 0) {
+        const int lineSkip = TTF_FontLineSkip(font);
+        const int height = static_cast<int>(surfaces.size() - 1) * lineSkip + TTF_FontHeight(font);
+        m_texture = Texture::Create(width, height);
+        uint8_t* bytes = m_texture->MutableBytes();
+        for (size_t i = 0; i < surfaces.size(); ++i) {
+            const SDL_Surface* line = surfaces[i];
+            if (!line) continue;
+            const int left = static_cast<int>(AlignedStart(
+                0, static_cast<float>(width), static_cast<float>(line->w), Fraction(m_alignment)));
+            const int top = static_cast<int>(i) * lineSkip;
+            for (int y = 0; y < line->h && top + y < height; ++y) {
+                const uint8_t* source = static_cast<const uint8_t*>(line->pixels) + y * line->pitch;
+                uint8_t* target = bytes + (static_cast<size_t>(top + y) * width + left) * 4;
+                for (int x = 0; x < line->w; ++x, target += 4) {
+                    target[0] = target[1] = target[2] = 255;
+                    target[3] = std::max(target[3], source[x * 4 + 3]);  // lines may overlap a little
+                }
+            }
+        }
+    }
+    for (SDL_Surface* surface : surfaces) SDL_FreeSurface(surface);
+}
+
+void Text::Draw(DrawList& list) {
+    const std::optional<DrawKey> key = OverlayKey();
+    if (!key || m_text.empty()) return;
+    const float scale = Canvas::Scale();
+    const int pixelSize = static_cast<int>(std::lround(m_fontSize * scale));
+    if (pixelSize < 1) return;
+    Render(pixelSize);
+    if (!m_texture) return;
+
+    const RectTransform& element = *Element();
+    const Rect area = element.LocalRect();
+    const Vec2 size{static_cast<float>(m_texture->Width()) / scale,
+                    static_cast<float>(m_texture->Height()) / scale};
+    const Rect placed{AlignedStart(area.x, area.width, size.x, Fraction(m_alignment)),
+                      AlignedStart(area.y, area.height, size.y, Fraction(m_verticalAlignment)), size.x,
+                      size.y};
+    Vec2 corners[4];
+    element.ScreenCornersOf(placed, corners);
+    // Whole pixels keep the glyphs as sharp as they were rendered.
+    const Vec2 snap{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
+    for (Vec2& corner : corners) corner += snap;
+    const Color color = DrawColor();
+    list.AddQuad(m_texture.get(), *key, corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                 {color, color, color, color}, FlashAmount());
+}
+
+void Text::ApplyTemplateFields(const TemplateFields& fields) {
+    ApplyGraphicFields(fields);
+    m_text = fields.Get<std::string>("text", m_text);
+    if (fields.Has("fontSize")) SetFontSize(fields.Get<float>("fontSize", m_fontSize));
+    if (fields.Has("alignment")) {
+        const std::string name = fields.Get<std::string>("alignment", "");
+        if (name == "left") {
+            m_alignment = TextAlign::Left;
+        } else if (name == "center") {
+            m_alignment = TextAlign::Center;
+        } else if (name == "right") {
+            m_alignment = TextAlign::Right;
+        } else {
+            Log("Text: UNKNOWN ALIGNMENT " + name + " on " + Object().Name());
+        }
+    }
+    if (fields.Has("verticalAlignment")) {
+        const std::string name = fields.Get<std::string>("verticalAlignment", "");
+        if (name == "top") {
+            m_verticalAlignment = TextVerticalAlign::Top;
+        } else if (name == "middle") {
+            m_verticalAlignment = TextVerticalAlign::Middle;
+        } else if (name == "bottom") {
+            m_verticalAlignment = TextVerticalAlign::Bottom;
+        } else {
+            Log("Text: UNKNOWN VERTICAL ALIGNMENT " + name + " on " + Object().Name());
+        }
+    }
+}
+
+}  // namespace skew

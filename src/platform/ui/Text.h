@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace skew {
+
+class Texture;
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+// Text in DejaVu Sans, placed in its rectangle by the alignments; lines break at '\n' only
+// and may overflow the rectangle. The font size is in reference units, so text scales with
+// the canvas; it is rendered at the screen's own pixel size for sharpness, into a texture
+// made again only when the text, the size on screen or the alignment changes (the colour
+// tints it as it is drawn). It does not catch the pointer unless told to.
+// Template fields: text, fontSize, color, alignment ("left", "center", "right"),
+// verticalAlignment ("top", "middle", "bottom"), raycastTarget.
+class Text : public Graphic {
+public:
+    Text();
+
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float size);  // above 0
+    TextAlign Alignment() const { return m_alignment; }
+    void SetAlignment(TextAlign alignment) { m_alignment = alignment; }
+    TextVerticalAlign VerticalAlignment() const { return m_verticalAlignment; }
+    void SetVerticalAlignment(TextVerticalAlign alignment) { m_verticalAlignment = alignment; }
+
+    void Draw(DrawList& list) override;
+    void ApplyTemplateFields(const TemplateFields& fields) override;
+
+private:
+    void Render(int pixelSize);
+
+    std::string m_text;
+    float m_fontSize = 24;
+    TextAlign m_alignment = TextAlign::Center;
+    TextVerticalAlign m_verticalAlignment = TextVerticalAlign::Middle;
+    // What the texture shows.
+    std::shared_ptr<Texture> m_texture;
+    std::string m_renderedText;
+    int m_renderedSize = 0;
+    TextAlign m_renderedAlignment = TextAlign::Center;
+};
+
+}  // namespace skew

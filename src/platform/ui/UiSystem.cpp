@@ -1,0 +1,188 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/HierarchyOrder.h"
+#include "platform/ui/PointerReceiver.h"
+#include "platform/ui/RectTransform.h"
+
+namespace skew {
+namespace {
+
+bool CatchesPointer(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            graphic && graphic->RaycastTarget())
+            return true;
+        if (dynamic_cast<const PointerReceiver*>(component.get())) return true;
+    }
+    return false;
+}
+
+// The first receiver from the object up through its parents (taking drags, if asked); one
+// that is not interactable swallows the event.
+PointerReceiver* FindReceiver(GameObject* from, bool drags) {
+    for (GameObject* object = from; object; object = object->Parent()) {
+        for (PointerReceiver* receiver : object->GetComponents<PointerReceiver>()) {
+            if (!receiver->IsActiveAndEnabled() || (drags && !receiver->TakesDrags())) continue;
+            return receiver->IsInteractable() ? receiver : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+PointerReceiver* PressReceiverAt(Scene& scene, Vec2 position) {
+    const std::vector<RectTransform*> hits = UiSystem::RaycastAll(scene, position);
+    return hits.empty() ? nullptr : FindReceiver(&hits.front()->Object(), false);
+}
+
+// A receiver still there to be told: not destroyed, hidden or made inert since the press.
+PointerReceiver* Live(const Ref<PointerReceiver>& receiver) {
+    PointerReceiver* target = receiver.Get();
+    return target && target->IsActiveAndEnabled() && target->IsInteractable() ? target : nullptr;
+}
+
+Vec2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+}  // namespace
+
+std::vector<RectTransform*> UiSystem::RaycastAll(Scene& scene, Vec2 screenPoint) {
+    struct Hit {
+        RectTransform* element;
+        int sortingOrder;
+        int hierarchyOrder;
+    };
+    HierarchyOrder::Recount(scene);
+    std::vector<Hit> hits;
+    scene.ForEachComponent([&](Component& component) {
+        auto* element = dynamic_cast<RectTransform*>(&component);
+        if (!element || !element->IsActiveAndEnabled() || !CatchesPointer(element->Object())) return;
+        const Canvas* canvas = element->Object().GetComponentInParent<Canvas>();
+        if (!canvas || !canvas->IsActiveAndEnabled() || !element->ContainsScreenPoint(screenPoint)) return;
+        hits.push_back({element, canvas->SortingOrder(), HierarchyOrder::Of(element->Object())});
+    });
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        return std::tie(a.sortingOrder, a.hierarchyOrder) > std::tie(b.sortingOrder, b.hierarchyOrder);
+    });
+    std::vector<RectTransform*> elements;
+    elements.reserve(hits.size());
+    for (const Hit& hit : hits) elements.push_back(hit.element);
+    return elements;
+}
+
+bool UiSystem::IsOverUi(Vec2 screenPoint) {
+    Scene* scene = Engine::Exists() ? Engine::Get().ActiveScene() : nullptr;
+    return scene && !RaycastAll(*scene, screenPoint).empty();
+}
+
+void UiSystem::PollInput(Engine& engine) {
+    Scene* scene = engine.ActiveScene();
+    if (!scene) return;
+    Input& input = engine.GetInput();
+    for (const std::string& name : input.scriptedClicks) ClickByName(*scene, name);
+    input.scriptedClicks.clear();
+
+    const Vec2 pointer = input.LastPointerPosition();
+    if (input.PointerDownThisFrame()) {
+        if (m_down) Release(*scene, m_dragPosition, true);  // a release we never saw
+        Press(*scene, pointer);
+    }
+    if (!m_down) return;
+    Move(pointer);
+    // A loss of focus cancels the finger without a release, and it may have gone by now.
+    const auto& touches = input.CurrentTouches();
+    const auto finger =
+        std::find_if(touches.rbegin(), touches.rend(), [](const Touch& t) { return t.fingerId == 0; });
+    const bool gone = finger == touches.rend() || finger->phase == TouchPhase::Cancelled;
+    if (gone || finger->phase == TouchPhase::Ended) Release(*scene, pointer, gone);
+}
+
+void UiSystem::OnSceneUnloading(Engine&, Scene&) { Reset(); }
+
+void UiSystem::Reset() {
+    m_down = m_dragging = m_dragged = false;
+    m_pressTarget = nullptr;
+    m_dragTarget = nullptr;
+}
+
+void UiSystem::Press(Scene& scene, Vec2 position) {
+    Reset();
+    m_down = true;
+    m_pressPosition = m_dragPosition = position;
+    const std::vector<RectTransform*> hits = RaycastAll(scene, position);
+    if (hits.empty()) return;
+    GameObject& top = hits.front()->Object();
+    m_pressTarget = FindReceiver(&top, false);
+    m_dragTarget = FindReceiver(&top, true);
+    const PointerEvent event{position, {}, position};
+    if (PointerReceiver* pressed = Live(m_pressTarget)) pressed->OnPointerDown(event);
+    if (PointerReceiver* dragged = Live(m_dragTarget); dragged && dragged->DragsFromThePress()) {
+        m_dragging = m_dragged = true;
+        dragged->OnBeginDrag(event);
+    }
+}
+
+void UiSystem::Move(Vec2 position) {
+    PointerReceiver* dragged = Live(m_dragTarget);
+    if (!dragged || position == m_dragPosition) return;
+    if (!m_dragging) {
+        if ((position - m_pressPosition).Length() < kDragThreshold) return;
+        m_dragging = m_dragged = true;
+        dragged->OnBeginDrag({m_pressPosition, {}, m_pressPosition});
+        // The listener may have hidden or destroyed it.
+        if (!(dragged = Live(m_dragTarget))) return;
+    }
+    const PointerEvent event{position, position - m_dragPosition, m_pressPosition};
+    m_dragPosition = position;
+    dragged->OnDrag(event);
+}
+
+void UiSystem::Release(Scene& scene, Vec2 position, bool cancelled) {
+    const PointerEvent event{position, {}, m_pressPosition};
+    if (PointerReceiver* pressed = Live(m_pressTarget)) {
+        pressed->OnPointerUp(event);
+        if (!cancelled && !m_dragged && Live(m_pressTarget) && PressReceiverAt(scene, position) == pressed)
+            pressed->OnPointerClick(event);
+    }
+    if (PointerReceiver* dragged = Live(m_dragTarget); dragged && m_dragging) dragged->OnEndDrag(event);
+    Reset();
+}
+
+void UiSystem::ClickByName(Scene& scene, const std::string& name) {
+    Button* button = nullptr;
+    bool hidden = false;
+    scene.ForEachComponent([&](Component& component) {
+        auto* candidate = dynamic_cast<Button*>(&component);
+        if (button || !candidate || candidate->Object().Name() != name) return;
+        if (candidate->IsActiveAndEnabled()) {
+            button = candidate;
+        } else {
+            hidden = true;
+        }
+    });
+    if (!button) {
+        Log("UI: scripted click on " + name + (hidden ? ": the button is hidden" : ": no such button"));
+        return;
+    }
+    if (!button->IsInteractable()) {
+        Log("UI: scripted click on " + name + ": the button is not interactable");
+        return;
+    }
+    const RectTransform* element = button->GetComponent<RectTransform>();
+    const Vec2 at = element ? Centre(element->ScreenRect()) : Vec2{};
+    const PointerEvent event{at, {}, at};
+    Ref<PointerReceiver> target(button);
+    button->OnPointerDown(event);
+    if (PointerReceiver* live = Live(target)) live->OnPointerUp(event);
+    if (PointerReceiver* live = Live(target)) live->OnPointerClick(event);
+}
+
+}  // namespace skew

@@ -1,0 +1,156 @@
+#include <functional>
+
+#include "PhysicsTestFixture.h"
+
+namespace skew::test {
+namespace {
+
+enum class TriggerShape { Box, ConcaveL };
+
+struct OverlapCase {
+    const char* name;
+    BodyType triggerBody;
+    std::optional<BodyType> otherBody;  // none: a static collider without a rigid body
+    bool otherIsTrigger;
+    TriggerShape shape;
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
+
+class PhysicsTriggerPairTest : public PhysicsTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+// The player drags a trigger shape over another collider and away again, by writing its position
+// as a held shape would be moved. Box2D alone would see nothing for most of these pairs.
+TEST_P(PhysicsTriggerPairTest, EntersOnceStaysEveryStepExitsOnceOnBothSides) {
+    const OverlapCase& c = GetParam();
+    physics.SetGravity({0, 0});
+    GameObject& other = Box("other", {0, 0}, {1, 1}, c.otherBody);
+    other.GetComponent<Collider>()->SetTrigger(c.otherIsTrigger);
+    GameObject& held = scene.CreateObject("held");
+    held.SetPosition({10, 10});
+    held.AddComponent<RigidBody>().SetBodyType(c.triggerBody);
+    if (c.shape == TriggerShape::Box) {
+        held.AddComponent<BoxCollider>().SetTrigger(true);
+    } else {
+        auto& outline = held.AddComponent<PolygonCollider>();
+        outline.SetPoints({{-2, -2}, {2, -2}, {2, -1}, {-1, -1}, {-1, 2}, {-2, 2}});
+        outline.SetTrigger(true);
+    }
+    // Both arms of the L cover a corner of the other box, so several fixtures overlap it.
+    const Vec2 over = c.shape == TriggerShape::Box ? Vec2{0.6f, 0} : Vec2{0.6f, 0.6f};
+    PhysicsEar& heldEar = Ear(held);
+    PhysicsEar& otherEar = Ear(other);
+
+    Steps(2);
+    EXPECT_TRUE(heldEar.heard.empty());
+
+    held.SetPosition(over);
+    Steps(1);
+    EXPECT_EQ(heldEar.Count("enter", "other"), 1);
+    EXPECT_EQ(otherEar.Count("enter", "held"), 1);
+    EXPECT_EQ(heldEar.Count("inside"), 0);
+
+    Steps(3);
+    EXPECT_EQ(heldEar.Count("enter"), 1);
+    EXPECT_EQ(heldEar.Count("inside", "other"), 3);
+    EXPECT_EQ(otherEar.Count("inside", "held"), 3);
+
+    held.SetPosition({10, 10});
+    Steps(3);
+    EXPECT_EQ(heldEar.Count("exit", "other"), 1);
+    EXPECT_EQ(otherEar.Count("exit", "held"), 1);
+    EXPECT_EQ(heldEar.heard.size(), 5u);
+    EXPECT_EQ(otherEar.heard.size(), 5u);
+    EXPECT_EQ(heldEar.Count("begin") + otherEar.Count("begin"), 0);  // a trigger never makes contacts
+    // and blocks nothing: the other side was never pushed.
+    EXPECT_NEAR(other.Position().x, 0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsBodyTypes, PhysicsTriggerPairTest,
+    ::testing::Values(
+        OverlapCase{"KinematicOverStaticCollider", BodyType::Kinematic, std::nullopt, false, TriggerShape::Box},
+        OverlapCase{"KinematicOverStaticBody", BodyType::Kinematic, BodyType::Static, false, TriggerShape::Box},
+        OverlapCase{"KinematicOverKinematic", BodyType::Kinematic, BodyType::Kinematic, false, TriggerShape::Box},
+        OverlapCase{"KinematicOverDynamic", BodyType::Kinematic, BodyType::Dynamic, false, TriggerShape::Box},
+        OverlapCase{"KinematicOverKinematicTrigger", BodyType::Kinematic, BodyType::Kinematic, true,
+                    TriggerShape::Box},
+        OverlapCase{"StaticBodyOverStaticTrigger", BodyType::Static, std::nullopt, true, TriggerShape::Box},
+        OverlapCase{"ConcaveOverStatic", BodyType::Kinematic, std::nullopt, false, TriggerShape::ConcaveL},
+        OverlapCase{"ConcaveOverDynamic", BodyType::Kinematic, BodyType::Dynamic, false, TriggerShape::ConcaveL}),
+    [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
+
+struct LeaveCase {
+    const char* name;
+    std::function<void(Scene&, GameObject& trigger, GameObject& other)> leave;
+    bool otherStays;         // the other object still exists afterwards
+    bool otherHearsItsExit;  // its remaining components hear the exit too
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
+
+class PhysicsTriggerLeaveTest : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(PhysicsTriggerLeaveTest, ExitReachesTheSideThatRemainsOnceAndNothingNamesTheOtherAfter) {
+    const LeaveCase& c = GetParam();
+    GameObject& zone = Box("zone", {0, 0}, {2, 2}, BodyType::Kinematic);
+    zone.GetComponent<Collider>()->SetTrigger(true);
+    GameObject& other = Box("other", {0, 0.5f}, {1, 1}, BodyType::Kinematic);
+    const Ref<GameObject> otherRef(&other);
+    PhysicsEar& zoneEar = Ear(zone);
+    PhysicsEar& otherEar = Ear(other);
+    Steps(2);
+    ASSERT_EQ(zoneEar.Count("enter", "other"), 1);
+
+    c.leave(scene, zone, other);
+    engine.RunFrame(0.02f);  // deferred destruction takes effect at the end of the frame
+    const size_t heardByZone = zoneEar.heard.size();
+    Steps(3);
+    engine.RunFrame(0.02f);
+
+    EXPECT_EQ(zoneEar.Count("exit", "other"), 1);
+    EXPECT_EQ(zoneEar.heard.back().kind, "exit");
+    EXPECT_EQ(zoneEar.heard.size(), heardByZone);  // nothing after the exit
+    EXPECT_EQ(static_cast<bool>(otherRef), c.otherStays);
+    if (c.otherStays) {
+        EXPECT_EQ(otherEar.Count("exit", "zone"), c.otherHearsItsExit ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsLeaving, PhysicsTriggerLeaveTest,
+    ::testing::Values(
+        LeaveCase{"DestroyedAtOnce", [](Scene& s, GameObject&, GameObject& o) { s.DestroyImmediate(o); }, false,
+                  false},
+        LeaveCase{"DestroyedAtFrameEnd", [](Scene& s, GameObject&, GameObject& o) { s.Destroy(o); }, false, false},
+        LeaveCase{"ColliderDestroyed",
+                  [](Scene& s, GameObject&, GameObject& o) { s.DestroyImmediate(*o.GetComponent<Collider>()); },
+                  true, true},
+        LeaveCase{"Deactivated", [](Scene&, GameObject&, GameObject& o) { o.SetActive(false); }, true, false},
+        LeaveCase{"ColliderDisabled",
+                  [](Scene&, GameObject&, GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }, true,
+                  true},
+        LeaveCase{"StopsBeingATrigger",
+                  [](Scene&, GameObject& z, GameObject&) { z.GetComponent<Collider>()->SetTrigger(false); }, true,
+                  true}),
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, TriggerOnAChildOfABodyReportsToTheChildAndTheBodyObjectButNotItsOwnBody) {
+    physics.SetGravity({0, 0});
+    GameObject& carrier = Box("carrier", {0, 0}, {1, 1}, BodyType::Dynamic);
+    GameObject& sensor = scene.CreateObject("sensor", &carrier);
+    sensor.AddComponent<CircleCollider>().SetRadius(2);
+    sensor.GetComponent<Collider>()->SetTrigger(true);
+    Box("wall", {2.5f, 0}, {1, 1}, std::nullopt);
+    PhysicsEar& carrierEar = Ear(carrier);
+    PhysicsEar& sensorEar = Ear(sensor);
+
+    Steps(1);
+    EXPECT_EQ(sensor.GetComponent<Collider>()->AttachedBody(), carrier.GetComponent<RigidBody>());
+    EXPECT_EQ(sensorEar.Count("enter", "wall"), 1);
+    EXPECT_EQ(carrierEar.Count("enter", "wall"), 1);
+    EXPECT_EQ(carrierEar.Count("enter", "carrier"), 0);  // its own body's box is no neighbour
+}
+
+}  // namespace
+}  // namespace skew::test

@@ -1,0 +1,113 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/render/WindowBackend.h"
+
+namespace skew {
+namespace {
+
+class PauseRecorder : public Component {
+public:
+    std::vector<bool> pauses;
+    void OnPause(bool paused) override { pauses.push_back(paused); }
+};
+
+// Runs on SDL's dummy video driver (ctest sets it), which opens windows without a display.
+class RenderWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto opened = WindowBackend::Open({"test", 160, 120, false, false});
+        ASSERT_TRUE(opened);
+        window = opened.get();
+        engine.AddSystem(std::move(opened));
+        scene = &engine.LoadEmptyScene();
+        recorder = &scene->CreateObject("recorder").AddComponent<PauseRecorder>();
+    }
+    void TearDown() override { Screen::SetSize(1024, 768); }
+
+    static void PushWindowEvent(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+    static void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
+        event.key.state = SDL_PRESSED;
+        SDL_PushEvent(&event);
+    }
+
+    Engine engine;
+    WindowBackend* window = nullptr;
+    Scene* scene = nullptr;
+    PauseRecorder* recorder = nullptr;
+};
+
+TEST_F(RenderWindowTest, ScreenFollowsTheDrawableSize) {
+    EXPECT_EQ(160, Screen::Width());
+    EXPECT_EQ(120, Screen::Height());
+}
+
+TEST_F(RenderWindowTest, FocusPausesAndResumesAndClosingAsksToQuit) {
+    engine.GetInput().KeyPress(Key::Space);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    engine.RunFrame(1.0f / 60);
+    EXPECT_EQ((std::vector<bool>{true}), recorder->pauses);
+    EXPECT_FALSE(Input::KeyHeld(Key::Space));  // nothing stays held while away
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    engine.RunFrame(1.0f / 60);
+    EXPECT_EQ((std::vector<bool>{true, false}), recorder->pauses);
+    EXPECT_FALSE(engine.QuitRequested());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    engine.RunFrame(1.0f / 60);
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(RenderWindowTest, F11AndAltEnterToggleFullscreen) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDLK_F11, KMOD_NONE, true}, {SDLK_RETURN, KMOD_LALT, true}, {SDLK_RETURN, KMOD_NONE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        const bool before = window->IsFullscreen();
+        PushKey(c.key, c.mod);
+        engine.RunFrame(1.0f / 60);
+        EXPECT_EQ(c.toggles ? !before : before, window->IsFullscreen());
+    }
+}
+
+TEST_F(RenderWindowTest, ShowsFramesInOneCallPerTextureAndCapturesThem) {
+    auto sprite = Sprite::FromTexture(Texture::Create(4, 4, {0, 1, 0, 1}), 4);
+    for (int i = 0; i < 5; ++i) {
+        GameObject& object = scene->CreateObject("square");
+        object.SetPosition({static_cast<float>(i) - 2, 0, 0});
+        object.AddComponent<SpriteRenderer>().SetSprite(sprite);
+    }
+    engine.RunFrame(1.0f / 60);
+    EXPECT_EQ(1u, window->LastFrameDrawCalls());
+    EXPECT_EQ(1, window->LastDrawCalls());
+    const Vec2 centre = Camera::WorldToScreen({0, 0});
+    EXPECT_EQ(1.0f, window->ReadPixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).g);
+}
+
+}  // namespace
+}  // namespace skew
