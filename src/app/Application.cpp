@@ -32,6 +32,18 @@ private:
     HttpClient& m_client;
 };
 
+size_t CountObjects(const GameObject& object) {
+    size_t count = 1;
+    for (size_t i = 0; i < object.ChildCount(); ++i) count += CountObjects(*object.Child(i));
+    return count;
+}
+
+size_t CountObjects(const Scene& scene) {
+    size_t count = 0;
+    for (size_t i = 0; i < scene.RootCount(); ++i) count += CountObjects(*scene.Root(i));
+    return count;
+}
+
 }  // namespace
 
 Application::Application(Options options) : m_options(std::move(options)) {}
@@ -62,6 +74,7 @@ bool Application::Start(std::string& error) {
             return false;
         }
         m_window = window.get();
+        window->UseSystemClipboard(m_engine);
         m_renderer = window.get();
         m_engine.AddSystem(std::move(window));
     }
@@ -108,9 +121,13 @@ int Application::Finish() {
     return status;
 }
 
-std::string Application::SummaryJson() const {
+std::string Application::SummaryJson() {
     std::ostringstream json;
-    json << "{\"frames\":" << m_framesRun << ",\"seed\":" << m_options.seed << "}";
+    json << "{\"frames\":" << m_framesRun << ",\"seed\":" << m_options.seed;
+    if (Scene* scene = m_engine.ActiveScene()) {
+        json << ",\"scene\":\"" << scene->Name() << "\",\"objects\":" << CountObjects(*scene);
+    }
+    json << "}";
     return json.str();
 }
 

@@ -33,7 +33,7 @@ public:
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 private:
-    std::string SummaryJson() const;
+    std::string SummaryJson();
 
     Options m_options;
     // The services outlive the engine's scenes, whose components use them until the end.

@@ -96,6 +96,7 @@ void Engine::RunFrame(float unscaledDelta) {
 void Engine::SetPaused(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
+    for (auto& system : m_systems) system->OnPause(*this, paused);
     if (m_scene) m_scene->BroadcastPause(paused);
 }
 

@@ -23,6 +23,7 @@ public:
     virtual void PollInput(Engine&) {}                 // frame phase 1
     virtual void AfterUpdate(Engine&, Scene&) {}       // frame phase 4
     virtual void OnSceneUnloading(Engine&, Scene&) {}  // before a scene is destroyed
+    virtual void OnPause(Engine&, bool /*paused*/) {}  // the application lost or regained focus
 };
 
 // The engine: time, random numbers, input, the scene registry and the one function that

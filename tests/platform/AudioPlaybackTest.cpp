@@ -67,7 +67,7 @@ TEST_F(AudioPlaybackTest, LoopPlaysUntilStopped) {
 
 TEST_F(AudioPlaybackTest, PauseHoldsTheClockAndMuteDoesNot) {
     source->Play();
-    engine.SetPaused(true);  // focus lost: the source hears it and pauses the system
+    engine.SetPaused(true);  // focus lost: the engine pauses the audio system
     EXPECT_TRUE(audio->IsPaused());
     EXPECT_EQ(FramesUntilStopped(120), 0);
     engine.SetPaused(false);

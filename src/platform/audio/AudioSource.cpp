@@ -93,11 +93,6 @@ void AudioSource::OnLateUpdate() {
         if (AudioSystem* system = AudioSystem::Current()) system->SetMix(m_voice, m_volume, Pan());
 }
 
-void AudioSource::OnPause(bool paused) {
-    // Engine systems hear of no pause; every source does, and pausing twice changes nothing.
-    if (AudioSystem* system = AudioSystem::Current()) system->SetPaused(paused);
-}
-
 void AudioSource::OnActiveChanged(bool activeAndEnabled) {
     if (!activeAndEnabled) Stop();
 }

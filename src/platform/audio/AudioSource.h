@@ -32,7 +32,6 @@ public:
     void ApplyTemplateFields(const TemplateFields& fields) override;
     void OnCreate() override;
     void OnLateUpdate() override;
-    void OnPause(bool paused) override;
     void OnActiveChanged(bool activeAndEnabled) override;
     void OnDestroy() override;
 

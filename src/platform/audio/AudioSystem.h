@@ -30,6 +30,7 @@ public:
     // Focus loss: voices hold their place until resumed.
     void SetPaused(bool paused);
     bool IsPaused() const { return m_paused; }
+    void OnPause(Engine&, bool paused) override { SetPaused(paused); }
 
     // Voices, as in AudioBackend; AudioSource is the usual way in.
     int Play(std::shared_ptr<const AudioClip> clip, bool loop, float gain, float pan);

@@ -58,7 +58,25 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowSettings& setting
 
 WindowBackend::WindowBackend(std::unique_ptr<Window> window) : m_window(std::move(window)) {}
 
-WindowBackend::~WindowBackend() = default;
+WindowBackend::~WindowBackend() {
+    if (m_clipboardEngine && Engine::Exists() && &Engine::Get() == m_clipboardEngine) {
+        m_clipboardEngine->setClipboard = nullptr;
+        m_clipboardEngine->getClipboard = nullptr;
+    }
+}
+
+void WindowBackend::UseSystemClipboard(Engine& engine) {
+    m_clipboardEngine = &engine;
+    engine.setClipboard = [](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0) Log(std::string("Clipboard: ") + SDL_GetError());
+    };
+    engine.getClipboard = [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    };
+}
 
 void WindowBackend::FollowDrawableSize() {
     int width = 0, height = 0;

@@ -32,6 +32,8 @@ public:
     // a stall does not hurl the simulation forward: the delta to give Engine::RunFrame.
     float FrameDelta();
     int LastDrawCalls() const;  // issued to the GPU in the last frame shown
+    // Routes the engine's clipboard to the desktop's while this window lives.
+    void UseSystemClipboard(Engine& engine);
 
 protected:
     void Present(const DrawList& frame) override;
@@ -42,6 +44,7 @@ private:
     void FollowDrawableSize();
 
     std::unique_ptr<Window> m_window;
+    Engine* m_clipboardEngine = nullptr;
 };
 
 }  // namespace skew
