@@ -5,7 +5,8 @@
 namespace skew::test {
 namespace {
 
-class PhysicsPoseWriteTest : public PhysicsTest, public ::testing::WithParamInterface<std::optional<BodyType>> {};
+class PhysicsPoseWriteTest : public PhysicsTest,
+                             public ::testing::WithParamInterface<std::optional<BodyType>> {};
 
 TEST_P(PhysicsPoseWriteTest, WritingAnObjectsPoseMovesItsBodyAtOnce) {
     GameObject& plank = Box("plank", {0, 0}, {4, 0.5f}, GetParam());
@@ -24,13 +25,17 @@ TEST_P(PhysicsPoseWriteTest, WritingAnObjectsPoseMovesItsBodyAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhysicsBodyTypes, PhysicsPoseWriteTest,
-                         ::testing::Values(BodyType::Dynamic, BodyType::Kinematic, BodyType::Static, std::nullopt),
+                         ::testing::Values(BodyType::Dynamic, BodyType::Kinematic, BodyType::Static,
+                                           std::nullopt),
                          [](const auto& info) {
                              if (!info.param) return std::string("StaticCollider");
                              switch (*info.param) {
-                                 case BodyType::Dynamic: return std::string("Dynamic");
-                                 case BodyType::Kinematic: return std::string("Kinematic");
-                                 case BodyType::Static: break;
+                                 case BodyType::Dynamic:
+                                     return std::string("Dynamic");
+                                 case BodyType::Kinematic:
+                                     return std::string("Kinematic");
+                                 case BodyType::Static:
+                                     break;
                              }
                              return std::string("StaticBody");
                          });
@@ -45,17 +50,24 @@ TEST_F(PhysicsTest, MovingBodiesAreWrittenBackToTheirObjectsAfterEachStep) {
     EXPECT_LT(crate.Position().y, 5);
 }
 
-// Writing a parent drags its children along; a body on a child must be written after it.
-TEST_F(PhysicsTest, ABodyBelowAnotherBodysObjectEndsWhereItsOwnBodyIs) {
+// Writing a parent drags its children along; bodies further down must be written after it.
+TEST_F(PhysicsTest, BodiesBelowOtherBodiesObjectsEndWhereTheirOwnBodiesAre) {
     GameObject& parent = Box("parent", {0, 5}, {1, 1}, BodyType::Dynamic);
     GameObject& child = scene.CreateObject("child", &parent);
     child.SetLocalPosition({3, 0});
     child.AddComponent<RigidBody>().SetGravityScale(0);
     child.AddComponent<BoxCollider>();
+    GameObject& grandchild = scene.CreateObject("grandchild", &child);
+    grandchild.SetLocalPosition({3, 0});
+    grandchild.AddComponent<RigidBody>().SetGravityScale(0);
+    grandchild.AddComponent<BoxCollider>();
     Steps(20);
     EXPECT_LT(parent.Position().y, 4.5f);
+    // Neither falls: gravity scale 0.
     EXPECT_NEAR(child.Position().x, 3, 1e-4f);
-    EXPECT_NEAR(child.Position().y, 5, 1e-4f);  // it does not fall: gravity scale 0
+    EXPECT_NEAR(child.Position().y, 5, 1e-4f);
+    EXPECT_NEAR(grandchild.Position().x, 6, 1e-4f);
+    EXPECT_NEAR(grandchild.Position().y, 5, 1e-4f);
 }
 
 TEST_F(PhysicsTest, AnExplicitMassOverridesDensityAndKeepsTheCentreOfMass) {

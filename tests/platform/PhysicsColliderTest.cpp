@@ -90,13 +90,23 @@ TEST_P(PhysicsShelfTest, ChangingAStaticColliderWakesTheBodySleepingOnIt) {
     EXPECT_NEAR(crate.Position().y, GetParam().crateHeight, 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhysicsShelves, PhysicsShelfTest,
-    ::testing::Values(ShelfChange{"Moved", [](GameObject& s) { s.SetPosition({0, -2}); }, -1},
-                      ShelfChange{"Thinned", [](GameObject& s) { s.GetComponent<BoxCollider>()->SetSize({4, 0.2f}); },
-                                  0.6f},
-                      ShelfChange{"Shrunk", [](GameObject& s) { s.SetLocalScale({1, 0.2f, 1}); }, 0.6f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PhysicsShelves, PhysicsShelfTest,
+                         ::testing::Values(ShelfChange{"Moved",
+                                                       [](GameObject& s) {
+                                                           s.SetPosition({0, -2});
+                                                       },
+                                                       -1},
+                                           ShelfChange{"Thinned",
+                                                       [](GameObject& s) {
+                                                           s.GetComponent<BoxCollider>()->SetSize({4, 0.2f});
+                                                       },
+                                                       0.6f},
+                                           ShelfChange{"Shrunk",
+                                                       [](GameObject& s) {
+                                                           s.SetLocalScale({1, 0.2f, 1});
+                                                       },
+                                                       0.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ScalingADynamicBodysColliderChangesItsMassUnlessTheMassIsExplicit) {
     GameObject& light = Box("light", {0, 0}, {1, 1}, BodyType::Dynamic);
@@ -162,17 +172,27 @@ INSTANTIATE_TEST_SUITE_P(
     PhysicsArguments, PhysicsBadArgumentTest,
     ::testing::Values(
         BadArgument{"NegativeMass", [](GameObject& o) { o.GetComponent<RigidBody>()->SetMass(-1); },
-                    [](GameObject& o) { return std::fabs(o.GetComponent<RigidBody>()->Mass() - (1 + kPi / 4)) < 1e-3f; }},
+                    [](GameObject& o) {
+                        return std::fabs(o.GetComponent<RigidBody>()->Mass() - (1 + kPi / 4)) < 1e-3f;
+                    }},
         BadArgument{"ZeroRadius", [](GameObject& o) { o.GetComponent<CircleCollider>()->SetRadius(0); },
                     [](GameObject& o) { return o.GetComponent<CircleCollider>()->Radius() == 0.5f; }},
-        BadArgument{"FlatBox", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetSize({0, 1}); },
-                    [](GameObject& o) { return o.GetComponent<BoxCollider>()->Size() == Vec2{1, 1}; }},
+        BadArgument{"FlatBox",
+                    [](GameObject& o) {
+                        o.GetComponent<BoxCollider>()->SetSize({0, 1});
+                    },
+                    [](GameObject& o) {
+                        return o.GetComponent<BoxCollider>()->Size() == Vec2{1, 1};
+                    }},
         BadArgument{"NegativeDensity", [](GameObject& o) { o.GetComponent<BoxCollider>()->SetDensity(-2); },
                     [](GameObject& o) { return o.GetComponent<BoxCollider>()->Density() == 1; }},
-        BadArgument{"NegativeMotorTorque", [](GameObject& o) { o.GetComponent<HingeJoint>()->SetMaxMotorTorque(-1); },
+        BadArgument{"NegativeMotorTorque",
+                    [](GameObject& o) { o.GetComponent<HingeJoint>()->SetMaxMotorTorque(-1); },
                     [](GameObject& o) { return o.GetComponent<HingeJoint>()->MaxMotorTorque() == 0; }},
         BadArgument{"HingedToItself",
-                    [](GameObject& o) { o.GetComponent<HingeJoint>()->SetConnectedBody(o.GetComponent<RigidBody>()); },
+                    [](GameObject& o) {
+                        o.GetComponent<HingeJoint>()->SetConnectedBody(o.GetComponent<RigidBody>());
+                    },
                     [](GameObject& o) { return o.GetComponent<HingeJoint>()->ConnectedBody() == nullptr; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -52,13 +52,32 @@ TEST_F(PhysicsTest, StayStopsOnceBothBodiesSleep) {
     EXPECT_EQ(floorEar.Count("end"), 0);  // still touching
 }
 
+// Events nobody listens to are never made; a script added later must still hear what goes on.
+TEST_F(PhysicsTest, AScriptAddedToTouchingObjectsHearsTheTouchesAlreadyGoingOn) {
+    Floor();
+    GameObject& crate = Box("crate", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+    crate.GetComponent<RigidBody>()->SetSleepMode(SleepMode::NeverSleep);
+    GameObject& zone = Box("zone", {0, 0.5f}, {2, 2}, std::nullopt);
+    zone.GetComponent<Collider>()->SetTrigger(true);
+    Steps(10);
+    PhysicsEar& ear = Ear(crate);
+    Steps(3);
+    EXPECT_EQ(ear.Count("stay", "floor"), 3);
+    EXPECT_EQ(ear.Count("inside", "zone"), 3);
+    crate.SetPosition({10, 5});
+    Steps(1);
+    EXPECT_EQ(ear.Count("end", "floor"), 1);
+    EXPECT_EQ(ear.Count("exit", "zone"), 1);
+}
+
 TEST_F(PhysicsTest, AShapeTouchingWithSeveralPiecesMakesOneContact) {
     // An arch: its two legs are separate convex pieces, both standing on the floor.
     GameObject& floor = Floor();
     GameObject& arch = scene.CreateObject("arch");
     arch.SetPosition({0, 0.02f});
     arch.AddComponent<RigidBody>();
-    arch.AddComponent<PolygonCollider>().SetPoints({{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 2}, {0, 2}});
+    arch.AddComponent<PolygonCollider>().SetPoints(
+        {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, 2}, {0, 2}});
     PhysicsEar& floorEar = Ear(floor);
     PhysicsEar& archEar = Ear(arch);
 

@@ -5,8 +5,8 @@ namespace {
 
 struct MotorCase {
     const char* name;
-    float speed;          // degrees per second
-    bool toFrame;         // hinged to a turned static body rather than to the world
+    float speed;   // degrees per second
+    bool toFrame;  // hinged to a turned static body rather than to the world
 };
 
 void PrintTo(const MotorCase& c, std::ostream* out) { *out << c.name; }

@@ -22,7 +22,8 @@ bool InsideOutline(const std::vector<Vec2>& outline, Vec2 p) {
     bool inside = false;
     for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
         const Vec2 a = outline[i], b = outline[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -43,8 +44,8 @@ std::vector<Vec2> Star(int arms) {
 
 const std::vector<Vec2> kL{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
 // Teeth pointing down: every tooth must end in its own piece.
-const std::vector<Vec2> kComb{{0, 0}, {1, 0}, {1, 2}, {2, 2}, {2, 0}, {3, 0}, {3, 2}, {4, 2},
-                              {4, 0}, {5, 0}, {5, 3}, {0, 3}};
+const std::vector<Vec2> kComb{{0, 0}, {1, 0}, {1, 2}, {2, 2}, {2, 0}, {3, 0},
+                              {3, 2}, {4, 2}, {4, 0}, {5, 0}, {5, 3}, {0, 3}};
 
 struct OutlineCase {
     const char* name;
@@ -69,7 +70,8 @@ TEST_P(PhysicsDecompositionTest, PiecesAreSmallConvexAndCoverTheOutlineExactlyOn
         ASSERT_LE(piece.size(), 8u);
         for (size_t i = 0; i < piece.size(); ++i) {
             const Vec2 a = piece[i], b = piece[(i + 1) % piece.size()], d = piece[(i + 2) % piece.size()];
-            EXPECT_GT(Cross(b - a, d - b), 0) << "corner " << i << ": not strictly convex and counter-clockwise";
+            EXPECT_GT(Cross(b - a, d - b), 0)
+                << "corner " << i << ": not strictly convex and counter-clockwise";
         }
         pieceArea += Area(piece);
     }
@@ -95,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutlineCase{"Square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1, 1},
                       OutlineCase{"SquareClockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, 1},
                       OutlineCase{"RepeatedAndCollinearPoints",
-                                  {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0, 1}, {0, 0}}, 1, 1},
+                                  {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0.5f, 1}, {0, 1}, {0, 0}},
+                                  1,
+                                  1},
                       OutlineCase{"L", kL, 2, 2}, OutlineCase{"LClockwise", Reversed(kL), 2, 2},
                       OutlineCase{"Comb", kComb, 3, 5}, OutlineCase{"CombClockwise", Reversed(kComb), 3, 5},
                       OutlineCase{"TwentyCorners", RegularPolygon(20, 1), 3, 4},
@@ -111,7 +115,8 @@ TEST(PhysicsDecomposition, OutlinesWithoutAreaGiveNoPieces) {
 
 TEST(PhysicsDecomposition, NoPieceHasMoreCornersThanAllowed) {
     for (const int most : {3, 4, 8})
-        for (const auto& piece : DecomposeConvex(RegularPolygon(24, 1), most)) EXPECT_LE(piece.size(), size_t(most));
+        for (const auto& piece : DecomposeConvex(RegularPolygon(24, 1), most))
+            EXPECT_LE(piece.size(), size_t(most));
 }
 
 class PhysicsNotchTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};

@@ -35,7 +35,8 @@ TEST_P(PhysicsPickTest, APointQueryPrefersWhatMovesThenTheNewest) {
 INSTANTIATE_TEST_SUITE_P(
     PhysicsPicks, PhysicsPickTest,
     ::testing::Values(PickCase{"DynamicBeforeNewerStatic", BodyType::Dynamic, std::nullopt, false, "older"},
-                      PickCase{"KinematicBeforeNewerStaticBody", BodyType::Kinematic, BodyType::Static, false, "older"},
+                      PickCase{"KinematicBeforeNewerStaticBody", BodyType::Kinematic, BodyType::Static, false,
+                               "older"},
                       PickCase{"NewerOfTwoDynamic", BodyType::Dynamic, BodyType::Dynamic, false, "newer"},
                       PickCase{"NewerOfTwoStatic", std::nullopt, std::nullopt, false, "newer"},
                       PickCase{"NewerTriggerOverStatic", std::nullopt, std::nullopt, true, "newer"},

@@ -36,7 +36,10 @@ struct RawWorld {
         ballShape.m_radius = 0.5f;
         ball->CreateFixture(&ballShape, 1);
     }
-    void Step() { world.Step(PhysicsWorld::kFixedStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations); }
+    void Step() {
+        world.Step(PhysicsWorld::kFixedStep, PhysicsWorld::kVelocityIterations,
+                   PhysicsWorld::kPositionIterations);
+    }
 };
 
 class PhysicsSteppingTest : public PhysicsTest {

@@ -13,16 +13,17 @@ TEST_F(PhysicsTemplateTest, TemplatesBuildPhysicsComponentsFromTheirFields) {
     machine.Child(ObjectTemplate{.name = "Frame"}
                       .With("RigidBody", {{"bodyType", std::string("static")}})
                       .With("BoxCollider", {{"size", Vec2{4, 0.2f}}, {"offset", Vec2{0, -1}}}));
-    machine.Child(ObjectTemplate{.name = "Rotor"}
-                      .With("HingeJoint", {{"connectedBody", std::string("Machine/Frame")},
-                                           {"useMotor", true},
-                                           {"motorSpeed", 90.0f},
-                                           {"maxMotorTorque", 500}})
-                      .With("RigidBody", {{"mass", 3.0f}, {"gravityScale", 0.5f},
-                                          {"sleepMode", std::string("neverSleep")}})
-                      .With("PolygonCollider", {{"points", std::vector<Vec2>{{-1, -1}, {1, -1}, {0, 1}}},
-                                                {"isTrigger", true}})
-                      .With("CircleCollider", {{"radius", 0.25f}, {"density", 2.0f}, {"offset", Vec2{0.5f, 0}}}));
+    machine.Child(
+        ObjectTemplate{.name = "Rotor"}
+            .With("HingeJoint", {{"connectedBody", std::string("Machine/Frame")},
+                                 {"useMotor", true},
+                                 {"motorSpeed", 90.0f},
+                                 {"maxMotorTorque", 500}})
+            .With("RigidBody",
+                  {{"mass", 3.0f}, {"gravityScale", 0.5f}, {"sleepMode", std::string("neverSleep")}})
+            .With("PolygonCollider",
+                  {{"points", std::vector<Vec2>{{-1, -1}, {1, -1}, {0, 1}}}, {"isTrigger", true}})
+            .With("CircleCollider", {{"radius", 0.25f}, {"density", 2.0f}, {"offset", Vec2{0.5f, 0}}}));
     GameObject& root = scene.Instantiate(machine, {0, 3}, 0);
 
     GameObject& frame = *root.FindChild("Frame");

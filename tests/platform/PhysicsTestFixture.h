@@ -28,8 +28,8 @@ class PhysicsEar : public Component {
 public:
     struct Heard {
         std::string kind;
-        std::string other;              // the other side's object
-        const void* otherObject;        // for identity only, never dereferenced
+        std::string other;        // the other side's object
+        const void* otherObject;  // for identity only, never dereferenced
         const void* ownCollider;
         Vec2 normal;
         int pointCount = 0;
@@ -59,8 +59,8 @@ public:
 
 private:
     void Note(const char* kind, const Contact& contact) {
-        heard.push_back({kind, contact.otherObject->Name(), contact.otherObject, contact.collider, contact.normal,
-                         contact.pointCount, contact.points[0]});
+        heard.push_back({kind, contact.otherObject->Name(), contact.otherObject, contact.collider,
+                         contact.normal, contact.pointCount, contact.points[0]});
     }
     void Note(const char* kind, Collider& other) {
         heard.push_back({kind, other.Object().Name(), &other.Object(), nullptr, {}, 0, {}});

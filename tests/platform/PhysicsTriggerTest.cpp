@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "PhysicsTestFixture.h"
 
@@ -69,15 +71,19 @@ TEST_P(PhysicsTriggerPairTest, EntersOnceStaysEveryStepExitsOnceOnBothSides) {
 INSTANTIATE_TEST_SUITE_P(
     PhysicsBodyTypes, PhysicsTriggerPairTest,
     ::testing::Values(
-        OverlapCase{"KinematicOverStaticCollider", BodyType::Kinematic, std::nullopt, false, TriggerShape::Box},
-        OverlapCase{"KinematicOverStaticBody", BodyType::Kinematic, BodyType::Static, false, TriggerShape::Box},
-        OverlapCase{"KinematicOverKinematic", BodyType::Kinematic, BodyType::Kinematic, false, TriggerShape::Box},
+        OverlapCase{"KinematicOverStaticCollider", BodyType::Kinematic, std::nullopt, false,
+                    TriggerShape::Box},
+        OverlapCase{"KinematicOverStaticBody", BodyType::Kinematic, BodyType::Static, false,
+                    TriggerShape::Box},
+        OverlapCase{"KinematicOverKinematic", BodyType::Kinematic, BodyType::Kinematic, false,
+                    TriggerShape::Box},
         OverlapCase{"KinematicOverDynamic", BodyType::Kinematic, BodyType::Dynamic, false, TriggerShape::Box},
         OverlapCase{"KinematicOverKinematicTrigger", BodyType::Kinematic, BodyType::Kinematic, true,
                     TriggerShape::Box},
         OverlapCase{"StaticBodyOverStaticTrigger", BodyType::Static, std::nullopt, true, TriggerShape::Box},
         OverlapCase{"ConcaveOverStatic", BodyType::Kinematic, std::nullopt, false, TriggerShape::ConcaveL},
-        OverlapCase{"ConcaveOverDynamic", BodyType::Kinematic, BodyType::Dynamic, false, TriggerShape::ConcaveL}),
+        OverlapCase{"ConcaveOverDynamic", BodyType::Kinematic, BodyType::Dynamic, false,
+                    TriggerShape::ConcaveL}),
     [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
 
 struct LeaveCase {
@@ -120,20 +126,109 @@ TEST_P(PhysicsTriggerLeaveTest, ExitReachesTheSideThatRemainsOnceAndNothingNames
 INSTANTIATE_TEST_SUITE_P(
     PhysicsLeaving, PhysicsTriggerLeaveTest,
     ::testing::Values(
-        LeaveCase{"DestroyedAtOnce", [](Scene& s, GameObject&, GameObject& o) { s.DestroyImmediate(o); }, false,
+        LeaveCase{"DestroyedAtOnce", [](Scene& s, GameObject&, GameObject& o) { s.DestroyImmediate(o); },
+                  false, false},
+        LeaveCase{"DestroyedAtFrameEnd", [](Scene& s, GameObject&, GameObject& o) { s.Destroy(o); }, false,
                   false},
-        LeaveCase{"DestroyedAtFrameEnd", [](Scene& s, GameObject&, GameObject& o) { s.Destroy(o); }, false, false},
-        LeaveCase{"ColliderDestroyed",
-                  [](Scene& s, GameObject&, GameObject& o) { s.DestroyImmediate(*o.GetComponent<Collider>()); },
-                  true, true},
+        LeaveCase{
+            "ColliderDestroyed",
+            [](Scene& s, GameObject&, GameObject& o) { s.DestroyImmediate(*o.GetComponent<Collider>()); },
+            true, true},
         LeaveCase{"Deactivated", [](Scene&, GameObject&, GameObject& o) { o.SetActive(false); }, true, false},
         LeaveCase{"ColliderDisabled",
-                  [](Scene&, GameObject&, GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }, true,
-                  true},
+                  [](Scene&, GameObject&, GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); },
+                  true, true},
         LeaveCase{"StopsBeingATrigger",
-                  [](Scene&, GameObject& z, GameObject&) { z.GetComponent<Collider>()->SetTrigger(false); }, true,
-                  true}),
+                  [](Scene&, GameObject& z, GameObject&) { z.GetComponent<Collider>()->SetTrigger(false); },
+                  true, true}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+// A resting scene falls asleep; the trigger pass then skips what has not changed, and must still
+// see every change.
+struct Disturbance {
+    const char* name;
+    std::function<void(Scene&, GameObject& zone)> act;
+    std::vector<std::string> enter, exit, inside;  // inside: heard on every one of the steps after
+};
+
+void PrintTo(const Disturbance& c, std::ostream* out) { *out << c.name; }
+
+class PhysicsTriggerSleepTest : public PhysicsTest, public ::testing::WithParamInterface<Disturbance> {};
+
+TEST_P(PhysicsTriggerSleepTest, ASleepingSceneStillReportsEveryChangeAroundATrigger) {
+    const Disturbance& c = GetParam();
+    Floor();
+    GameObject& zone = Box("zone", {0, 1.5f}, {6, 3}, std::nullopt);
+    zone.GetComponent<Collider>()->SetTrigger(true);
+    for (const auto& [name, x] : {std::pair{"a", -2.0f}, {"b", 0.0f}, {"c", 2.0f}, {"d", 8.0f}})
+        Box(name, {x, 0.5f}, {1, 1}, BodyType::Dynamic);
+    Steps(200);
+    for (const char* name : {"a", "b", "c", "d"})
+        ASSERT_TRUE(scene.Find(name)->GetComponent<RigidBody>()->IsSleeping());
+    PhysicsEar& ear = Ear(zone);
+
+    c.act(scene, zone);
+    constexpr int kSteps = 40;
+    Steps(kSteps);
+    for (const char* name : {"a", "b", "c", "d", "newcomer"}) {
+        const bool enters = std::find(c.enter.begin(), c.enter.end(), name) != c.enter.end();
+        const bool exits = std::find(c.exit.begin(), c.exit.end(), name) != c.exit.end();
+        const bool inside = std::find(c.inside.begin(), c.inside.end(), name) != c.inside.end();
+        EXPECT_EQ(ear.Count("enter", name), enters ? 1 : 0) << name;
+        EXPECT_EQ(ear.Count("exit", name), exits ? 1 : 0) << name;
+        if (inside) {
+            EXPECT_EQ(ear.Count("inside", name), enters ? kSteps - 1 : kSteps) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsSleeping, PhysicsTriggerSleepTest,
+    ::testing::Values(Disturbance{"Nothing", [](Scene&, GameObject&) {}, {}, {}, {"a", "b", "c"}},
+                      Disturbance{"NewcomerDropsIn",
+                                  [](Scene& s, GameObject&) {
+                                      GameObject& newcomer = s.CreateObject("newcomer");
+                                      newcomer.SetPosition({-0.8f, 6});
+                                      newcomer.AddComponent<RigidBody>();
+                                      newcomer.AddComponent<CircleCollider>().SetRadius(0.3f);
+                                  },
+                                  {"newcomer"},
+                                  {},
+                                  {"a", "b", "c"}},
+                      Disturbance{"SleeperTeleportedOut",
+                                  [](Scene& s, GameObject&) {
+                                      s.Find("a")->SetPosition({-20, 0.5f});
+                                  },
+                                  {},
+                                  {"a"},
+                                  {"b", "c"}},
+                      Disturbance{"SleepersBodyDisabled",
+                                  [](Scene& s, GameObject&) {
+                                      s.Find("b")->GetComponent<RigidBody>()->SetEnabled(false);
+                                  },
+                                  {},
+                                  {"b"},
+                                  {"a", "c"}},
+                      Disturbance{"ZoneMovedOverAnother",
+                                  [](Scene&, GameObject& zone) {
+                                      zone.SetPosition({8, 1.5f});
+                                  },
+                                  {"d"},
+                                  {"a", "b", "c"},
+                                  {"d"}},
+                      Disturbance{"ManyBodiesBusyElsewhere",
+                                  [](Scene& s, GameObject&) {
+                                      for (int i = 0; i < 30; ++i) {
+                                          GameObject& ball = s.CreateObject("ball");
+                                          ball.SetPosition({30.0f + i, 3});
+                                          ball.AddComponent<RigidBody>();
+                                          ball.AddComponent<CircleCollider>().SetRadius(0.3f);
+                                      }
+                                  },
+                                  {},
+                                  {},
+                                  {"a", "b", "c"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TriggerOnAChildOfABodyReportsToTheChildAndTheBodyObjectButNotItsOwnBody) {
     physics.SetGravity({0, 0});

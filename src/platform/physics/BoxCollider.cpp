@@ -12,8 +12,8 @@ namespace skew {
 
 void BoxCollider::SetSize(Vec2 size) {
     if (!(size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y))) {
-        Log("BoxCollider on '" + Object().Name() + "': size must be above zero, not " + std::to_string(size.x) +
-            " x " + std::to_string(size.y));
+        Log("BoxCollider on '" + Object().Name() + "': size must be above zero, not " +
+            std::to_string(size.x) + " x " + std::to_string(size.y));
         return;
     }
     m_size = size;

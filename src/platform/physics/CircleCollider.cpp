@@ -13,7 +13,8 @@ namespace skew {
 
 void CircleCollider::SetRadius(float radius) {
     if (!(radius > 0 && std::isfinite(radius))) {
-        Log("CircleCollider on '" + Object().Name() + "': radius must be above zero, not " + std::to_string(radius));
+        Log("CircleCollider on '" + Object().Name() + "': radius must be above zero, not " +
+            std::to_string(radius));
         return;
     }
     m_radius = radius;

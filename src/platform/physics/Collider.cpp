@@ -21,7 +21,8 @@ uint32_t g_nextSerial = 0;
 
 bool Validated(const char* what, float value, const GameObject& object) {
     if (value >= 0 && std::isfinite(value)) return true;
-    Log("Collider on '" + object.Name() + "': " + what + " must be zero or more, not " + std::to_string(value));
+    Log("Collider on '" + object.Name() + "': " + what + " must be zero or more, not " +
+        std::to_string(value));
     return false;
 }
 
@@ -85,7 +86,8 @@ Rect Collider::WorldBounds() const {
             include(FromB2(::b2Mul(transform, circle.m_p)), circle.m_radius);
         } else {
             const auto& polygon = static_cast<const ::b2PolygonShape&>(shape);
-            for (int i = 0; i < polygon.m_count; ++i) include(FromB2(::b2Mul(transform, polygon.m_vertices[i])), 0);
+            for (int i = 0; i < polygon.m_count; ++i)
+                include(FromB2(::b2Mul(transform, polygon.m_vertices[i])), 0);
         }
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
@@ -118,6 +120,7 @@ void Collider::OnTransformWritten(TransformChange change) {
     } else if (m_ownBody) {
         WakeTouching();
         m_ownBody->SetTransform(ToB2(Object().Position().XY()), Object().Rotation() * kDegToRad);
+        m_changedAt = m_world->Steps();
     } else if (m_attached && !PlacementOn(m_attached).Matches(m_placement)) {
         Rebuild();  // it moved on its body
     }
@@ -170,6 +173,7 @@ void Collider::Rebuild() {
     }
     m_placement = PlacementOn(body);
     CreateShapes(m_placement);
+    m_changedAt = m_world->Steps();
     if (m_trigger && !m_fixtures.empty()) {
         m_world->Triggers().Register(*this);
         m_triggerRegistered = true;
@@ -179,6 +183,10 @@ void Collider::Rebuild() {
 
 Collider* Collider::Of(const ::b2Fixture& fixture) {
     return reinterpret_cast<Collider*>(const_cast<::b2Fixture&>(fixture).GetUserData().pointer);
+}
+
+uint32_t Collider::ChangedAt() const {
+    return m_attached ? std::max(m_changedAt, m_attached->m_movedAt) : m_changedAt;
 }
 
 RigidBody* Collider::NearestBody() const { return Object().GetComponentInParent<RigidBody>(); }

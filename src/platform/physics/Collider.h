@@ -70,6 +70,7 @@ private:
 
     static Collider* Of(const ::b2Fixture& fixture);
     uint32_t Serial() const { return m_serial; }
+    uint32_t ChangedAt() const;  // the world's step count when its shape or place last changed
     const std::vector<::b2Fixture*>& Fixtures() const { return m_fixtures; }
     RigidBody* NearestBody() const;
     Placement PlacementOn(const RigidBody* body) const;
@@ -84,6 +85,7 @@ private:
     std::vector<::b2Fixture*> m_fixtures;
     Placement m_placement;
     uint32_t m_serial;  // creation order
+    uint32_t m_changedAt = 0;
     float m_density = 1;
     float m_friction = 0.2f;
     float m_restitution = 0;

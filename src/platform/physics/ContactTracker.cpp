@@ -115,7 +115,9 @@ void ContactTracker::AddPoints(const Pair& pair, ::b2Contact& contact, PhysicsEv
     }
 }
 
-bool ContactTracker::Heard(const Pair& pair) { return PhysicsEvents::Heard(*pair.a) || PhysicsEvents::Heard(*pair.b); }
+bool ContactTracker::Heard(const Pair& pair) {
+    return PhysicsEvents::Heard(*pair.a) || PhysicsEvents::Heard(*pair.b);
+}
 
 PhysicsEvents::Event ContactTracker::Ended(const Pair& pair) {
     PhysicsEvents::Event event = PhysicsEvents::Make(PhysicsEvents::Kind::ContactEnd, *pair.a, *pair.b);

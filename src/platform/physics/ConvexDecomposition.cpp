@@ -55,7 +55,9 @@ std::vector<Piece> Triangulate(const std::vector<Vec2>& p, float tolerance) {
     size_t start = 0;
     while (ring.size() >= 3) {
         const size_t n = ring.size();
-        auto corner = [&](size_t i) { return std::array<int, 3>{ring[(i + n - 1) % n], ring[i], ring[(i + 1) % n]}; };
+        auto corner = [&](size_t i) {
+            return std::array<int, 3>{ring[(i + n - 1) % n], ring[i], ring[(i + 1) % n]};
+        };
         long ear = -1;
         for (size_t k = 0; k < n && ear < 0; ++k) {
             const size_t i = (start + k) % n;
@@ -98,8 +100,8 @@ bool TryMerge(const Piece& first, const Piece& second, const std::vector<Vec2>& 
         for (size_t l = 0; l < m; ++l) {
             if (second[l] != v || second[(l + 1) % m] != u) continue;
             merged.clear();
-            for (size_t i = 1; i <= n; ++i) merged.push_back(first[(k + i) % n]);       // v .. u
-            for (size_t i = 2; i < m; ++i) merged.push_back(second[(l + i) % m]);       // after u, before v
+            for (size_t i = 1; i <= n; ++i) merged.push_back(first[(k + i) % n]);  // v .. u
+            for (size_t i = 2; i < m; ++i) merged.push_back(second[(l + i) % m]);  // after u, before v
             for (size_t i = 0; i < merged.size() && merged.size() > 3;) {
                 const size_t s = merged.size();
                 if (Collinear(p[merged[(i + s - 1) % s]], p[merged[i]], p[merged[(i + 1) % s]], tolerance))
@@ -110,7 +112,8 @@ bool TryMerge(const Piece& first, const Piece& second, const std::vector<Vec2>& 
             if (merged.size() > maxVertices) return false;
             for (size_t i = 0; i < merged.size(); ++i) {
                 const size_t s = merged.size();
-                if (TurnAt(p[merged[(i + s - 1) % s]], p[merged[i]], p[merged[(i + 1) % s]]) <= 0) return false;
+                if (TurnAt(p[merged[(i + s - 1) % s]], p[merged[i]], p[merged[(i + 1) % s]]) <= 0)
+                    return false;
             }
             return true;
         }

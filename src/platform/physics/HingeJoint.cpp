@@ -105,7 +105,8 @@ void HingeJoint::OnCreate() {
 
 void HingeJoint::OnStart() {
     // By the first frame the object has had every chance to get its body.
-    if (!GetComponent<RigidBody>()) Log("HingeJoint on '" + Object().Name() + "': needs a RigidBody on the same object");
+    if (!GetComponent<RigidBody>())
+        Log("HingeJoint on '" + Object().Name() + "': needs a RigidBody on the same object");
 }
 
 void HingeJoint::OnDestroy() {
@@ -121,7 +122,9 @@ void HingeJoint::OnActiveChanged(bool activeAndEnabled) {
         DestroyJoint();
 }
 
-HingeJoint* HingeJoint::Of(::b2Joint& joint) { return reinterpret_cast<HingeJoint*>(joint.GetUserData().pointer); }
+HingeJoint* HingeJoint::Of(::b2Joint& joint) {
+    return reinterpret_cast<HingeJoint*>(joint.GetUserData().pointer);
+}
 
 void HingeJoint::CreateJoint() {
     if (m_joint || !m_world || !IsActiveAndEnabled()) return;

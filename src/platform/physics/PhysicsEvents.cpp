@@ -27,7 +27,8 @@ bool PhysicsEvents::Heard(const Collider& collider) {
         return false;
     };
     const RigidBody* body = collider.AttachedBody();
-    return anyListener(collider.Object()) || (body && &body->Object() != &collider.Object() && anyListener(body->Object()));
+    return anyListener(collider.Object()) ||
+           (body && &body->Object() != &collider.Object() && anyListener(body->Object()));
 }
 
 void PhysicsEvents::DeliverQueued() {
@@ -57,36 +58,40 @@ void PhysicsEvents::Cancel(const Collider& collider) {
 }
 
 void PhysicsEvents::Dispatch(const Event& event, const Leaving* leaving) {
-    const Collider* a = event.a.Get();
-    const Collider* b = event.b.Get();
-    if (!a || !b) return;
     for (const bool flipped : {false, true})
         DeliverToSide(event, flipped ? event.b : event.a, flipped ? event.a : event.b, flipped, leaving);
 }
 
 void PhysicsEvents::DeliverToSide(const Event& event, const Ref<Collider>& self, const Ref<Collider>& other,
                                   bool flipped, const Leaving* leaving) {
-    Collider* own = self.Get();
-    if (!own || !other) return;
+    Collider* mine = self.Get();
+    Collider* theirs = other.Get();
+    if (!mine || !theirs) return;
     const size_t base = m_receivers.size();
     const bool ending = leaving != nullptr;
-    GatherReceivers(own->Object(), ending);
+    GatherReceivers(mine->Object(), ending);
     const GameObject* owner = nullptr;
-    if (ending && leaving->collider == own)
+    if (ending && leaving->collider == mine)
         owner = leaving->bodyObject.Get();
-    else if (const RigidBody* body = own->AttachedBody())
+    else if (const RigidBody* body = mine->AttachedBody())
         owner = &body->Object();
-    if (owner && owner != &own->Object()) GatherReceivers(*owner, ending);
+    if (owner && owner != &mine->Object()) GatherReceivers(*owner, ending);
+    if (m_receivers.size() == base) return;
 
     Contact contact;
-    contact.normal = flipped ? -event.normal : event.normal;
-    contact.relativeVelocity = flipped ? -event.relativeVelocity : event.relativeVelocity;
-    contact.points = event.points;
-    contact.pointCount = event.pointCount;
+    if (event.kind == Kind::ContactBegin || event.kind == Kind::ContactStay ||
+        event.kind == Kind::ContactEnd) {
+        contact.normal = flipped ? -event.normal : event.normal;
+        contact.relativeVelocity = flipped ? -event.relativeVelocity : event.relativeVelocity;
+        contact.points = event.points;
+        contact.pointCount = event.pointCount;
+    }
     for (size_t i = base; i < m_receivers.size(); ++i) {
-        Collider* mine = self.Get();
-        Collider* theirs = other.Get();
-        if (!mine || !theirs) break;  // a handler destroyed one side
+        if (i > base) {  // a handler has run: it may have destroyed either side
+            mine = self.Get();
+            theirs = other.Get();
+            if (!mine || !theirs) break;
+        }
         Component* receiver = m_receivers[i].Get();
         if (!receiver || !receiver->IsActiveAndEnabled()) continue;
         contact.collider = mine;
@@ -94,12 +99,24 @@ void PhysicsEvents::DeliverToSide(const Event& event, const Ref<Collider>& self,
         contact.otherObject = &theirs->Object();
         contact.otherBody = theirs->AttachedBody();
         switch (event.kind) {
-            case Kind::ContactBegin: receiver->OnContactBegin(contact); break;
-            case Kind::ContactStay: receiver->OnContactStay(contact); break;
-            case Kind::ContactEnd: receiver->OnContactEnd(contact); break;
-            case Kind::TriggerEnter: receiver->OnTriggerEnter(*theirs); break;
-            case Kind::TriggerStay: receiver->OnTriggerStay(*theirs); break;
-            case Kind::TriggerExit: receiver->OnTriggerExit(*theirs); break;
+            case Kind::ContactBegin:
+                receiver->OnContactBegin(contact);
+                break;
+            case Kind::ContactStay:
+                receiver->OnContactStay(contact);
+                break;
+            case Kind::ContactEnd:
+                receiver->OnContactEnd(contact);
+                break;
+            case Kind::TriggerEnter:
+                receiver->OnTriggerEnter(*theirs);
+                break;
+            case Kind::TriggerStay:
+                receiver->OnTriggerStay(*theirs);
+                break;
+            case Kind::TriggerExit:
+                receiver->OnTriggerExit(*theirs);
+                break;
         }
     }
     m_receivers.erase(m_receivers.begin() + static_cast<long>(base), m_receivers.end());

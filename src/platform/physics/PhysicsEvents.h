@@ -18,7 +18,14 @@ class GameObject;
 // handles: one whose collider was destroyed in the meantime is skipped.
 class PhysicsEvents {
 public:
-    enum class Kind : uint8_t { ContactBegin, ContactStay, ContactEnd, TriggerEnter, TriggerStay, TriggerExit };
+    enum class Kind : uint8_t {
+        ContactBegin,
+        ContactStay,
+        ContactEnd,
+        TriggerEnter,
+        TriggerStay,
+        TriggerExit
+    };
     struct Event {
         Kind kind = Kind::ContactBegin;
         Ref<Collider> a, b;
@@ -49,8 +56,8 @@ private:
     };
     void Dispatch(const Event& event, const Leaving* leaving);
     // During an ending delivery `leaving` is set; objects being destroyed then hear nothing.
-    void DeliverToSide(const Event& event, const Ref<Collider>& self, const Ref<Collider>& other, bool flipped,
-                       const Leaving* leaving);
+    void DeliverToSide(const Event& event, const Ref<Collider>& self, const Ref<Collider>& other,
+                       bool flipped, const Leaving* leaving);
     void GatherReceivers(const GameObject& object, bool unlessGoing);
     static bool IsPhysicsPart(const Component& component);
 

@@ -81,10 +81,11 @@ int PhysicsWorld::BodyCount() const { return m_world->GetBodyCount(); }
 
 void PhysicsWorld::Step(float dt) {
     FlushPending();
+    ++m_steps;
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
     WriteBackPoses();
     m_contacts->CollectEvents(*m_events);
-    m_triggers->Pass(*m_world, *m_events);
+    m_triggers->Pass(*m_world, *m_events, m_steps);
     m_events->DeliverQueued();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,7 +65,8 @@ private:
     void AddPendingCollider(Collider& collider);
     void AddPendingJoint(HingeJoint& joint);
     ::b2World& Box2D() { return *m_world; }
-    ::b2Body& Ground();  // what joints to the world are pinned to
+    uint32_t Steps() const { return m_steps; }  // steps so far: stamps of when things changed
+    ::b2Body& Ground();                         // what joints to the world are pinned to
     PhysicsEvents& Events() { return *m_events; }
     TriggerTracker& Triggers() { return *m_triggers; }
     // Drops every pair of a collider that leaves the world; the ends wait in Events().Ending().
@@ -79,6 +81,7 @@ private:
     std::vector<Ref<Collider>> m_pendingColliders;
     std::vector<Ref<HingeJoint>> m_pendingJoints;
     std::vector<std::pair<int, RigidBody*>> m_nestedBodies;  // bodies below bodies, by depth
+    uint32_t m_steps = 0;
     bool m_autoStepping = true;
 };
 

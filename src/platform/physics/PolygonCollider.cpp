@@ -22,7 +22,8 @@ bool UsableCorners(const std::vector<Vec2>& piece, std::vector<::b2Vec2>& corner
         if (corners.empty() || ::b2DistanceSquared(p, corners.back()) > b2_linearSlop * b2_linearSlop)
             corners.push_back(p);
     }
-    while (corners.size() > 1 && ::b2DistanceSquared(corners.front(), corners.back()) <= b2_linearSlop * b2_linearSlop)
+    while (corners.size() > 1 &&
+           ::b2DistanceSquared(corners.front(), corners.back()) <= b2_linearSlop * b2_linearSlop)
         corners.pop_back();
     if (corners.size() < 3) return false;
     float twiceArea = 0, longest = 0;

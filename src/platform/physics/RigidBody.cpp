@@ -19,9 +19,12 @@ namespace {
 
 ::b2BodyType ToB2(BodyType type) {
     switch (type) {
-        case BodyType::Kinematic: return ::b2_kinematicBody;
-        case BodyType::Static: return ::b2_staticBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Kinematic:
+            return ::b2_kinematicBody;
+        case BodyType::Static:
+            return ::b2_staticBody;
+        case BodyType::Dynamic:
+            break;
     }
     return ::b2_dynamicBody;
 }
@@ -86,7 +89,9 @@ void RigidBody::SetSleepMode(SleepMode mode) {
     if (mode == SleepMode::StartAsleep) m_body->SetAwake(false);
 }
 
-bool RigidBody::IsSleeping() const { return m_body ? !m_body->IsAwake() : m_sleepMode == SleepMode::StartAsleep; }
+bool RigidBody::IsSleeping() const {
+    return m_body ? !m_body->IsAwake() : m_sleepMode == SleepMode::StartAsleep;
+}
 
 void RigidBody::WakeUp() {
     if (m_body) m_body->SetAwake(true);
@@ -161,6 +166,7 @@ void RigidBody::OnActiveChanged(bool activeAndEnabled) {
     if (!m_body) return;
     if (activeAndEnabled) MoveBodyToObject();  // the object may have moved meanwhile
     m_body->SetEnabled(activeAndEnabled);
+    m_movedAt = m_world->Steps();  // in or out of the world: overlaps with it change
 }
 
 void RigidBody::CreateBody() {
@@ -198,7 +204,8 @@ void RigidBody::DestroyBody() {
     std::vector<Collider*> colliders;
     for (::b2Fixture* fixture = m_body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
         Collider* collider = Collider::Of(*fixture);
-        if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end()) colliders.push_back(collider);
+        if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
+            colliders.push_back(collider);
     }
     for (Collider* collider : colliders) collider->LoseBody();
     m_world->Box2D().DestroyBody(m_body);
@@ -221,7 +228,8 @@ void RigidBody::ApplyMass() {
 }
 
 void RigidBody::MoveBodyToObject() {
-    for (::b2ContactEdge* edge = m_body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (::b2ContactEdge* edge = m_body->GetContactList(); edge; edge = edge->next)
+        edge->other->SetAwake(true);
     m_body->SetTransform(ToB2(Object().Position().XY()), Object().Rotation() * kDegToRad);
     if (m_body->GetType() != ::b2_staticBody) m_body->SetAwake(true);
     RememberPose();
@@ -230,11 +238,13 @@ void RigidBody::MoveBodyToObject() {
 void RigidBody::RememberPose() {
     m_syncedPosition = FromB2(m_body->GetPosition());
     m_syncedAngle = m_body->GetAngle();
+    m_movedAt = m_world->Steps();
 }
 
 bool RigidBody::MovedSinceSync() const {
     const ::b2Vec2& position = m_body->GetPosition();
-    return position.x != m_syncedPosition.x || position.y != m_syncedPosition.y || m_body->GetAngle() != m_syncedAngle;
+    return position.x != m_syncedPosition.x || position.y != m_syncedPosition.y ||
+           m_body->GetAngle() != m_syncedAngle;
 }
 
 bool RigidBody::HasBodyAbove() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -31,7 +33,7 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
 
     // An explicit mass overrides the density of the colliders; the centre of mass stays theirs.
-    float Mass() const;  // 0 for a body that is not dynamic
+    float Mass() const;        // 0 for a body that is not dynamic
     void SetMass(float mass);  // 0 goes back to density
     float GravityScale() const { return m_gravityScale; }
     void SetGravityScale(float scale);
@@ -81,6 +83,7 @@ private:
     Vec2 m_syncedPosition;  // the pose the object and the body last agreed on
     float m_syncedAngle = 0;
     bool m_underBody = false;  // another body's object is above: written back after that one
+    uint32_t m_movedAt = 0;    // the world's step count when its pose last changed
 };
 
 }  // namespace skew

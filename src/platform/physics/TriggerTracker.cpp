@@ -1,76 +1,144 @@
 #include "platform/physics/TriggerTracker.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/physics/Collider.h"
 
 namespace skew {
 namespace {
 
-uint64_t PairKey(uint32_t a, uint32_t b) {
-    return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
+// Beyond this many changed bodies a pass asks the broad phase for every trigger anyway.
+constexpr size_t kFewChanges = 16;
+
+::b2AABB Bounds(const ::b2Body& body) {
+    ::b2AABB bounds, part;
+    bool first = true;
+    for (const ::b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        fixture->GetShape()->ComputeAABB(first ? &bounds : &part, body.GetTransform(), 0);
+        if (!first) bounds.Combine(part);
+        first = false;
+    }
+    return bounds;
 }
 
 }  // namespace
 
-void TriggerTracker::Register(Collider& trigger) { m_triggers.push_back(&trigger); }
+void TriggerTracker::Register(Collider& trigger) {
+    if (Watch* watch = Find(trigger))
+        watch->registered = true;
+    else
+        m_watches.push_back({&trigger, {}, true});
+}
 
 void TriggerTracker::Unregister(const Collider& trigger) {
-    m_triggers.erase(std::remove(m_triggers.begin(), m_triggers.end(), &trigger), m_triggers.end());
+    if (Watch* watch = Find(trigger)) watch->registered = false;
 }
 
-void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events) {
+void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step) {
     ++m_pass;
-    for (Collider* trigger : m_triggers)
-        for (::b2Fixture* fixture : trigger->Fixtures()) Visit(*trigger, *fixture, world);
-
-    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
-        Pair& pair = it->second;
-        const bool lasts = pair.seen == m_pass;
-        if (PhysicsEvents::Heard(*pair.trigger) || PhysicsEvents::Heard(*pair.other)) {
-            const auto kind = !lasts                  ? PhysicsEvents::Kind::TriggerExit
-                              : pair.since == m_pass ? PhysicsEvents::Kind::TriggerEnter
-                                                     : PhysicsEvents::Kind::TriggerStay;
-            events.Add(PhysicsEvents::Make(kind, *pair.trigger, *pair.other));
+    // Changes stamped with the last pass's step may have come after it: they count as new.
+    const uint32_t lastPass = step - 1;
+    const bool fewChanges = GatherChanges(world, lastPass);
+    for (Watch& watch : m_watches) {
+        if (!watch.registered) continue;
+        if (fewChanges && Undisturbed(watch, lastPass)) {
+            for (Partner& partner : watch.partners) partner.seen = m_pass;
+            continue;
         }
-        it = lasts ? std::next(it) : m_pairs.erase(it);
+        for (::b2Fixture* fixture : watch.trigger->Fixtures()) Visit(watch, *fixture, world, lastPass);
     }
+
+    for (Watch& watch : m_watches) {
+        const bool triggerHeard = PhysicsEvents::Heard(*watch.trigger);
+        for (Partner& partner : watch.partners) {
+            const bool lasts = partner.seen == m_pass;
+            if (triggerHeard || PhysicsEvents::Heard(*partner.other)) {
+                const auto kind = !lasts            ? PhysicsEvents::Kind::TriggerExit
+                                  : partner.entered ? PhysicsEvents::Kind::TriggerStay
+                                                    : PhysicsEvents::Kind::TriggerEnter;
+                events.Add(PhysicsEvents::Make(kind, *watch.trigger, *partner.other));
+            }
+            partner.entered = true;
+        }
+        std::erase_if(watch.partners, [&](const Partner& partner) { return partner.seen != m_pass; });
+    }
+    std::erase_if(m_watches, [](const Watch& watch) { return !watch.registered && watch.partners.empty(); });
 }
 
-void TriggerTracker::Visit(Collider& trigger, ::b2Fixture& fixture, const ::b2World& world) {
+bool TriggerTracker::GatherChanges(const ::b2World& world, uint32_t lastPass) {
+    m_changedBoxes.clear();
+    for (const ::b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsEnabled()) continue;
+        bool changed = false;
+        for (const ::b2Fixture* fixture = body->GetFixtureList(); fixture && !changed;
+             fixture = fixture->GetNext())
+            changed = Collider::Of(*fixture)->ChangedAt() >= lastPass;
+        if (!changed) continue;
+        if (m_changedBoxes.size() == kFewChanges) return false;
+        m_changedBoxes.push_back(Bounds(*body));
+    }
+    return true;
+}
+
+bool TriggerTracker::Undisturbed(const Watch& watch, uint32_t lastPass) const {
+    const Collider& trigger = *watch.trigger;
+    if (trigger.ChangedAt() >= lastPass || trigger.Fixtures().empty()) return false;
+    const ::b2Body& body = *trigger.Fixtures().front()->GetBody();
+    if (!body.IsEnabled()) return false;  // its partners exit
+    for (const Partner& partner : watch.partners)
+        if (partner.other->ChangedAt() >= lastPass) return false;
+    const ::b2AABB box = Bounds(body);
+    return std::none_of(m_changedBoxes.begin(), m_changedBoxes.end(),
+                        [&](const ::b2AABB& changed) { return ::b2TestOverlap(box, changed); });
+}
+
+void TriggerTracker::Visit(Watch& watch, ::b2Fixture& fixture, const ::b2World& world, uint32_t lastPass) {
     const ::b2Body& body = *fixture.GetBody();
     if (!body.IsEnabled()) return;
+    const Collider& trigger = *watch.trigger;
+    const bool triggerUnchanged = trigger.ChangedAt() < lastPass;
     ::b2AABB box;
     fixture.GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
     for (::b2Fixture* near : m_query.Run(world, box)) {
         const ::b2Body& nearBody = *near->GetBody();
         if (&nearBody == &body) continue;  // its own body's colliders
         Collider* other = Collider::Of(*near);
-        // Two triggers: the pass of the older one tests the pair.
-        if (other->IsTrigger() && other->Serial() < trigger.Serial()) continue;
-        const uint64_t key = PairKey(trigger.Serial(), other->Serial());
-        auto it = m_pairs.find(key);
-        if (it != m_pairs.end() && it->second.seen == m_pass) continue;
-        if (!::b2TestOverlap(fixture.GetShape(), 0, near->GetShape(), 0, body.GetTransform(), nearBody.GetTransform()))
+        if (other->IsTrigger() && other->Serial() < trigger.Serial()) continue;  // the older one's pair
+        auto known = std::find_if(watch.partners.begin(), watch.partners.end(),
+                                  [&](const Partner& partner) { return partner.other == other; });
+        const bool isKnown = known != watch.partners.end();
+        if (isKnown && known->seen == m_pass) continue;
+        if (triggerUnchanged && other->ChangedAt() < lastPass) {
+            // Neither moved: overlapping now exactly if it was at the last pass, when it was tested.
+            if (isKnown) known->seen = m_pass;
             continue;
-        if (it == m_pairs.end())
-            m_pairs.emplace(key, Pair{&trigger, other, m_pass, m_pass});
+        }
+        if (!::b2TestOverlap(fixture.GetShape(), 0, near->GetShape(), 0, body.GetTransform(),
+                             nearBody.GetTransform()))
+            continue;
+        if (isKnown)
+            known->seen = m_pass;
         else
-            it->second.seen = m_pass;
+            watch.partners.push_back({other, m_pass, false});
     }
 }
 
 void TriggerTracker::Forget(const Collider& collider, std::vector<PhysicsEvents::Event>& ended) {
-    for (auto it = m_pairs.begin(); it != m_pairs.end();) {
-        const Pair& pair = it->second;
-        if (pair.trigger != &collider && pair.other != &collider) {
-            ++it;
-            continue;
+    for (Watch& watch : m_watches) {
+        for (const Partner& partner : watch.partners) {
+            if (watch.trigger == &collider || partner.other == &collider)
+                ended.push_back(
+                    PhysicsEvents::Make(PhysicsEvents::Kind::TriggerExit, *watch.trigger, *partner.other));
         }
-        ended.push_back(PhysicsEvents::Make(PhysicsEvents::Kind::TriggerExit, *pair.trigger, *pair.other));
-        it = m_pairs.erase(it);
+        std::erase_if(watch.partners, [&](const Partner& partner) { return partner.other == &collider; });
     }
+    std::erase_if(m_watches, [&](const Watch& watch) { return watch.trigger == &collider; });
+}
+
+TriggerTracker::Watch* TriggerTracker::Find(const Collider& trigger) {
+    auto it = std::find_if(m_watches.begin(), m_watches.end(),
+                           [&](const Watch& watch) { return watch.trigger == &trigger; });
+    return it == m_watches.end() ? nullptr : &*it;
 }
 
 }  // namespace skew

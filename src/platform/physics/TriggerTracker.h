@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/FixtureQuery.h"
@@ -22,21 +21,32 @@ public:
     void Register(Collider& trigger);
     void Unregister(const Collider& trigger);
     // Finds this step's overlaps; enter for new pairs, stay for lasting ones, exit for the rest.
-    void Pass(const ::b2World& world, PhysicsEvents& events);
+    // What has not changed since the last pass keeps its answer: a pair of unchanged sides is not
+    // tested again, and a trigger with no change near it does not even ask the broad phase.
+    void Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step);
     // Forgets the pairs of a collider that leaves the world; they exit.
     void Forget(const Collider& collider, std::vector<PhysicsEvents::Event>& ended);
 
 private:
-    struct Pair {
-        Collider* trigger = nullptr;
-        Collider* other = nullptr;
-        uint32_t seen = 0;  // the last pass that found the overlap
-        uint32_t since = 0;
+    struct Partner {
+        Collider* other;
+        uint32_t seen;  // the last pass that found the overlap
+        bool entered;
     };
-    void Visit(Collider& trigger, ::b2Fixture& fixture, const ::b2World& world);
+    // A trigger's pairs, kept while it is rebuilt (unregistered for a moment) so that a rebuild
+    // is no exit and enter. Of two triggers, the older one keeps the pair.
+    struct Watch {
+        Collider* trigger;
+        std::vector<Partner> partners;  // a handful: searched in order
+        bool registered = false;
+    };
+    Watch* Find(const Collider& trigger);
+    bool GatherChanges(const ::b2World& world, uint32_t lastPass);  // false when too many for it to pay
+    bool Undisturbed(const Watch& watch, uint32_t lastPass) const;
+    void Visit(Watch& watch, ::b2Fixture& fixture, const ::b2World& world, uint32_t lastPass);
 
-    std::vector<Collider*> m_triggers;
-    std::unordered_map<uint64_t, Pair> m_pairs;
+    std::vector<Watch> m_watches;          // in registration order, so events come in a steady order
+    std::vector<::b2AABB> m_changedBoxes;  // of the bodies changed since the last pass
     FixtureQuery m_query;
     uint32_t m_pass = 0;
 };
