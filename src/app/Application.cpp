@@ -104,7 +104,7 @@ bool Application::Start(std::string& error) {
 }
 
 bool Application::Frame(float deltaSeconds) {
-    if (m_options.headless && m_framesRun >= m_options.frames) return false;
+    if ((m_options.headless || m_options.framesGiven) && m_framesRun >= m_options.frames) return false;
     m_engine.RunFrame(m_options.headless ? kHeadlessFrame : deltaSeconds);
     ++m_framesRun;
     return !m_engine.QuitRequested();

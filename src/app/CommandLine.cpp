@@ -21,7 +21,7 @@ std::string UsageText() {
     return "usage: skewpoise [options]\n"
            "  (no options)         play the game in a window\n"
            "  --headless           no window and no audio device, frames of 1/60 s\n"
-           "  --frames N           headless: stop after N frames (default 600)\n"
+           "  --frames N           stop after N frames (headless default 600; a window runs until closed)\n"
            "  --seed N             seed of the random generator\n"
            "  --data-dir DIR       where the stores and analytics live\n"
            "  --script PATH        scripted input (see the README)\n"
@@ -42,7 +42,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--sample", [](Options& o) { o.sample = true; }},
     };
     const std::map<std::string, std::pair<std::string, Setter>> valued{
-        {"--frames", {"a non-negative integer", [](Options& o, const std::string& v) { return ParseCount(v, o.frames); }}},
+        {"--frames", {"a non-negative integer",
+                      [](Options& o, const std::string& v) { return o.framesGiven = ParseCount(v, o.frames); }}},
         {"--seed", {"an integer from 0 to 4294967295",
                     [](Options& o, const std::string& v) {
                         long seed = 0;

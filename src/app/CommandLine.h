@@ -12,6 +12,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     long frames = 600;
+    bool framesGiven = false;  // a window runs until closed unless a frame count is given
     uint32_t seed = 0;
     std::string dataDir;
     std::string scriptPath;

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/render/Texture.h"
+
+namespace skew {
+namespace {
+
+// The program in a real window on an X server (the test command provides a virtual one);
+// skipped where there is no display, as in the sanitizer pass.
+TEST(WindowRunTest, SampleSceneRunsInARealWindowAndScreenshotsIt) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display";
+    const std::string picture = ::testing::TempDir() + "window-sample.png";
+    std::filesystem::remove(picture);
+    const std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + std::string(SKEW_BINARY) +
+                                " --sample --frames 20 --data-dir " + ::testing::TempDir() +
+                                " --screenshot " + picture + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto shot = Texture::Load(picture);
+    ASSERT_TRUE(shot);
+    // The sample's red sprite sits left of centre in the upper half, its flashed twin beside it.
+    const int y = shot->Height() * 3 / 4;
+    const Color red = shot->GetPixel(shot->Width() * 17 / 100, y);
+    const Color white = shot->GetPixel(shot->Width() * 31 / 100, y);
+    EXPECT_GT(red.r, 0.9f);
+    EXPECT_LT(red.g, 0.1f);
+    EXPECT_GT(white.r, 0.9f);
+    EXPECT_GT(white.g, 0.9f);
+    EXPECT_GT(white.b, 0.9f);
+}
+
+}  // namespace
+}  // namespace skew
