@@ -190,9 +190,9 @@ void BM_FrameOverPlainLoop(benchmark::State& state) {
                          std::chrono::duration<double>(end - middle).count());
     }
     std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    // Reported as a counter only: Google Benchmark also runs this with a single cold iteration
+    // first, whose ratio would mislead if printed. Target: at most 2.
     state.counters["ratio"] = ratios[ratios.size() / 2];
-    std::printf("particles + batching / plain vertex writes = %.2f (target at most 2)\n",
-                ratios[ratios.size() / 2]);
 }
 BENCHMARK(BM_FrameOverPlainLoop)->Unit(benchmark::kMicrosecond);
 
