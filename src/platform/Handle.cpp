@@ -2,19 +2,9 @@
 
 namespace skew {
 
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-
-std::vector<uint32_t>& HandleTable::FreeList() {
-    static std::vector<uint32_t> free;
-    return free;
-}
-
 HandleTable::Id HandleTable::Acquire(void* target) {
-    auto& slots = Slots();
-    auto& free = FreeList();
+    auto& slots = s_slots;
+    auto& free = s_free;
     uint32_t index;
     if (!free.empty()) {
         index = free.back();
@@ -30,12 +20,12 @@ HandleTable::Id HandleTable::Acquire(void* target) {
 }
 
 void HandleTable::Release(Id id) {
-    auto& slots = Slots();
+    auto& slots = s_slots;
     if (id.index >= slots.size() || slots[id.index].generation != id.generation) return;
     slots[id.index].target = nullptr;
     ++slots[id.index].generation;  // stale handles stop resolving at once
     if (slots[id.index].generation == 0) slots[id.index].generation = 1;
-    FreeList().push_back(id.index);
+    s_free.push_back(id.index);
 }
 
 }  // namespace skew

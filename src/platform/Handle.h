@@ -18,9 +18,8 @@ public:
     static Id Acquire(void* target);
     static void Release(Id id);
     static void* Resolve(Id id) {
-        const auto& slots = Slots();
-        if (id.generation == 0 || id.index >= slots.size()) return nullptr;
-        const Slot& slot = slots[id.index];
+        if (id.generation == 0 || id.index >= s_slots.size()) return nullptr;
+        const Slot& slot = s_slots[id.index];
         return slot.generation == id.generation ? slot.target : nullptr;
     }
 
@@ -29,8 +28,10 @@ private:
         void* target = nullptr;
         uint32_t generation = 0;
     };
-    static std::vector<Slot>& Slots();
-    static std::vector<uint32_t>& FreeList();
+    // Constant-initialised (empty vectors), so usable from any static constructor, and read
+    // without the guard a function-local static would cost on every handle look-up.
+    static inline std::vector<Slot> s_slots;
+    static inline std::vector<uint32_t> s_free;
 };
 
 // Base of everything a handle can name.
