@@ -185,10 +185,6 @@ Collider* Collider::Of(const ::b2Fixture& fixture) {
     return reinterpret_cast<Collider*>(const_cast<::b2Fixture&>(fixture).GetUserData().pointer);
 }
 
-uint32_t Collider::ChangedAt() const {
-    return m_attached ? std::max(m_changedAt, m_attached->m_movedAt) : m_changedAt;
-}
-
 RigidBody* Collider::NearestBody() const { return Object().GetComponentInParent<RigidBody>(); }
 
 Collider::Placement Collider::PlacementOn(const RigidBody* body) const {

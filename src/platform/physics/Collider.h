@@ -1,9 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/RigidBody.h"
 
 class b2Body;
 class b2Fixture;
@@ -93,5 +95,10 @@ private:
     bool m_triggerRegistered = false;
     bool m_rebuildPending = false;
 };
+
+// Inline: the trigger pass asks it of every collider on every step.
+inline uint32_t Collider::ChangedAt() const {
+    return m_attached ? std::max(m_changedAt, m_attached->m_movedAt) : m_changedAt;
+}
 
 }  // namespace skew

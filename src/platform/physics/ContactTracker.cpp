@@ -30,7 +30,8 @@ void ContactTracker::BeginContact(::b2Contact* contact) {
     pair.touching.push_back(contact);
     if (!pair.reported && pair.touching.size() == 1) {
         pair.begin = PhysicsEvents::Make(PhysicsEvents::Kind::ContactBegin, *first, *second);
-        AddPoints(pair, *contact, pair.begin);
+        pair.beginPoints = {};
+        AddPoints(pair, *contact, pair.begin, pair.beginPoints);
     }
     m_changed.push_back(key);
 }
@@ -60,14 +61,14 @@ void ContactTracker::CollectEvents(PhysicsEvents& events) {
         Pair& pair = it->second;
         if (!pair.touching.empty()) {
             if (pair.reported) continue;
-            if (Heard(pair)) events.Add(pair.begin);
+            if (Heard(pair)) events.Add(pair.begin, pair.beginPoints);
             pair.reported = true;
             pair.reportedAt = m_step;
             continue;
         }
         if (Heard(pair)) {
             // A touch that began and ended within one step (a fast hit) is still reported.
-            if (!pair.reported) events.Add(pair.begin);
+            if (!pair.reported) events.Add(pair.begin, pair.beginPoints);
             events.Add(Ended(pair));
         }
         m_pairs.erase(it);
@@ -80,8 +81,9 @@ void ContactTracker::CollectEvents(PhysicsEvents& events) {
         if (!any.GetFixtureA()->GetBody()->IsAwake() && !any.GetFixtureB()->GetBody()->IsAwake()) continue;
         if (!Heard(pair)) continue;
         PhysicsEvents::Event stay = PhysicsEvents::Make(PhysicsEvents::Kind::ContactStay, *pair.a, *pair.b);
-        for (::b2Contact* contact : pair.touching) AddPoints(pair, *contact, stay);
-        events.Add(stay);
+        PhysicsEvents::Points points;
+        for (::b2Contact* contact : pair.touching) AddPoints(pair, *contact, stay, points);
+        events.Add(stay, points);
     }
 }
 
@@ -97,21 +99,22 @@ void ContactTracker::Forget(const Collider& collider, std::vector<PhysicsEvents:
     }
 }
 
-void ContactTracker::AddPoints(const Pair& pair, ::b2Contact& contact, PhysicsEvents::Event& event) {
+void ContactTracker::AddPoints(const Pair& pair, ::b2Contact& contact, PhysicsEvents::Event& event,
+                               PhysicsEvents::Points& points) {
     ::b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
     const bool aIsFixtureA = Collider::Of(*contact.GetFixtureA()) == pair.a;
     const ::b2Body* bodyA = (aIsFixtureA ? contact.GetFixtureA() : contact.GetFixtureB())->GetBody();
     const ::b2Body* bodyB = (aIsFixtureA ? contact.GetFixtureB() : contact.GetFixtureA())->GetBody();
     const int count = contact.GetManifold()->pointCount;
-    for (int i = 0; i < count && event.pointCount < Contact::kMaxPoints; ++i) {
+    for (int i = 0; i < count && points.count < Contact::kMaxPoints; ++i) {
         const ::b2Vec2 point = manifold.points[i];
-        if (event.pointCount == 0) {
+        if (points.count == 0) {
             event.normal = aIsFixtureA ? FromB2(manifold.normal) : -FromB2(manifold.normal);
             event.relativeVelocity = FromB2(bodyB->GetLinearVelocityFromWorldPoint(point) -
                                             bodyA->GetLinearVelocityFromWorldPoint(point));
         }
-        event.points[event.pointCount++] = FromB2(point);
+        points.at[points.count++] = FromB2(point);
     }
 }
 

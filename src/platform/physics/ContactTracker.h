@@ -33,10 +33,12 @@ private:
         Collider* b = nullptr;
         std::vector<::b2Contact*> touching;  // several when a collider has several fixtures
         PhysicsEvents::Event begin;          // as it was when the first fixture pair touched
+        PhysicsEvents::Points beginPoints;
         bool reported = false;
         uint32_t reportedAt = 0;
     };
-    static void AddPoints(const Pair& pair, ::b2Contact& contact, PhysicsEvents::Event& event);
+    static void AddPoints(const Pair& pair, ::b2Contact& contact, PhysicsEvents::Event& event,
+                          PhysicsEvents::Points& points);
     static PhysicsEvents::Event Ended(const Pair& pair);
     static bool Heard(const Pair& pair);
 

@@ -31,6 +31,12 @@ bool PhysicsEvents::Heard(const Collider& collider) {
            (body && &body->Object() != &collider.Object() && anyListener(body->Object()));
 }
 
+void PhysicsEvents::Add(Event event, const Points& points) {
+    event.points = static_cast<uint32_t>(m_points.size());
+    m_points.push_back(points);
+    m_queue.push_back(event);
+}
+
 void PhysicsEvents::DeliverQueued() {
     if (m_delivering) return;
     m_delivering = true;
@@ -39,6 +45,7 @@ void PhysicsEvents::DeliverQueued() {
         Dispatch(event, nullptr);
     }
     m_queue.clear();
+    m_points.clear();
     m_next = 0;
     m_delivering = false;
 }
@@ -62,6 +69,42 @@ void PhysicsEvents::Dispatch(const Event& event, const Leaving* leaving) {
         DeliverToSide(event, flipped ? event.b : event.a, flipped ? event.a : event.b, flipped, leaving);
 }
 
+template <class Call>
+void PhysicsEvents::Notify(size_t base, const Ref<Collider>& self, const Ref<Collider>& other, Call call) {
+    for (size_t i = base; i < m_receivers.size(); ++i) {
+        // Looked up each time: a handler may have destroyed either side.
+        Collider* mine = self.Get();
+        Collider* theirs = other.Get();
+        if (!mine || !theirs) break;
+        Component* receiver = m_receivers[i].Get();
+        if (receiver && receiver->IsActiveAndEnabled()) call(*receiver, *mine, *theirs);
+    }
+}
+
+// Only contacts carry a Contact: filling one for every trigger stay of a sleeping pile shows.
+void PhysicsEvents::DeliverContact(const Event& event, size_t base, const Ref<Collider>& self,
+                                   const Ref<Collider>& other, bool flipped) {
+    Contact contact;
+    contact.normal = flipped ? -event.normal : event.normal;
+    contact.relativeVelocity = flipped ? -event.relativeVelocity : event.relativeVelocity;
+    if (event.points != kNoPoints) {
+        contact.points = m_points[event.points].at;
+        contact.pointCount = m_points[event.points].count;
+    }
+    Notify(base, self, other, [&](Component& receiver, Collider& mine, Collider& theirs) {
+        contact.collider = &mine;
+        contact.otherCollider = &theirs;
+        contact.otherObject = &theirs.Object();
+        contact.otherBody = theirs.AttachedBody();
+        if (event.kind == Kind::ContactBegin)
+            receiver.OnContactBegin(contact);
+        else if (event.kind == Kind::ContactStay)
+            receiver.OnContactStay(contact);
+        else
+            receiver.OnContactEnd(contact);
+    });
+}
+
 void PhysicsEvents::DeliverToSide(const Event& event, const Ref<Collider>& self, const Ref<Collider>& other,
                                   bool flipped, const Leaving* leaving) {
     Collider* mine = self.Get();
@@ -78,46 +121,25 @@ void PhysicsEvents::DeliverToSide(const Event& event, const Ref<Collider>& self,
     if (owner && owner != &mine->Object()) GatherReceivers(*owner, ending);
     if (m_receivers.size() == base) return;
 
-    Contact contact;
-    if (event.kind == Kind::ContactBegin || event.kind == Kind::ContactStay ||
-        event.kind == Kind::ContactEnd) {
-        contact.normal = flipped ? -event.normal : event.normal;
-        contact.relativeVelocity = flipped ? -event.relativeVelocity : event.relativeVelocity;
-        contact.points = event.points;
-        contact.pointCount = event.pointCount;
-    }
-    for (size_t i = base; i < m_receivers.size(); ++i) {
-        if (i > base) {  // a handler has run: it may have destroyed either side
-            mine = self.Get();
-            theirs = other.Get();
-            if (!mine || !theirs) break;
-        }
-        Component* receiver = m_receivers[i].Get();
-        if (!receiver || !receiver->IsActiveAndEnabled()) continue;
-        contact.collider = mine;
-        contact.otherCollider = theirs;
-        contact.otherObject = &theirs->Object();
-        contact.otherBody = theirs->AttachedBody();
-        switch (event.kind) {
-            case Kind::ContactBegin:
-                receiver->OnContactBegin(contact);
-                break;
-            case Kind::ContactStay:
-                receiver->OnContactStay(contact);
-                break;
-            case Kind::ContactEnd:
-                receiver->OnContactEnd(contact);
-                break;
-            case Kind::TriggerEnter:
-                receiver->OnTriggerEnter(*theirs);
-                break;
-            case Kind::TriggerStay:
-                receiver->OnTriggerStay(*theirs);
-                break;
-            case Kind::TriggerExit:
-                receiver->OnTriggerExit(*theirs);
-                break;
-        }
+    switch (event.kind) {
+        case Kind::TriggerEnter:
+            Notify(base, self, other, [](Component& receiver, Collider&, Collider& theirs) {
+                receiver.OnTriggerEnter(theirs);
+            });
+            break;
+        case Kind::TriggerStay:
+            Notify(base, self, other, [](Component& receiver, Collider&, Collider& theirs) {
+                receiver.OnTriggerStay(theirs);
+            });
+            break;
+        case Kind::TriggerExit:
+            Notify(base, self, other, [](Component& receiver, Collider&, Collider& theirs) {
+                receiver.OnTriggerExit(theirs);
+            });
+            break;
+        default:
+            DeliverContact(event, base, self, other, flipped);
+            break;
     }
     m_receivers.erase(m_receivers.begin() + static_cast<long>(base), m_receivers.end());
 }

@@ -26,13 +26,19 @@ public:
         TriggerStay,
         TriggerExit
     };
+    static constexpr uint32_t kNoPoints = UINT32_MAX;
     struct Event {
         Kind kind = Kind::ContactBegin;
         Ref<Collider> a, b;
         Vec2 normal;            // from a towards b
         Vec2 relativeVelocity;  // b's velocity minus a's
-        std::array<Vec2, Contact::kMaxPoints> points{};
-        int pointCount = 0;
+        uint32_t points = kNoPoints;  // into the queue's points; none for triggers and ends
+    };
+    // Kept beside the queue, not in each event, so that trigger events (most of a resting pile's)
+    // stay small to make and copy.
+    struct Points {
+        std::array<Vec2, Contact::kMaxPoints> at{};
+        int count = 0;
     };
 
     static Event Make(Kind kind, Collider& a, Collider& b);
@@ -40,6 +46,7 @@ public:
     // never do. A pile where few objects have scripts then costs little more than Box2D alone.
     static bool Heard(const Collider& collider);
     void Add(const Event& event) { m_queue.push_back(event); }
+    void Add(Event event, const Points& points);
     // Events queued while handlers run (a handler may step the world) join the same delivery.
     void DeliverQueued();
     // The pairs that end because one side leaves the world gather in Ending(), to be delivered
@@ -58,10 +65,16 @@ private:
     // During an ending delivery `leaving` is set; objects being destroyed then hear nothing.
     void DeliverToSide(const Event& event, const Ref<Collider>& self, const Ref<Collider>& other,
                        bool flipped, const Leaving* leaving);
+    void DeliverContact(const Event& event, size_t base, const Ref<Collider>& self, const Ref<Collider>& other,
+                        bool flipped);
+    // Calls each receiver gathered above `base` that is still there and active.
+    template <class Call>
+    void Notify(size_t base, const Ref<Collider>& self, const Ref<Collider>& other, Call call);
     void GatherReceivers(const GameObject& object, bool unlessGoing);
     static bool IsPhysicsPart(const Component& component);
 
     std::vector<Event> m_queue;
+    std::vector<Points> m_points;  // of the queued contacts
     std::vector<Event> m_ending;
     size_t m_next = 0;
     bool m_delivering = false;

@@ -87,6 +87,7 @@ bool TriggerTracker::Undisturbed(const Watch& watch, uint32_t lastPass) const {
     if (!body.IsEnabled()) return false;  // its partners exit
     for (const Partner& partner : watch.partners)
         if (partner.other->ChangedAt() >= lastPass) return false;
+    if (m_changedBoxes.empty()) return true;  // the usual case in a resting pile
     const ::b2AABB box = Bounds(body);
     return std::none_of(m_changedBoxes.begin(), m_changedBoxes.end(),
                         [&](const ::b2AABB& changed) { return ::b2TestOverlap(box, changed); });
