@@ -7,16 +7,15 @@
 
 #include "app/InputScript.h"
 #include "app/SampleScene.h"
+#include "platform/DataDirectory.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/SecondFingerEmulation.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/HeadlessBackend.h"
 #include "platform/render/WindowBackend.h"
-#include "platform/ui/UiSystem.h"
-#include "platform/DataDirectory.h"
-#include "platform/Log.h"
-#include "platform/analytics/Analytics.h"
-#include "platform/net/HttpClient.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace skew {
 
@@ -52,16 +51,11 @@ Application::~Application() = default;
 
 bool Application::Start(std::string& error) {
     Random::Seed(m_options.seed);
-    const std::optional<std::string> overrideDir =
-        m_options.dataDir.empty() ? std::nullopt : std::optional<std::string>(m_options.dataDir);
-    const DataDirectory dataDir(DataDirectory::Resolve(overrideDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
-    m_store = std::make_unique<KeyValueStore>(dataDir.FilePath("prefs.sqlite"));
-    KeyValueStore::SetDefault(m_store.get());
-    m_analytics = std::make_unique<Analytics>(dataDir.FilePath("analytics.jsonl"));
-    Analytics::SetDefault(m_analytics.get());
-    m_http = std::make_unique<HttpClient>();
-    HttpClient::SetDefault(m_http.get());
-    m_engine.AddSystem(std::make_unique<HttpPump>(*m_http));
+    // The script is read before a window opens, so that a bad one only costs an error line.
+    std::unique_ptr<ScriptedInput> script;
+    if (!m_options.scriptPath.empty() && !(script = ReadScript(error))) return false;
+    OpenServices();
+
     // System order is frame order: the input back end first, then what reads its input.
     if (m_options.headless) {
         auto headless = std::make_unique<HeadlessBackend>();
@@ -78,29 +72,46 @@ bool Application::Start(std::string& error) {
         m_renderer = window.get();
         m_engine.AddSystem(std::move(window));
     }
-    if (!m_options.scriptPath.empty()) {
-        std::ifstream file(m_options.scriptPath, std::ios::binary);
-        std::stringstream text;
-        if (!file || !(text << file.rdbuf())) {
-            error = "cannot read script '" + m_options.scriptPath + "'";
-            return false;
-        }
-        std::string problem;
-        auto events = ParseInputScript(text.str(), problem);
-        if (!events) {
-            error = "script '" + m_options.scriptPath + "' " + problem;
-            return false;
-        }
-        m_engine.AddSystem(std::make_unique<ScriptedInput>(std::move(*events)));
-    }
+    if (script) m_engine.AddSystem(std::move(script));
     m_engine.AddSystem(std::make_unique<SecondFingerEmulation>());
     m_engine.AddSystem(std::make_unique<UiSystem>());
     m_engine.AddSystem(std::make_unique<AudioSystem>(m_options.headless ? AudioSystem::Output::Silent
                                                                         : AudioSystem::Output::Device));
+    m_engine.AddSystem(std::make_unique<HttpPump>(*m_http));
+
     m_engine.RegisterScene("In Game", [](Scene&) {});
     m_engine.RegisterScene("Sample", BuildSampleScene);
     m_engine.LoadScene(m_options.sample ? "Sample" : "In Game");
     return true;
+}
+
+std::unique_ptr<ScriptedInput> Application::ReadScript(std::string& error) const {
+    std::ifstream file(m_options.scriptPath, std::ios::binary);
+    std::stringstream text;
+    if (!file || !(text << file.rdbuf())) {
+        error = "cannot read script '" + m_options.scriptPath + "'";
+        return nullptr;
+    }
+    std::string problem;
+    auto events = ParseInputScript(text.str(), problem);
+    if (!events) {
+        error = "script '" + m_options.scriptPath + "' " + problem;
+        return nullptr;
+    }
+    return std::make_unique<ScriptedInput>(std::move(*events));
+}
+
+void Application::OpenServices() {
+    const std::optional<std::string> overrideDir =
+        m_options.dataDir.empty() ? std::nullopt : std::optional<std::string>(m_options.dataDir);
+    const DataDirectory dataDir(
+        DataDirectory::Resolve(overrideDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    m_store = std::make_unique<KeyValueStore>(dataDir.FilePath("prefs.sqlite"));
+    KeyValueStore::SetDefault(m_store.get());
+    m_analytics = std::make_unique<Analytics>(dataDir.FilePath("analytics.jsonl"));
+    Analytics::SetDefault(m_analytics.get());
+    m_http = std::make_unique<HttpClient>();
+    HttpClient::SetDefault(m_http.get());
 }
 
 bool Application::Frame(float deltaSeconds) {

@@ -11,6 +11,7 @@ class Analytics;
 class HttpClient;
 class KeyValueStore;
 class RenderBackend;
+class ScriptedInput;
 class WindowBackend;
 
 // The program around the engine: services, back end and scenes set up from the options, and
@@ -33,6 +34,8 @@ public:
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 private:
+    std::unique_ptr<ScriptedInput> ReadScript(std::string& error) const;
+    void OpenServices();  // data directory, key-value store, analytics, HTTP client
     std::string SummaryJson();
 
     Options m_options;
