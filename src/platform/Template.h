@@ -82,6 +82,12 @@ struct ObjectTemplate {
     }
 };
 
+// A template shared like any other asset, for template fields that name an object tree to copy.
+struct TemplateAsset : Asset {
+    explicit TemplateAsset(ObjectTemplate tree) : description(std::move(tree)) {}
+    ObjectTemplate description;
+};
+
 // Component classes that templates can name. Registration is explicit (no static
 // initialisers, which a static library would silently drop).
 class ComponentTypes {

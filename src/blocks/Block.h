@@ -1,0 +1,105 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Template.h"
+#include "platform/physics/Contact.h"
+#include "platform/render/ParticleSettings.h"
+
+namespace skew {
+
+class GameObject;
+class Material;
+class MeshRenderer;
+class ParticleSystem;
+class RigidBody;
+class SpriteRenderer;
+class b2Body;
+
+// What every block has in common: material flags, hit points and damage, rest detection, the
+// pick-up and toggle flags, the blink shown on a block that cannot be dropped, the sorting
+// order of its sprite and the gravity a gravity change piece gives it.
+//
+// Template fields: isTextured, materialSprite, materialDropShadow, description,
+// gravityDirectionSpriteTemplate (TemplateAsset), canBePickedUp, isMetal, isDiamond, isGlass,
+// isWood, isIce, isCart, canBeToggled, makeNoSoundGroup, hitPoints.
+class Block : public Component {
+public:
+    enum class BlinkDirection { None = 0, GoingUp = 1, GoingDown = 2 };
+
+    bool m_isTextured = true;
+    std::shared_ptr<Material> m_materialSprite;
+    std::shared_ptr<Material> m_materialDropShadow;
+    Ref<ParticleSystem> m_particlesCollisions;
+    Ref<ParticleSystem> m_particlesExplosions;
+    Ref<SpriteRenderer> m_blockSprite;
+    Ref<RigidBody> m_physicsBody;
+    std::vector<Ref<GameObject>> m_touchingBlocks;
+    Ref<b2Body> m_body;
+    Vec3 m_lastVelocity;
+    std::string m_description;
+    Ref<GameObject> m_pointSprite;
+    std::shared_ptr<const TemplateAsset> m_gravityDirectionSpriteTemplate;
+    Ref<GameObject> m_gravityDirectionSprite;
+    bool m_usingNewGravity = false;
+    float m_newGravityAngle = 0;  // radians
+    bool m_canBePickedUp = false;
+    bool m_isMetal = false;
+    bool m_isDiamond = false;
+    bool m_isGlass = false;
+    bool m_isWood = false;
+    bool m_isIce = false;
+    bool m_isCart = false;
+    bool m_canBeToggled = false;
+    bool m_makeNoSoundGroup = false;
+    float m_hitPoints = 1000;
+    float m_damage = 0;
+    std::vector<Vec2> m_contacts;  // contact points of one contact, reused
+    ParticleEmitParams m_emitExplosion;
+    float m_stableTime = 0;
+    bool m_isVanishing = false;
+    BlinkDirection m_blinkDirection = BlinkDirection::None;
+    float m_blinkValue = 0;
+    bool m_blink = false;
+    Ref<MeshRenderer> m_blockMesh;
+    ParticleEmitParams m_emitCollision;
+
+    float GetHitPoints() const { return m_hitPoints; }
+    void SetHitPoints(float hitPoints) { m_hitPoints = hitPoints; }
+    float GetDamage() const { return m_damage; }
+    void AddDamage(float amount);
+    bool CanBePickedUp() const { return m_canBePickedUp; }
+    void SetCanBePickedUp(bool canBePickedUp) { m_canBePickedUp = canBePickedUp; }
+    bool CanBeToggled() const { return m_canBeToggled; }
+    bool IsDiamond() const { return m_isDiamond; }
+    bool IsIce() const { return m_isIce; }
+    bool IsGlass() const { return m_isGlass; }
+    bool IsWood() const { return m_isWood; }
+    bool IsMetal() const { return m_isMetal; }
+    bool GetMakeNoSoundGroup() const { return m_makeNoSoundGroup; }
+    const std::string& GetDescription() const { return m_description; }
+    bool IsStable() const { return m_stableTime >= 0.5f; }
+    bool IsVanishing() const { return m_isVanishing; }
+    void Blink(bool on);
+    void StartToBurn();
+    void SetSpriteSortingOrder(int order);
+
+    // Takes the block out of play: detached from the registry at once, frozen, destroyed at
+    // the end of the frame. A block vanishes once.
+    void Vanish(bool givePoints, bool explode, bool playExplosionSound);
+
+    void ApplyTemplateFields(const TemplateFields& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void UpdateRestTime();
+    void UpdateBlink();
+};
+
+}  // namespace skew

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "catalogue/Game.h"
+
+namespace skew {
+
+class b2Body;
+
+// Turns one level text into the bodies of the level, each a child of the block registry's
+// object, in the order of its entries. The dialect follows the current game of LevelManager.
+// Also the body catalogue: CloneBody makes the body of a body id from its template.
+class LevelLoader {
+public:
+    float m_textToWorld = 0.2975f;
+    float m_worldScale = 1.42f;
+    float m_entryForce = 0;
+
+    explicit LevelLoader(const std::string& levelData);
+
+    // Half-converted text values (as the parser produces them) to world units, then CloneBody.
+    b2Body* CloneTextBody(int id, double scale, double angle, double width, double height, double x,
+                          double y);
+    // World units, angle in degrees. The new body's record, or none for an id without a body.
+    b2Body* CloneBody(int id, double scale, double angle, double width, double height, double x,
+                      double y);
+    void ClearLevel();
+
+private:
+    b2Body* InstantiateTemplate(int templateNumber, double angle, double x, double y, int id);
+};
+
+}  // namespace skew

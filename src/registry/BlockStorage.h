@@ -1,0 +1,87 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/Game.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Template.h"
+
+namespace skew {
+
+class GameObject;
+class Material;
+class SpriteRenderer;
+class Texture;
+
+// The one registry of blocks. It holds the block templates, and its own object is the parent
+// of every block of the level: the children are the list, scanned from the last to the first.
+// Coordinates are world units; the shape container is y > 2.85, the playfield box
+// |x| <= 6.5 (8 for carts) and |y| <= 5.
+class BlockStorage : public Component {
+public:
+    static constexpr float kShapeContainerY = 2.85f;
+    static constexpr float kPlayfieldHalfWidth = 6.5f;
+    static constexpr float kCartMargin = 1.5f;
+    static constexpr float kPlayfieldHalfHeight = 5;
+
+    // One template per template number (1 for "001 Box" ... 300 for "300 TriangleBonus"), set
+    // by the scene.
+    std::map<int, std::shared_ptr<const TemplateAsset>> m_templates;
+    std::shared_ptr<Material> m_bgMaterial1;
+    std::shared_ptr<Material> m_bgMaterial2;
+    std::shared_ptr<Material> m_bgMaterial4;
+    std::vector<std::shared_ptr<Texture>> m_brickTexturesSkewpoise1;  // 8 each, entry by entry
+    std::vector<std::shared_ptr<Texture>> m_brickTexturesSkewpoise2;
+    std::vector<std::shared_ptr<Texture>> m_brickTexturesSkewpoise3;
+
+    static Ref<BlockStorage> GetInstance();
+
+    // The template of that number, or none.
+    const ObjectTemplate* GetTemplate(int templateNumber) const;
+
+    // Playfield queries.
+    static bool IsBlockMovable(int id);
+    bool IsBlockMovable(const GameObject& block) const;
+    bool IsDynamic(const GameObject& block) const;
+    bool IsInsideShapeContainer(const GameObject& block) const;
+    bool IsInsidePlayfield(const GameObject& block) const;
+    int AreAllBlocksOnThePlayfield() const;
+    bool AreAllBlocksStable() const;
+    bool IsABlockBurning() const;
+    bool IsPlayfieldEmpty() const;
+    bool AreThereBlocksOnlyInShapeContainer(const GameObject* ignored) const;
+
+    // Freezing, damping and clean-up.
+    void FreezeBlock(GameObject& block);
+    void UnFreezeBlock(GameObject& block);
+    void StartFreezeShapeContainer();
+    void StartFreezePlayfield();
+    void Damp();
+    int DestroyOutOfBoundsBlocks(const GameObject* spared);
+    int DestroyAllBlocks();
+    void DestroyChildren();
+    void FixPointsAtStart();
+
+    // Brick textures, per-level adjustments, printing.
+    void SetBrickTextures(Game game);
+    void SetBGBrickTextures(Game game, int level);
+    void ActivateHackSP1_14_1();
+    void ActivateHackSP2_13_2();
+    void ActivateHackSP3_13_3();
+    void SetBlockGraphicsToBehindButtons();
+    // The layout of every block as "cloneBodyNormalized2(...)" lines, last child first; put on
+    // the clipboard and the log, and returned.
+    std::string PrintLevel(const std::string& title);
+    static void ReplaceSpriteTexture(SpriteRenderer& renderer, std::shared_ptr<Texture> texture);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    static inline Ref<BlockStorage> s_instance;
+};
+
+}  // namespace skew
