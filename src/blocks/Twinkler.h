@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/render/ParticleSettings.h"
+
+namespace skew {
+
+class GameObject;
+class ParticleSystem;
+
+enum class TwinkleShape { Circle = 0, Triangle = 1, Long = 2 };
+
+// Makes an object sparkle from the scene's shared twinkle particles.
+// Template fields: vertices (string: child names separated by ';'), shape ("Circle" |
+// "Triangle" | "Long").
+class Twinkler : public Component {
+public:
+    std::vector<Ref<GameObject>> m_vertices;
+    Ref<ParticleSystem> m_particleSystem;
+    TwinkleShape m_shape = TwinkleShape::Circle;
+    ParticleEmitParams m_emitParams;
+
+    void ApplyTemplateFields(const TemplateFields& fields) override;
+    void OnCreate() override;
+
+private:
+    std::string m_vertexNames;
+};
+
+}  // namespace skew
