@@ -7,6 +7,11 @@
 
 #include "app/InputScript.h"
 #include "app/SampleScene.h"
+#include "app/Summary.h"
+#include "catalogue/LevelDataManager.h"
+#include "content/GameScene.h"
+#include "play/LevelManager.h"
+#include "registry/BlockStorage.h"
 #include "platform/DataDirectory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSystem.h"
@@ -54,6 +59,8 @@ bool Application::Start(std::string& error) {
     // The script is read before a window opens, so that a bad one only costs an error line.
     std::unique_ptr<ScriptedInput> script;
     if (!m_options.scriptPath.empty() && !(script = ReadScript(error))) return false;
+    GameStart start;
+    if (!ReadGameStart(start, error)) return false;
     OpenServices();
 
     // System order is frame order: the input back end first, then what reads its input.
@@ -79,9 +86,40 @@ bool Application::Start(std::string& error) {
                                                                         : AudioSystem::Output::Device));
     m_engine.AddSystem(std::make_unique<HttpPump>(*m_http));
 
-    m_engine.RegisterScene("In Game", [](Scene&) {});
+    m_engine.RegisterScene("In Game", [start](Scene& scene) { BuildGameScene(scene, start); });
     m_engine.RegisterScene("Sample", BuildSampleScene);
     m_engine.LoadScene(m_options.sample ? "Sample" : "In Game");
+    // The level exists before the first frame, so that script frame 0 already sees it.
+    if (Ref<LevelManager> levelManager = LevelManager::GetInstance()) levelManager->StartFirstLevel();
+    if (m_options.printLevel) {
+        if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
+            std::fputs(storage->PrintLevel("LevelLoader").c_str(), stdout);
+            std::fflush(stdout);
+        }
+    }
+    return true;
+}
+
+bool Application::ReadGameStart(GameStart& start, std::string& error) const {
+    start.game = static_cast<Game>(m_options.game - 1);
+    start.level = m_options.level;
+    const int tableSize = LevelDataManager::GetLevelsMax(start.game) + 3;
+    if (start.level >= tableSize) {
+        error = "option --level expects a level index from 0 to " + std::to_string(tableSize - 1) + " for game " +
+                std::to_string(m_options.game) + ", got " + std::to_string(start.level);
+        return false;
+    }
+    if (m_options.levelFile.empty()) return true;
+    std::ifstream file(m_options.levelFile, std::ios::binary);
+    std::stringstream text;
+    if (!file || !(text << file.rdbuf())) {
+        error = "cannot read level file '" + m_options.levelFile + "'";
+        return false;
+    }
+    std::string level = text.str();
+    // A level is one line; the line break that ends the file is not part of it.
+    while (!level.empty() && (level.back() == '\n' || level.back() == '\r')) level.pop_back();
+    start.levelText = std::move(level);
     return true;
 }
 
@@ -137,6 +175,7 @@ std::string Application::SummaryJson() {
     json << "{\"frames\":" << m_framesRun << ",\"seed\":" << m_options.seed;
     if (Scene* scene = m_engine.ActiveScene()) {
         json << ",\"scene\":\"" << scene->Name() << "\",\"objects\":" << CountObjects(*scene);
+        AppendGameSummary(json);
     }
     json << "}";
     return json.str();

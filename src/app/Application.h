@@ -13,6 +13,7 @@ class KeyValueStore;
 class RenderBackend;
 class ScriptedInput;
 class WindowBackend;
+struct GameStart;
 
 // The program around the engine: services, back end and scenes set up from the options, and
 // the one function that advances a frame, driven by the headless loop or the window's loop.
@@ -35,6 +36,7 @@ public:
 
 private:
     std::unique_ptr<ScriptedInput> ReadScript(std::string& error) const;
+    bool ReadGameStart(GameStart& start, std::string& error) const;
     void OpenServices();  // data directory, key-value store, analytics, HTTP client
     std::string SummaryJson();
 

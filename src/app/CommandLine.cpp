@@ -27,6 +27,10 @@ std::string UsageText() {
            "  --script PATH        scripted input (see the README)\n"
            "  --summary            at exit print one JSON object of the final state\n"
            "  --screenshot PATH    save the last frame as PNG\n"
+           "  --game N             start in game N (1, 2 or 3) ...\n"
+           "  --level I            ... at level index I (from 0), in play mode\n"
+           "  --level-file PATH    play the level text in PATH (dialect of --game)\n"
+           "  --print-level        print the level printout right after loading\n"
            "  --sample             the developer sample scene instead of the game\n"
            "  --help, --version\n";
 }
@@ -40,6 +44,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--headless", [](Options& o) { o.headless = true; }},
         {"--summary", [](Options& o) { o.summary = true; }},
         {"--sample", [](Options& o) { o.sample = true; }},
+        {"--print-level", [](Options& o) { o.printLevel = true; }},
     };
     const std::map<std::string, std::pair<std::string, Setter>> valued{
         {"--frames", {"a non-negative integer",
@@ -53,6 +58,21 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                     }}},
         {"--data-dir", {"a directory", [](Options& o, const std::string& v) { o.dataDir = v; return !v.empty(); }}},
         {"--script", {"a file", [](Options& o, const std::string& v) { o.scriptPath = v; return !v.empty(); }}},
+        {"--game", {"1, 2 or 3",
+                    [](Options& o, const std::string& v) {
+                        long game = 0;
+                        if (!ParseCount(v, game) || game < 1 || game > 3) return false;
+                        o.game = static_cast<int>(game);
+                        return true;
+                    }}},
+        {"--level", {"a level index from 0",
+                     [](Options& o, const std::string& v) {
+                         long level = 0;
+                         if (!ParseCount(v, level) || level > 1000000) return false;
+                         o.level = static_cast<int>(level);
+                         return o.levelGiven = true;
+                     }}},
+        {"--level-file", {"a file", [](Options& o, const std::string& v) { o.levelFile = v; return !v.empty(); }}},
         {"--screenshot", {"a file", [](Options& o, const std::string& v) { o.screenshotPath = v; return !v.empty(); }}},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {

@@ -19,6 +19,11 @@ struct Options {
     bool summary = false;
     std::string screenshotPath;
     bool sample = false;
+    int game = 1;   // 1, 2 or 3
+    int level = 0;  // level index from 0
+    bool levelGiven = false;
+    std::string levelFile;
+    bool printLevel = false;
 };
 
 // Parses argv (without the program name). On a mistake returns nothing and sets `error` to

@@ -26,7 +26,8 @@ class b2Body;
 //
 // Template fields: isTextured, materialSprite, materialDropShadow, description,
 // gravityDirectionSpriteTemplate (TemplateAsset), canBePickedUp, isMetal, isDiamond, isGlass,
-// isWood, isIce, isCart, canBeToggled, makeNoSoundGroup, hitPoints.
+// isWood, isIce, isCart, canBeToggled, makeNoSoundGroup, hitPoints (float, 1000 when absent).
+// Materials are Material assets.
 class Block : public Component {
 public:
     enum class BlinkDirection { None = 0, GoingUp = 1, GoingDown = 2 };
@@ -85,8 +86,11 @@ public:
     bool IsStable() const { return m_stableTime >= 0.5f; }
     bool IsVanishing() const { return m_isVanishing; }
     void Blink(bool on);
+    // Switches the motor of a cart (85, 86), motor hinge (87 to 90) or motored circle (91).
+    void Toggle();
     void StartToBurn();
     void SetSpriteSortingOrder(int order);
+    void AddPointSprite(GameObject* pointSprite) { m_pointSprite = pointSprite; }
 
     // Takes the block out of play: detached from the registry at once, frozen, destroyed at
     // the end of the frame. A block vanishes once.
@@ -99,7 +103,9 @@ public:
 
 private:
     void UpdateRestTime();
+    void UpdatePointSprite();
     void UpdateBlink();
+    void WriteFlash();
 };
 
 }  // namespace skew

@@ -10,7 +10,7 @@ class GameObject;
 class Material;
 
 // A block drawn by a mesh built to its exact measures, framed by an outline and underlaid by a
-// drop shadow. Template fields: materialDropShadow.
+// drop shadow. Template fields: materialDropShadow (Material).
 class BlockBG : public Component {
 public:
     static inline float s_depthOffset = 0;

@@ -8,7 +8,7 @@ namespace skew {
 class Sprite;
 
 // Glass: wears out under contacts, cracks twice, then breaks.
-// Template fields: spritePhase1, spritePhase2 (Sprite).
+// Template fields: spritePhase1, spritePhase2 (Sprite assets).
 class BlockGlass : public Component {
 public:
     static constexpr float RelativeSpeedFactor = 3.5f;

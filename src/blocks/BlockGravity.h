@@ -10,6 +10,8 @@ class RigidBody;
 class BlockGravity : public Component {
 public:
     Ref<RigidBody> m_physicsBody;
+
+    void OnStart() override;
 };
 
 }  // namespace skew

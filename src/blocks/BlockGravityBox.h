@@ -13,7 +13,7 @@ class ParticleSystem;
 class b2Body;
 
 // An area that pushes every body inside it along the box's own x axis.
-// Template fields: cornerPoints (string: four child names separated by ';').
+// Template fields: cornerPoints (string: four descendant names separated by ';').
 class BlockGravityBox : public Component {
 public:
     std::vector<Ref<GameObject>> m_cornerPoints;
@@ -23,6 +23,7 @@ public:
 
     void ApplyTemplateFields(const TemplateFields& fields) override;
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     std::string m_cornerPointNames;

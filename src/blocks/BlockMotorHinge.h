@@ -17,6 +17,7 @@ public:
     bool Toggle();
 
     void ApplyTemplateFields(const TemplateFields& fields) override;
+    void OnStart() override;
 };
 
 }  // namespace skew

@@ -17,6 +17,8 @@ public:
     bool Toggle();
 
     void ApplyTemplateFields(const TemplateFields& fields) override;
+    void OnStart() override;
+    void OnLateUpdate() override;
 };
 
 }  // namespace skew

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -15,7 +16,8 @@ class Material;
 class ParticleSystem;
 
 // A wood block: it can burn, heats the wood it touches and melts the ice it touches.
-// Template fields: cornerPoints (string: child names separated by ';'), materialBurning.
+// Template fields: cornerPoints (string: descendant names separated by ';'), materialBurning
+// (Material).
 class BlockWood : public Component {
 public:
     std::vector<Ref<GameObject>> m_cornerPoints;
@@ -38,6 +40,7 @@ public:
 
     void ApplyTemplateFields(const TemplateFields& fields) override;
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     std::string m_cornerPointNames;  // resolved into m_cornerPoints when the block is created

@@ -13,6 +13,8 @@ public:
     bool m_hasParent = false;
 
     void SetParent(GameObject* parent);
+
+    void OnLateUpdate() override;
 };
 
 }  // namespace skew

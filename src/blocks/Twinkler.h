@@ -14,7 +14,7 @@ class ParticleSystem;
 enum class TwinkleShape { Circle = 0, Triangle = 1, Long = 2 };
 
 // Makes an object sparkle from the scene's shared twinkle particles.
-// Template fields: vertices (string: child names separated by ';'), shape ("Circle" |
+// Template fields: vertices (string: descendant names separated by ';'), shape ("Circle" |
 // "Triangle" | "Long").
 class Twinkler : public Component {
 public:
@@ -25,6 +25,7 @@ public:
 
     void ApplyTemplateFields(const TemplateFields& fields) override;
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     std::string m_vertexNames;

@@ -1,8 +1,175 @@
 #include "catalogue/LevelDataManager.h"
 
-namespace skew {
+#include <span>
 
-const char* LevelDataManager::GetLevelData(Game, int) { return nullptr; }
-int LevelDataManager::GetLevelsMax(Game game) { return game == Game::Skewpoise1 ? 60 : 45; }
+#include "catalogue/EmbeddedLevelTexts.h"
+#include "platform/Log.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace skew {
+namespace {
+
+// The game's lines, then level 0 again until the table is full. A short level file leaves empty
+// texts rather than holes.
+template <size_t N>
+std::array<const char*, N> TableOfLevelTexts(std::span<const char* const> lines) {
+    std::array<const char*, N> table{};
+    const size_t levels = N - 3;
+    for (size_t i = 0; i < N; ++i) {
+        const size_t line = i < levels ? i : 0;
+        table[i] = line < lines.size() ? lines[line] : "";
+    }
+    return table;
+}
+
+std::string GameValue(Game game) { return std::to_string(static_cast<int>(game)); }
+
+std::string LevelPointsKey(Game game, int level) {
+    return "LevelPoints-" + LevelDataManager::GetGameID(game) + "-" + std::to_string(level);
+}
+
+std::string PerfectStrikeKey(Game game, int level) {
+    return "PerfectStrike-" + LevelDataManager::GetGameID(game) + "-" + std::to_string(level);
+}
+
+template <class Table>
+auto Lookup(const Table& table, int index, const char* what) -> typename Table::value_type {
+    if (index >= 0 && static_cast<size_t>(index) < table.size()) return table[index];
+    Log(std::string(what) + std::to_string(index));
+    return {};
+}
+
+}  // namespace
+
+const std::array<const char*, 63> LevelDataManager::s_levelTextsSP1 =
+    TableOfLevelTexts<63>(EmbeddedLevelTextsSkewpoise1());
+const std::array<const char*, 48> LevelDataManager::s_levelTextsSP2 =
+    TableOfLevelTexts<48>(EmbeddedLevelTextsSkewpoise2());
+const std::array<const char*, 48> LevelDataManager::s_levelTextsSP3 =
+    TableOfLevelTexts<48>(EmbeddedLevelTextsSkewpoise3());
+
+const char* LevelDataManager::GetLevelData(Game game, int level) {
+    constexpr const char* kOutside = "GetLevelData(): INVALID level = ";
+    switch (game) {
+        case Game::Skewpoise1: return Lookup(s_levelTextsSP1, level, kOutside);
+        case Game::Skewpoise2: return Lookup(s_levelTextsSP2, level, kOutside);
+        case Game::Skewpoise3: return Lookup(s_levelTextsSP3, level, kOutside);
+    }
+    Log("GetLevelData(): INVALID Game = " + GameValue(game));
+    return nullptr;
+}
+
+int LevelDataManager::GetLevelsMax(Game game) {
+    switch (game) {
+        case Game::Skewpoise1: return 60;
+        case Game::Skewpoise2: return 45;
+        case Game::Skewpoise3: return 45;
+    }
+    Log("GetLevelsMax(): INVALID Game = " + GameValue(game));
+    return 666;
+}
+
+std::string LevelDataManager::GetGameID(Game game) {
+    switch (game) {
+        case Game::Skewpoise1: return "1";
+        case Game::Skewpoise2: return "2";
+        case Game::Skewpoise3: return "3";
+    }
+    Log("GetGameID(): INVALID Game = " + GameValue(game));
+    return "?";
+}
+
+int LevelDataManager::GetLevelPackUnlockLimit(Game game, int pack) {
+    constexpr const char* kOutside = "GetLevelPackUnlockLimit(): INVALID pack = ";
+    switch (game) {
+        case Game::Skewpoise1: return Lookup(s_unlockLimitsSP1, pack, kOutside);
+        case Game::Skewpoise2: return Lookup(s_unlockLimitsSP2, pack, kOutside);
+        case Game::Skewpoise3: return Lookup(s_unlockLimitsSP3, pack, kOutside);
+    }
+    return 0;
+}
+
+Ref<LevelDataManager> LevelDataManager::GetInstance() { return s_instance; }
+
+int LevelDataManager::GetLevelPoints(Game game, int level) {
+    const KeyValueStore* store = KeyValueStore::Default();
+    return store ? static_cast<int>(store->GetInt(LevelPointsKey(game, level), 0)) : 0;
+}
+
+void LevelDataManager::SetLevelPoints(Game game, int level, int points) {
+    KeyValueStore* store = KeyValueStore::Default();
+    if (store && points > GetLevelPoints(game, level)) store->SetInt(LevelPointsKey(game, level), points);
+}
+
+int LevelDataManager::GetLevelPointsTotal(Game game) {
+    int total = 0;
+    for (int level = 0, levels = GetLevelsMax(game); level < levels; ++level)
+        total += GetLevelPoints(game, level);
+    return total;
+}
+
+bool LevelDataManager::GetLevelPerfectStrike(Game game, int level) {
+    const KeyValueStore* store = KeyValueStore::Default();
+    return store && store->GetInt(PerfectStrikeKey(game, level), 0) == 1;
+}
+
+void LevelDataManager::SetLevelPerfectStrike(Game game, int level) {
+    if (KeyValueStore* store = KeyValueStore::Default()) store->SetInt(PerfectStrikeKey(game, level), 1);
+}
+
+bool LevelDataManager::IsLevelPackLocked(Game game, int pack) {
+    if (IsAllUnlocked(game)) return false;
+    return GetLevelPointsTotal(game) < GetLevelPackUnlockLimit(game, pack);
+}
+
+bool LevelDataManager::IsLevelLocked(Game game, int level) { return IsLevelPackLocked(game, level / 3); }
+
+int LevelDataManager::GetPointsNeededToUnlockNextLevelPack(Game game) {
+    if (IsAllUnlocked(game)) return -1;
+    const int total = GetLevelPointsTotal(game);
+    // The threshold after the last pack leads to the end screen, not to a pack: never offered.
+    for (int pack = 0, packs = GetLevelsMax(game) / 3; pack < packs; ++pack) {
+        const int limit = GetLevelPackUnlockLimit(game, pack);
+        if (limit > total) return limit;
+    }
+    return -1;
+}
+
+void LevelDataManager::UnlockAll() { s_allUnlockedSP1 = s_allUnlockedSP2 = s_allUnlockedSP3 = true; }
+
+void LevelDataManager::Reset() {
+    KeyValueStore* store = KeyValueStore::Default();
+    if (!store) return;
+    for (Game game : {Game::Skewpoise1, Game::Skewpoise2, Game::Skewpoise3}) {
+        for (int level = 0, levels = GetLevelsMax(game); level < levels; ++level) {
+            store->DeleteKey(LevelPointsKey(game, level));
+            store->DeleteKey(PerfectStrikeKey(game, level));
+        }
+    }
+}
+
+void LevelDataManager::OnCreate() { s_instance = this; }
+
+void LevelDataManager::OnPause(bool paused) {
+    KeyValueStore* store = KeyValueStore::Default();
+    if (paused && store) store->Flush();
+}
+
+void LevelDataManager::OnQuit() {
+    if (KeyValueStore* store = KeyValueStore::Default()) store->Flush();
+}
+
+void LevelDataManager::OnDestroy() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+bool LevelDataManager::IsAllUnlocked(Game game) {
+    switch (game) {
+        case Game::Skewpoise1: return s_allUnlockedSP1;
+        case Game::Skewpoise2: return s_allUnlockedSP2;
+        case Game::Skewpoise3: return s_allUnlockedSP3;
+    }
+    return false;
+}
 
 }  // namespace skew

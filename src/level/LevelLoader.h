@@ -5,10 +5,13 @@
 
 namespace skew {
 
+class LevelTextReader;
 class b2Body;
 
 // Turns one level text into the bodies of the level, each a child of the block registry's
 // object, in the order of its entries. The dialect follows the current game of LevelManager.
+// A text that breaks the grammar gets one log line; parsing stops there and the bodies made so
+// far stay.
 // Also the body catalogue: CloneBody makes the body of a body id from its template.
 class LevelLoader {
 public:
@@ -27,6 +30,16 @@ public:
     void ClearLevel();
 
 private:
+    // What the current game changes in the grammar.
+    struct Dialect {
+        bool hasCounts;  // only Skewpoise3 texts carry a count after each id
+        float yoff;      // added to every text Y
+    };
+
+    // One entry, its id included; its body is created only when the whole entry could be read.
+    void ParseEntry(LevelTextReader& text, const Dialect& dialect);
+    // The optional "SPEED" V of a cart or a body of fixed or scaled size.
+    void ReadSpeed(LevelTextReader& text);
     b2Body* InstantiateTemplate(int templateNumber, double angle, double x, double y, int id);
 };
 

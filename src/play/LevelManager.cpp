@@ -17,6 +17,14 @@ Ref<LevelManager> LevelManager::GetInstance() { return s_instance; }
 
 void LevelManager::OnCreate() { s_instance = this; }
 
+void LevelManager::OnStart() { StartFirstLevel(); }
+
+void LevelManager::StartFirstLevel() {
+    if (m_levelLoader) return;
+    if (m_startLevelText) LoadLevelText(m_game, m_level, *m_startLevelText);
+    else LoadLevel(m_game, m_level);
+}
+
 void LevelManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue/Game.h"
@@ -22,6 +23,7 @@ public:
     LevelMode m_levelMode = LevelMode::FirstRound;
     int m_points = 0;
     std::unique_ptr<LevelLoader> m_levelLoader;
+    std::optional<std::string> m_startLevelText;  // played instead of the catalogue's first level
 
     LevelManager();
     ~LevelManager() override;
@@ -40,12 +42,15 @@ public:
     void LoadLevel(Game game, int level);
     void LoadLevelText(Game game, int level, const std::string& levelText);
     void AddPoints(int points) { m_points += points; }
+    // Loads the start level (m_game, m_level, or m_startLevelText) unless a level is loaded.
+    void StartFirstLevel();
 
     // Sets the trigger flag of the object's box, polygon and circle collider (each if present);
     // colliders of child objects are left alone.
     static void SetColliderTrigger(GameObject& block, bool trigger);
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:

@@ -1,7 +1,11 @@
 #include "registry/BlockStorage.h"
 
+#include "blocks/Block.h"
+#include "blocks/BlockWood.h"
+#include "level/b2Body.h"
 #include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/physics/RigidBody.h"
+#include "registry/ChildScan.h"
 
 namespace skew {
 
@@ -10,39 +14,96 @@ void BlockStorage::OnCreate() { s_instance = this; }
 void BlockStorage::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }
+
 const ObjectTemplate* BlockStorage::GetTemplate(int templateNumber) const {
     auto it = m_templates.find(templateNumber);
     return it == m_templates.end() || !it->second ? nullptr : &it->second->description;
 }
-bool BlockStorage::IsBlockMovable(int) { return true; }
-bool BlockStorage::IsBlockMovable(const GameObject&) const { return false; }
-bool BlockStorage::IsDynamic(const GameObject&) const { return false; }
-bool BlockStorage::IsInsideShapeContainer(const GameObject& block) const { return block.Position().y > kShapeContainerY; }
-bool BlockStorage::IsInsidePlayfield(const GameObject&) const { return false; }
-int BlockStorage::AreAllBlocksOnThePlayfield() const { return 0; }
-bool BlockStorage::AreAllBlocksStable() const { return true; }
-bool BlockStorage::IsABlockBurning() const { return false; }
-bool BlockStorage::IsPlayfieldEmpty() const { return true; }
-bool BlockStorage::AreThereBlocksOnlyInShapeContainer(const GameObject*) const { return true; }
-void BlockStorage::FreezeBlock(GameObject&) {}
-void BlockStorage::UnFreezeBlock(GameObject&) {}
-void BlockStorage::StartFreezeShapeContainer() {}
-void BlockStorage::StartFreezePlayfield() {}
-void BlockStorage::Damp() {}
-int BlockStorage::DestroyOutOfBoundsBlocks(const GameObject*) { return 0; }
-int BlockStorage::DestroyAllBlocks() { return 0; }
-void BlockStorage::DestroyChildren() {
-    GameObject& root = Object();
-    while (root.ChildCount() > 0) GetScene().DestroyImmediate(*root.Child(root.ChildCount() - 1));
+
+bool BlockStorage::IsCart(int id) { return id >= 83 && id <= 86; }
+bool BlockStorage::IsBackgroundBlock(int id) { return id == 27 || id == 28; }
+
+bool BlockStorage::IsBlockMovable(int id) {
+    switch (id) {
+        case 27: case 28:                    // background blocks
+        case 41: case 44:                    // saws
+        case 45: case 58: case 60: case 65:  // hinged pieces
+        case 51: case 59: case 62: case 63:  // rotating crosses
+        case 81:                             // turbine
+        case 82:                             // gravity box
+        case 83: case 84: case 85: case 86:  // carts
+        case 87: case 88: case 89: case 90:  // motorised hinges
+        case 91:                             // motorised circle
+        case 93:                             // black hole
+            return false;
+        default:
+            return true;
+    }
 }
-void BlockStorage::FixPointsAtStart() {}
-void BlockStorage::SetBrickTextures(Game) {}
-void BlockStorage::SetBGBrickTextures(Game, int) {}
-void BlockStorage::ActivateHackSP1_14_1() {}
-void BlockStorage::ActivateHackSP2_13_2() {}
-void BlockStorage::ActivateHackSP3_13_3() {}
-void BlockStorage::SetBlockGraphicsToBehindButtons() {}
-std::string BlockStorage::PrintLevel(const std::string&) { return {}; }
-void BlockStorage::ReplaceSpriteTexture(SpriteRenderer&, std::shared_ptr<Texture>) {}
+
+bool BlockStorage::IsBlockMovable(const GameObject& block) const {
+    const b2Body* body = block.GetComponent<b2Body>();
+    return body && IsBlockMovable(body->iD);
+}
+
+bool BlockStorage::IsDynamic(const GameObject& block) const {
+    const RigidBody* body = block.GetComponent<RigidBody>();
+    return body && body->GetBodyType() == BodyType::Dynamic;
+}
+
+bool BlockStorage::IsInsideShapeContainer(const GameObject& block) const {
+    return block.Position().y > kShapeContainerY;
+}
+
+bool BlockStorage::IsInsidePlayfield(const GameObject& block) const {
+    const b2Body* body = block.GetComponent<b2Body>();
+    if (!body) return false;
+    // Carts drive out beyond the edges and back, so they get a margin at the sides.
+    const float halfWidth = kPlayfieldHalfWidth + (IsCart(body->iD) ? kCartMargin : 0.0f);
+    const Vec3 at = block.Position();
+    return at.x >= -halfWidth && at.x <= halfWidth && at.y >= -kPlayfieldHalfHeight &&
+           at.y <= kPlayfieldHalfHeight;
+}
+
+int BlockStorage::AreAllBlocksOnThePlayfield() const {
+    const GameObject& registry = Object();
+    int count = 0;
+    for (size_t i = registry.ChildCount(); i-- > 0;) {
+        const GameObject& child = *registry.Child(i);
+        if (!IsBlockMovable(child)) continue;
+        if (IsInsideShapeContainer(child)) return -1;
+        ++count;
+    }
+    return count;
+}
+
+bool BlockStorage::AreAllBlocksStable() const {
+    return !AnyChildLastToFirst(Object(), [&](const GameObject& child) {
+        const Block* block = child.GetComponent<Block>();
+        return IsBlockMovable(child) && block && !block->IsStable();
+    });
+}
+
+bool BlockStorage::IsABlockBurning() const {
+    return AnyChildLastToFirst(Object(), [](const GameObject& child) {
+        const BlockWood* wood = child.GetComponent<BlockWood>();
+        return wood && wood->IsBurning();
+    });
+}
+
+bool BlockStorage::IsPlayfieldEmpty() const {
+    return !AnyChildLastToFirst(Object(), [](const GameObject& child) {
+        const b2Body* body = child.GetComponent<b2Body>();
+        return body && (IsCart(body->iD) || IsBlockMovable(body->iD));
+    });
+}
+
+bool BlockStorage::AreThereBlocksOnlyInShapeContainer(const GameObject* ignored) const {
+    // Waiting shapes are kinematic: a dynamic one above the line is drifting, not waiting.
+    return !AnyChildLastToFirst(Object(), [&](const GameObject& child) {
+        return &child != ignored && IsBlockMovable(child) &&
+               (IsDynamic(child) || !IsInsideShapeContainer(child));
+    });
+}
 
 }  // namespace skew

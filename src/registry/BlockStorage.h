@@ -81,6 +81,9 @@ public:
     void OnDestroy() override;
 
 private:
+    static bool IsCart(int id);             // 83 to 86: fixed, yet content of the playfield
+    static bool IsBackgroundBlock(int id);  // 27, 28: never cleaned up, drawn by a mesh
+
     static inline Ref<BlockStorage> s_instance;
 };
 

@@ -14,7 +14,11 @@
 namespace skew {
 namespace {
 
-GameObject* FindByPath(const Scene& scene, std::string_view path) {
+// ".." names the object's parent, so a template can hinge a part to the body it belongs to
+// whatever the copy is called; anything else is a scene path.
+GameObject* FindByPath(const GameObject& from, std::string_view path) {
+    if (path == "..") return from.Parent();
+    const Scene& scene = from.GetScene();
     const size_t slash = path.find('/');
     GameObject* first = scene.Find(path.substr(0, slash));
     if (!first || slash == std::string_view::npos) return first;
@@ -92,7 +96,7 @@ void HingeJoint::OnCreate() {
     m_world = &GetScene().Physics();
     const RigidBody* own = GetComponent<RigidBody>();
     if (!m_connectedPath.empty()) {
-        const GameObject* target = FindByPath(GetScene(), m_connectedPath);
+        const GameObject* target = FindByPath(Object(), m_connectedPath);
         RigidBody* body = target ? target->GetComponent<RigidBody>() : nullptr;
         if (!body || body == own) {
             Log("HingeJoint on '" + Object().Name() + "': no other rigid body at '" + m_connectedPath + "'");

@@ -18,7 +18,7 @@ class RigidBody;
 // both of this body relative to the connected one.
 //
 // Template fields: connectedBody (string: the name, or '/'-separated path, of the connected
-// object, resolved at creation; absent: the world), anchor (Vec2, in this object's local units),
+// object, or ".." for the parent, resolved at creation; absent: the world), anchor (Vec2, in this object's local units),
 // connectedAnchor (Vec2, in the connected object's local units or the world's; absent: wherever
 // the anchor is at creation), useMotor (bool), motorSpeed (float, degrees per second),
 // maxMotorTorque (float).

@@ -1,0 +1,77 @@
+#include "app/Summary.h"
+
+#include <charconv>
+#include <string>
+
+#include "catalogue/LevelDataManager.h"
+#include "level/b2Body.h"
+#include "platform/GameObject.h"
+#include "platform/physics/RigidBody.h"
+#include "play/LevelManager.h"
+#include "registry/BlockStorage.h"
+
+namespace skew {
+namespace {
+
+// Shortest text that reads back as the same float, '.' whatever the locale.
+std::string Number(float value) {
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (text.find_first_of(".en") == std::string::npos) text += ".0";
+    return text;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+const char* BodyTypeName(const GameObject& block) {
+    const auto* body = block.GetComponent<RigidBody>();
+    if (!body) return "none";
+    switch (body->GetBodyType()) {
+        case BodyType::Dynamic: return "dynamic";
+        case BodyType::Kinematic: return "kinematic";
+        case BodyType::Static: return "static";
+    }
+    return "none";
+}
+
+void AppendBlock(std::ostream& json, const GameObject& block) {
+    const auto* record = block.GetComponent<b2Body>();
+    const Vec3 position = block.Position();
+    json << "{\"name\":" << Quoted(block.Name()) << ",\"id\":" << (record ? record->iD : -1)
+         << ",\"x\":" << Number(position.x) << ",\"y\":" << Number(position.y)
+         << ",\"angle\":" << Number(block.Rotation()) << ",\"points\":" << (record ? record->points : 0)
+         << ",\"bodyType\":\"" << BodyTypeName(block) << "\"}";
+}
+
+}  // namespace
+
+void AppendGameSummary(std::ostream& json) {
+    Ref<LevelManager> levelManager = LevelManager::GetInstance();
+    if (!levelManager) return;
+    const Game game = levelManager->GetGame();
+    const int level = levelManager->GetLevel();
+    json << ",\"game\":" << static_cast<int>(game) + 1 << ",\"level\":" << level << ",\"levelMode\":\""
+         << (levelManager->GetLevelMode() == LevelManager::LevelMode::Completed ? "Completed" : "FirstRound")
+         << "\",\"perfectStrike\":" << (LevelDataManager::GetLevelPerfectStrike(game, level) ? "true" : "false")
+         << ",\"points\":" << levelManager->GetPoints()
+         << ",\"pointsBest\":" << LevelDataManager::GetLevelPoints(game, level)
+         << ",\"pointsTotal\":" << LevelDataManager::GetLevelPointsTotal(game) << ",\"blocks\":[";
+    if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
+        const GameObject& root = storage->Object();
+        for (size_t i = 0; i < root.ChildCount(); ++i) {
+            if (i) json << ",";
+            AppendBlock(json, *root.Child(i));
+        }
+    }
+    json << "]";
+}
+
+}  // namespace skew

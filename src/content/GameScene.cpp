@@ -1,0 +1,79 @@
+#include "content/GameScene.h"
+
+#include "blocks/BlockComponentTypes.h"
+#include "catalogue/LevelDataManager.h"
+#include "catalogue/SettingsManager.h"
+#include "content/BlockTemplates.h"
+#include "platform/ComponentRegistration.h"
+#include "platform/Scene.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingLayers.h"
+#include "play/LevelManager.h"
+#include "registry/BlockStorage.h"
+
+namespace skew {
+namespace {
+
+struct SharedParticles {
+    const char* name;
+    int maxParticles;
+    FloatRange lifetime;
+    FloatRange size;
+    Color color;
+    float gravity;
+};
+
+// Systems the blocks emit into by hand, one particle at a time. The explosions must hold the
+// biggest burst: every block of a full level bursting in the same frame.
+constexpr SharedParticles kSharedParticles[] = {
+    {"Particle System - Collisions", 2000, {0.3f, 0.6f}, {0.03f, 0.07f}, {0.9f, 0.85f, 0.7f, 0.8f}, 0.5f},
+    {"Particle System - Explosions", 60000, {0.6f, 1.2f}, {0.05f, 0.05f}, {1, 1, 1, 1}, 1},
+    {"Particle System - Burning", 3000, {0.5f, 0.9f}, {0.08f, 0.16f}, {1, 0.55f, 0.15f, 0.9f}, -0.1f},
+    {"Particle System - Gravity Box Particles", 3000, {0.8f, 1.2f}, {0.04f, 0.08f}, {0.7f, 0.9f, 1, 0.6f}, 0},
+    {"Particle System - Twinkles", 2000, {0.3f, 0.7f}, {0.04f, 0.1f}, {1, 0.95f, 0.6f, 0.9f}, 0},
+};
+
+void AddSharedParticles(Scene& scene) {
+    for (const SharedParticles& shared : kSharedParticles) {
+        auto& system = scene.CreateObject(shared.name).AddComponent<ParticleSystem>();
+        ParticleSettings& settings = system.settings;
+        settings.playOnAwake = false;
+        settings.looping = false;
+        settings.emissionRate = 0;
+        settings.maxParticles = shared.maxParticles;
+        settings.startLifetime = shared.lifetime;
+        settings.startSize = shared.size;
+        settings.startColor = shared.color;
+        settings.gravityModifier = shared.gravity;
+        system.SetSortingOrder(10);
+    }
+}
+
+}  // namespace
+
+void RegisterGameComponentTypes() {
+    RegisterEngineComponentTypes();
+    RegisterBlockComponentTypes();
+}
+
+void BuildGameScene(Scene& scene, const GameStart& start) {
+    RegisterGameComponentTypes();
+    SortingLayers::SetOrder({"Background", "Default", "Foreground"});
+    scene.SetBuilding(true);
+
+    scene.CreateObject("Level Data Manager").AddComponent<LevelDataManager>();
+    scene.CreateObject("Settings Manager").AddComponent<SettingsManager>();
+    auto& storage = scene.CreateObject("Block Storage").AddComponent<BlockStorage>();
+    FillBlockStorage(storage);
+    scene.CreateObject("Drop Shadow Root");
+    AddSharedParticles(scene);
+
+    auto& levelManager = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
+    levelManager.m_game = start.game;
+    levelManager.m_level = start.level;
+    levelManager.m_startLevelText = start.levelText;
+
+    scene.SetBuilding(false);
+}
+
+}  // namespace skew

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "catalogue/Game.h"
+
+namespace skew {
+
+class Scene;
+
+// Which level the game scene opens with: a level of the catalogue, or a level text of its own
+// read in the dialect of the game.
+struct GameStart {
+    Game game = Game::Skewpoise1;
+    int level = 0;
+    std::optional<std::string> levelText;
+};
+
+// Names the game's component types for templates (once per process).
+void RegisterGameComponentTypes();
+
+// The "In Game" scene: the managers, the block registry with its templates, the shared
+// particle systems and the root of the background blocks' drop shadows.
+void BuildGameScene(Scene& scene, const GameStart& start);
+
+}  // namespace skew
