@@ -22,10 +22,10 @@
 namespace skew {
 
 namespace {
-constexpr float kRestSquaredSpeed = 0.01f;      // 0.1 units per second
-constexpr float kRestAngularSpeed = 0.1f;       // degrees per second
-constexpr float kBlinkRate = 5;                 // flash value per second
-constexpr int kFirstTwinklingId = 66;           // 066 PoleG to 071 CircleG
+constexpr float kRestSquaredSpeed = 0.01f;  // 0.1 units per second
+constexpr float kRestAngularSpeed = 0.1f;   // degrees per second
+constexpr float kBlinkRate = 5;             // flash value per second
+constexpr int kFirstTwinklingId = 66;       // 066 PoleG to 071 CircleG
 constexpr int kLastTwinklingId = 71;
 }  // namespace
 
@@ -63,6 +63,8 @@ void Block::SetSpriteSortingOrder(int order) {
     if (m_blockSprite) m_blockSprite->SetSortingOrder(order);
 }
 
+void Block::AddPointSprite(GameObject* pointSprite) { m_pointSprite = pointSprite; }
+
 void Block::Vanish(bool givePoints, bool /*explode*/, bool /*playExplosionSound*/) {
     if (m_isVanishing) return;
     m_isVanishing = true;
@@ -73,8 +75,11 @@ void Block::Vanish(bool givePoints, bool /*explode*/, bool /*playExplosionSound*
     object.SetParent(nullptr);
     if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->FreezeBlock(object);
     if (auto* wood = GetComponent<BlockWood>()) wood->StopBurning();
-    if (givePoints && m_body) {
-        if (Ref<LevelManager> levelManager = LevelManager::GetInstance()) levelManager->AddPoints(m_body->points);
+    // The record is read from the object: a block can leave play before its first activation.
+    const auto* record = GetComponent<b2Body>();
+    if (givePoints && record) {
+        if (Ref<LevelManager> levelManager = LevelManager::GetInstance())
+            levelManager->AddPoints(record->points);
     }
     GetScene().Destroy(object);
 }
@@ -108,11 +113,13 @@ void Block::OnStart() {
     m_particlesCollisions = FindParticleSystem(GetScene(), "Particle System - Collisions");
     m_particlesExplosions = FindParticleSystem(GetScene(), "Particle System - Explosions");
 
-    if (GameObject* sprite = object.FindChild("New Sprite")) m_blockSprite = sprite->GetComponent<SpriteRenderer>();
+    if (GameObject* sprite = object.FindChild("New Sprite"))
+        m_blockSprite = sprite->GetComponent<SpriteRenderer>();
     if (m_blockSprite && !m_isTextured) m_blockSprite->SetSharedMaterial(m_materialSprite);
 
     if (GameObject* shadow = object.FindChild("New Sprite - Drop Shadow")) {
-        if (auto* renderer = shadow->GetComponent<SpriteRenderer>()) renderer->SetSharedMaterial(m_materialDropShadow);
+        if (auto* renderer = shadow->GetComponent<SpriteRenderer>())
+            renderer->SetSharedMaterial(m_materialDropShadow);
         shadow->SetLayer(GameObject::LayerFromName("Background"));
     }
 

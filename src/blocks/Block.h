@@ -90,7 +90,7 @@ public:
     void Toggle();
     void StartToBurn();
     void SetSpriteSortingOrder(int order);
-    void AddPointSprite(GameObject* pointSprite) { m_pointSprite = pointSprite; }
+    void AddPointSprite(GameObject* pointSprite);
 
     // Takes the block out of play: detached from the registry at once, frozen, destroyed at
     // the end of the frame. A block vanishes once.

@@ -21,7 +21,9 @@ bool BlockMotorHinge::Toggle() {
     return m_isOn;
 }
 
-void BlockMotorHinge::ApplyTemplateFields(const TemplateFields& fields) { m_isOn = fields.Get("isOn", m_isOn); }
+void BlockMotorHinge::ApplyTemplateFields(const TemplateFields& fields) {
+    m_isOn = fields.Get("isOn", m_isOn);
+}
 
 // The toggle here makes a hinge whose template starts off run from the start.
 void BlockMotorHinge::OnStart() {

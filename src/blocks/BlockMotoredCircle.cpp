@@ -1,8 +1,8 @@
 #include "blocks/BlockMotoredCircle.h"
 
 #include "level/b2Body.h"
-#include "platform/Template.h"
 #include "platform/GameObject.h"
+#include "platform/Template.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -17,7 +17,9 @@ bool BlockMotoredCircle::Toggle() {
     return m_isOn;
 }
 
-void BlockMotoredCircle::ApplyTemplateFields(const TemplateFields& fields) { m_isOn = fields.Get("isOn", m_isOn); }
+void BlockMotoredCircle::ApplyTemplateFields(const TemplateFields& fields) {
+    m_isOn = fields.Get("isOn", m_isOn);
+}
 
 // The picture is drawn for one direction of spin; a positive force turns the other way.
 void BlockMotoredCircle::OnStart() {

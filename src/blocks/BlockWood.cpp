@@ -17,7 +17,8 @@ constexpr float kIgnitionHeat = 1.1f;  // seconds of heat from burning neighbour
 // A block already on fire keeps its burn time: only the material is given again.
 void BlockWood::StartToBurn() {
     m_isBurning = true;
-    if (auto* mesh = GetComponent<MeshRenderer>(); mesh && m_materialBurning) mesh->SetSharedMaterial(m_materialBurning);
+    if (auto* mesh = GetComponent<MeshRenderer>(); mesh && m_materialBurning)
+        mesh->SetSharedMaterial(m_materialBurning);
 }
 
 void BlockWood::PreBurn(float seconds) {
@@ -44,6 +45,8 @@ void BlockWood::ApplyTemplateFields(const TemplateFields& fields) {
 
 void BlockWood::OnCreate() { m_cornerPoints = FindDescendants(Object(), m_cornerPointNames, "BlockWood"); }
 
-void BlockWood::OnStart() { m_particlesBurning = FindParticleSystem(GetScene(), "Particle System - Burning"); }
+void BlockWood::OnStart() {
+    m_particlesBurning = FindParticleSystem(GetScene(), "Particle System - Burning");
+}
 
 }  // namespace skew

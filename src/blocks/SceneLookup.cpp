@@ -1,5 +1,6 @@
 #include "blocks/SceneLookup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/GameObject.h"

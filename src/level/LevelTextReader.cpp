@@ -36,6 +36,17 @@ bool IsDecimalNotation(std::string_view text) {
     return i == text.size();
 }
 
+// A token for a log line, which a line break inside it must not split.
+std::string Quoted(std::string_view token) {
+    std::string quoted = "\"";
+    for (char c : token) {
+        if (c == '\n') quoted += "\\n";
+        else if (c == '\r') quoted += "\\r";
+        else quoted += c;
+    }
+    return quoted + '"';
+}
+
 }  // namespace
 
 LevelTextReader::LevelTextReader(std::string_view text) {
@@ -49,7 +60,7 @@ LevelTextReader::LevelTextReader(std::string_view text) {
 
 std::string LevelTextReader::DescribeFailure() const {
     const std::string at = " at token " + std::to_string(m_failedAt);
-    const std::string token = m_failedAt < m_tokens.size() ? '"' + std::string(m_tokens[m_failedAt]) + '"' : "";
+    const std::string token = m_failedAt < m_tokens.size() ? Quoted(m_tokens[m_failedAt]) : "";
     switch (m_problem) {
         case Problem::None: return {};
         case Problem::Missing: return "a value is missing" + at + ", the end of the text";

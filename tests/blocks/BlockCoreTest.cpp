@@ -39,16 +39,15 @@ TEST_P(BlockRestTest, OneFrameOfMotionResetsTheRestTime) {
     EXPECT_NEAR(core.m_lastVelocity.y, c.velocity.y, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BlockRest, BlockRestTest,
-    ::testing::Values(MotionCase{"FastAlongX", {0.11f, 0}, 0, true},
-                      MotionCase{"SlowAlongX", {0.09f, 0}, 0, false},
-                      // Each component is slow, the speed (about 0.113) is not.
-                      MotionCase{"FastDiagonally", {0.08f, -0.08f}, 0, true},
-                      MotionCase{"TurningClockwise", {}, -0.11f, true},
-                      MotionCase{"TurningCounterClockwise", {}, 0.11f, true},
-                      MotionCase{"TurningSlowly", {}, 0.09f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BlockRest, BlockRestTest,
+                         ::testing::Values(MotionCase{"FastAlongX", {0.11f, 0}, 0, true},
+                                           MotionCase{"SlowAlongX", {0.09f, 0}, 0, false},
+                                           // Each component is slow, the speed (about 0.113) is not.
+                                           MotionCase{"FastDiagonally", {0.08f, -0.08f}, 0, true},
+                                           MotionCase{"TurningClockwise", {}, -0.11f, true},
+                                           MotionCase{"TurningCounterClockwise", {}, 0.11f, true},
+                                           MotionCase{"TurningSlowly", {}, 0.09f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlockTest, ABlockWithoutRigidBodyNeverCountsRest) {
     GameObject& loose = scene.CreateObject("loose");
@@ -169,13 +168,16 @@ class BlockFirstActivationTest : public BlockTest, public ::testing::WithParamIn
 
 TEST_P(BlockFirstActivationTest, SpriteAndDropShadowGetTheirMaterialsAndTheShadowGoesBehind) {
     auto plain = Material::Create("Plain");
+    plain->color = {0.2f, 0.3f, 0.4f, 1};
     auto shadow = Material::Create("Shadow");
     ObjectTemplate spriteChild{.name = "New Sprite"};
     spriteChild.With("SpriteRenderer", {{"material", std::static_pointer_cast<Asset>(material)}});
     ObjectTemplate shadowChild{.name = "New Sprite - Drop Shadow"};
     shadowChild.With("SpriteRenderer");
     ObjectTemplate description{.name = "003 Box"};
-    description.With("b2Body").With("RigidBody").With("BoxCollider")
+    description.With("b2Body")
+        .With("RigidBody")
+        .With("BoxCollider")
         .With("Block", {{"isTextured", GetParam().isTextured},
                         {"materialSprite", std::static_pointer_cast<Asset>(plain)},
                         {"materialDropShadow", std::static_pointer_cast<Asset>(shadow)}})
@@ -184,7 +186,8 @@ TEST_P(BlockFirstActivationTest, SpriteAndDropShadowGetTheirMaterialsAndTheShado
     GameObject& made = scene.Instantiate(description, {0, 0}, 0);
     Frames(1);
 
-    EXPECT_EQ(SpriteOf(made).SharedMaterial(), GetParam().isTextured ? material : plain);
+    // By colour: the flash works on the renderer's own copy of its material.
+    EXPECT_EQ(SpriteOf(made).SharedMaterial()->color, (GetParam().isTextured ? material : plain)->color);
     GameObject& shadowObject = *made.FindChild("New Sprite - Drop Shadow");
     EXPECT_EQ(shadowObject.GetComponent<SpriteRenderer>()->SharedMaterial(), shadow);
     EXPECT_EQ(shadowObject.Layer(), GameObject::LayerFromName("Background"));

@@ -34,14 +34,13 @@ TEST_P(BlockToggleTest, TheBodyIdPicksTheMotorToSwitch) {
     EXPECT_EQ(circle.m_isOn != circleWas, GetParam().switched == Switched::MotoredCircle);
 }
 
-INSTANTIATE_TEST_SUITE_P(BlockToggle, BlockToggleTest,
-                         ::testing::Values(ToggleCase{83, Switched::Nothing}, ToggleCase{84, Switched::Nothing},
-                                           ToggleCase{85, Switched::Cart}, ToggleCase{86, Switched::Cart},
-                                           ToggleCase{87, Switched::MotorHinge},
-                                           ToggleCase{90, Switched::MotorHinge},
-                                           ToggleCase{91, Switched::MotoredCircle},
-                                           ToggleCase{92, Switched::Nothing}),
-                         [](const auto& info) { return "Id" + std::to_string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    BlockToggle, BlockToggleTest,
+    ::testing::Values(ToggleCase{83, Switched::Nothing}, ToggleCase{84, Switched::Nothing},
+                      ToggleCase{85, Switched::Cart}, ToggleCase{86, Switched::Cart},
+                      ToggleCase{87, Switched::MotorHinge}, ToggleCase{90, Switched::MotorHinge},
+                      ToggleCase{91, Switched::MotoredCircle}, ToggleCase{92, Switched::Nothing}),
+    [](const auto& info) { return "Id" + std::to_string(info.param.id); });
 
 // A cart as its template makes it: a box with its pictures, and two wheels hinged to it.
 class BlockCartTest : public BlockTest {
@@ -121,14 +120,14 @@ TEST_P(BlockCartConfigureTest, ACartTakesTheLevelsMeasures) {
     EXPECT_EQ(upright.LocalPosition().z, 0.25f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BlockCartConfigure, BlockCartConfigureTest,
-    ::testing::Values(ConfigureCase{"TooLowForAnUprightPart", 1, 0.5, 1, std::nullopt},
-                      ConfigureCase{"JustHighEnoughUprightAtTheLeft", 1, 0.51, 1, -0.875f},
-                      ConfigureCase{"Variant3UprightAtTheRight", 1, 0.51, 3, 0.875f},
-                      ConfigureCase{"Variant5UprightAtTheRight", 2, 1, 5, 1.75f},
-                      ConfigureCase{"Variant4UprightAtTheLeft", 2, 1, 4, -1.75f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BlockCartConfigure, BlockCartConfigureTest,
+                         ::testing::Values(ConfigureCase{"TooLowForAnUprightPart", 1, 0.5, 1, std::nullopt},
+                                           ConfigureCase{"JustHighEnoughUprightAtTheLeft", 1, 0.51, 1,
+                                                         -0.875f},
+                                           ConfigureCase{"Variant3UprightAtTheRight", 1, 0.51, 3, 0.875f},
+                                           ConfigureCase{"Variant5UprightAtTheRight", 2, 1, 5, 1.75f},
+                                           ConfigureCase{"Variant4UprightAtTheLeft", 2, 1, 4, -1.75f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlockCartTest, ACartOfWidthOneHasItsWheelsAtPlusMinus0_475) {
     GameObject& cart = MakeCart(85, 1);
@@ -198,6 +197,7 @@ class BlockMotoredCircleTest : public BlockTest, public ::testing::WithParamInte
 
 TEST_P(BlockMotoredCircleTest, OnItSpinsAtItsForceOffPhysicsKeepsTheSpin) {
     GameObject& wheel = MakeBlock("091 MotoredCircle", 91);
+    wheel.SetPosition({5, 0});  // clear of the fixture's block, whose contact would slow it
     wheel.GetComponent<b2Body>()->force = GetParam().force;
     auto& rigidBody = *wheel.GetComponent<RigidBody>();
     rigidBody.SetBodyType(BodyType::Dynamic);

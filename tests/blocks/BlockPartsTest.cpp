@@ -13,8 +13,8 @@ namespace {
 
 TEST_F(BlockTest, EveryBlockComponentIsKnownToTemplatesByItsClassName) {
     for (const char* type : {"b2Body", "Block", "BlockWood", "BlockGlass", "BlockGravity", "BlockGravityBox",
-                             "BlockBlackHole", "BlockCart", "BlockMotorHinge", "BlockMotoredCircle", "HingeGear",
-                             "SpecialItem", "BlockBG", "DropShadow", "Twinkler"})
+                             "BlockBlackHole", "BlockCart", "BlockMotorHinge", "BlockMotoredCircle",
+                             "HingeGear", "SpecialItem", "BlockBG", "DropShadow", "Twinkler"})
         EXPECT_TRUE(ComponentTypes::IsKnown(type)) << type;
 }
 
@@ -79,7 +79,8 @@ TEST_P(BlockDropShadowTest, TheShadowLiesJustBelowLeftAndBehindWhatItFollowsAndT
     block.SetRotation(30);
     GameObject& root = scene.CreateObject("Drop Shadow Root");
     root.SetPosition({-4, 4});
-    GameObject& shadowObject = scene.CreateObject("New Sprite - Drop Shadow", GetParam().setParent ? &root : &block);
+    GameObject& shadowObject =
+        scene.CreateObject("New Sprite - Drop Shadow", GetParam().setParent ? &root : &block);
     auto& shadow = shadowObject.AddComponent<DropShadow>();
     if (GetParam().setParent) shadow.SetParent(&block);
     Frames(1);

@@ -81,7 +81,8 @@ TEST_P(BlockVanishPointsTest, ABlockVanishesAndScoresOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockVanishPoints, BlockVanishPointsTest,
-                         ::testing::Values(PointsCase{"WithPoints", true, 2}, PointsCase{"WithoutPoints", false, 0}),
+                         ::testing::Values(PointsCase{"WithPoints", true, 2},
+                                           PointsCase{"WithoutPoints", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlockTest, ABlockVanishesWithoutRegistryOrLevelManager) {

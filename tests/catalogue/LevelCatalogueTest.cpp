@@ -73,7 +73,9 @@ TEST(LevelCatalogueTest, EveryLevelHasItsOwnTextAndTheThreeAfterTheLastRepeatThe
             const char* text = LevelDataManager::GetLevelData(game, level);
             ASSERT_NE(text, nullptr) << "level " << level;
             EXPECT_GT(std::string(text).size(), 20u) << "level " << level;
-            if (level > 0) EXPECT_NE(text, first) << "level " << level;  // no level borrowed the first's text
+            if (level > 0) {
+                EXPECT_NE(text, first) << "level " << level;  // no level borrowed the first's text
+            }
         }
         for (int level = levels; level < levels + 3; ++level)
             EXPECT_EQ(TextOrNone(LevelDataManager::GetLevelData(game, level)), first) << "level " << level;

@@ -44,6 +44,18 @@ TEST_F(ProgressStoreTest, KeysNameTheGameIdAndTheLevelIndex) {
     EXPECT_FALSE(L::GetLevelPerfectStrike(Game::Skewpoise1, 0));
 }
 
+TEST_F(ProgressStoreTest, AnEmptyStoreOpensOnlyTheFirstPackOfEachGame) {
+    const std::pair<Game, int> firstThresholds[] = {
+        {Game::Skewpoise1, 50}, {Game::Skewpoise2, 41}, {Game::Skewpoise3, 51}};
+    for (const auto& [game, needed] : firstThresholds) {
+        SCOPED_TRACE(GameName(game));
+        EXPECT_EQ(L::GetLevelPointsTotal(game), 0);
+        EXPECT_FALSE(L::IsLevelPackLocked(game, 0));
+        EXPECT_TRUE(L::IsLevelPackLocked(game, 1));
+        EXPECT_EQ(L::GetPointsNeededToUnlockNextLevelPack(game), needed);
+    }
+}
+
 TEST_F(ProgressStoreTest, OnlyAStoredOneIsAPerfectStrike) {
     const std::pair<std::int64_t, bool> cases[] = {{1, true}, {2, false}, {0, false}, {-1, false}};
     for (const auto& [stored, strike] : cases) {
@@ -67,7 +79,8 @@ TEST_F(ProgressStoreTest, OnlyGreaterPointsAreWritten) {
     EXPECT_FALSE(m_store.HasKey("LevelPoints-2-0"));
 }
 
-// The stored points of a game against its thresholds. `stored` lists (level, points).
+// The stored points of a game against its thresholds. `stored` lists (level, points); the other two
+// games always hold points of their own, which must not count.
 TEST_F(ProgressStoreTest, StoredTotalsOpenThePacksTheyReach) {
     struct Case {
         const char* name;
@@ -78,11 +91,10 @@ TEST_F(ProgressStoreTest, StoredTotalsOpenThePacksTheyReach) {
         int needed;
     };
     const Case cases[] = {
-        {"nothing stored", Game::Skewpoise1, {}, 0, {{0, false}, {2, false}, {3, true}, {60, true}}, 50},
+        {"nothing stored for the game", Game::Skewpoise1, {}, 0, {{0, false}, {2, false}, {3, true}, {60, true}}, 50},
         {"one short of the first threshold", Game::Skewpoise1, {{0, 49}}, 49, {{2, false}, {3, true}}, 50},
         {"exactly the first threshold, over two levels", Game::Skewpoise1, {{0, 30}, {59, 20}}, 50,
          {{3, false}, {5, false}, {6, true}}, 111},
-        {"points of another game do not count", Game::Skewpoise1, {}, 0, {{3, true}}, 50},
         {"levels past the last do not count", Game::Skewpoise1, {{60, 500}}, 0, {{3, true}}, 50},
         {"every pack open, not yet the end", Game::Skewpoise1, {{0, 1000}, {1, 901}}, 1901,
          {{59, false}, {60, true}}, -1},
@@ -97,7 +109,8 @@ TEST_F(ProgressStoreTest, StoredTotalsOpenThePacksTheyReach) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_store.DeleteAll();
-        if (c.stored.empty()) L::SetLevelPoints(Game::Skewpoise2, 0, 999);  // another game's points
+        for (Game other : kGames)
+            if (other != c.game) L::SetLevelPoints(other, 0, 999);
         for (const auto& [level, points] : c.stored) L::SetLevelPoints(c.game, level, points);
         EXPECT_EQ(L::GetLevelPointsTotal(c.game), c.total);
         for (const auto& [level, locked] : c.levelsLocked) {

@@ -50,10 +50,11 @@ TEST_F(BlockStorageBricks, BricksSwitchToTheSameEntryOfTheLoadedGame) {
         SpriteRenderer& brick = AddBrick(block, c.fromGame ? Brick(c.fromGame, c.entry) : foreign);
         const std::shared_ptr<Sprite> before = brick.GetSprite();
         storage.SetBrickTextures(c.game);
-        if (c.toGame)
+        if (c.toGame) {
             EXPECT_EQ(brick.GetSprite()->GetTexture(), Brick(c.toGame, c.entry));
-        else
+        } else {
             EXPECT_EQ(brick.GetSprite(), before);
+        }
         scene.DestroyImmediate(block);
     }
 }

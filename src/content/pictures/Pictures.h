@@ -39,7 +39,10 @@ struct Shape {
 };
 
 // Where a picture lies in its texture: rectangle in pixels (from the bottom-left) and the pivot
-// (0..1 within the rectangle) at which the shape's (0, 0) lies.
+// (0..1 within the rectangle) at which the shape's (0, 0) lies. Every picture is centred on the
+// shape's (0, 0), so the pivot is (0.5, 0.5) and a sprite cut with the centre pivot sits right;
+// the rectangle includes a transparent border of two pixels, so linear filtering never reads a
+// neighbour on the sheet.
 struct Placement {
     int sheet = -1;  // brick sheet index, or -1 for a picture of its own
     Rect pixels;
@@ -48,6 +51,9 @@ struct Placement {
 
 // The eight brick sheets. Shapes are placed once; every game gets its own eight textures with
 // the same layout, so the same rectangle cut from sheet i of any game is the same shape.
+// A shape that cannot be painted (no outline and no radius, or larger than a sheet) logs a line
+// and gets a small transparent picture; a sheet outside 0..7, a full sheet or an Add after
+// Paint logs a line and gives sheet -1 with an empty rectangle.
 class BrickSheets {
 public:
     static constexpr int kSheetCount = 8;
@@ -59,7 +65,7 @@ public:
     Placement Add(int sheet, const Shape& shape, Look look);
     // Paints all sheets of all three games; call once, after the last Add.
     void Paint();
-    // The eight textures of the game, after Paint.
+    // The eight textures of the game, after Paint (an empty list before, or for a bad game).
     const std::vector<std::shared_ptr<Texture>>& Textures(Game game) const;
 
 private:
@@ -67,7 +73,9 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-// A shape on a texture of its own (glass and its cracks, metal pieces), with its placement.
+// A shape on a texture of its own (glass and its cracks, metal pieces), with its placement:
+// sheet -1, the whole texture, pivot at the centre. The brick-built looks wear the first
+// game's colours here.
 std::shared_ptr<Texture> PaintShape(const Shape& shape, Look look, Placement& placement);
 
 // The special items and the pieces with a drawing of their own; each texture is the whole

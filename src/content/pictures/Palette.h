@@ -1,0 +1,24 @@
+#pragma once
+#include "catalogue/Game.h"
+#include "platform/Math.h"
+
+namespace skew::pictures {
+
+Color Mix(Color a, Color b, float t);  // t clamped to 0..1; alpha mixes too
+Color Scale(Color color, float k);     // brighter above 1, darker below; alpha kept
+Color WithAlpha(Color color, float alpha);
+
+// The colours of the brick-built looks in one game. Each look keeps its pattern in every game;
+// only these colours change.
+struct Palette {
+    Color brick, brickAlt, mortar, outline;  // Bricks and Hinged
+    Color gravity, gravityAlt, gravityMark;  // Gravity
+    Color helium, heliumOutline;             // Helium
+    Color iron, ironOutline, stamp;          // Heavy
+    Color gold, goldAlt, goldOutline, star;  // Bonus
+};
+
+// A value outside the three games gets the first game's colours; callers log bad games.
+const Palette& PaletteOf(Game game);
+
+}  // namespace skew::pictures

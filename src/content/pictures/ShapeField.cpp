@@ -1,0 +1,96 @@
+#include "content/pictures/ShapeField.h"
+
+#include <cmath>
+
+#include "content/pictures/ShapeGeometry.h"
+
+namespace skew::pictures {
+namespace {
+
+constexpr Vec2 kLight{-0.70710678f, 0.70710678f};  // towards the light, up and to the left
+
+// Half the picture's size in whole pixels: the farthest reach of the shape from (0, 0), then
+// the border.
+int HalfSize(float lo, float hi) {
+    const float reach = std::max(std::abs(lo), std::abs(hi)) * kPixelsPerUnit;
+    return static_cast<int>(std::ceil(reach - 0.01f)) + ShapeField::kBorder;
+}
+
+}  // namespace
+
+ShapeField::ShapeField(const Shape& shape) {
+    const bool paintable = ShapeProblem(shape).empty();
+    if (paintable) {
+        const Rect b = Bounds(shape);
+        const int halfWidth = HalfSize(b.x, b.x + b.width), halfHeight = HalfSize(b.y, b.y + b.height);
+        m_width = 2 * halfWidth;
+        m_height = 2 * halfHeight;
+        m_origin = {static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
+    }
+    m_distance.assign(static_cast<size_t>(m_width) * m_height, -kBand);
+    m_facing.assign(m_distance.size(), 0);
+    if (!paintable) return;
+    if (shape.radius > 0)
+        MeasureCircle(shape.radius * kPixelsPerUnit);
+    else
+        MeasureOutline(shape.outline);
+}
+
+void ShapeField::MeasureCircle(float radius) {
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) {
+            const Vec2 off = Vec2(x + 0.5f, y + 0.5f) - m_origin;
+            const float r = off.Length();
+            m_distance[Index(x, y)] = std::clamp(radius - r, -kBand, kBand);
+            m_facing[Index(x, y)] = r > 1e-4f ? Dot(off, kLight) / r : 0;
+        }
+}
+
+// Distances only matter within the band, so each edge visits the pixels of its own strip;
+// inside or outside comes from the crossings of each pixel row.
+void ShapeField::MeasureOutline(const std::vector<Vec2>& outline) {
+    std::vector<Vec2> points;
+    for (Vec2 v : outline) points.push_back(ToPixels(v));
+    std::fill(m_distance.begin(), m_distance.end(), kBand);
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2 a = points[j], ab = points[i] - a;
+        const float length2 = Dot(ab, ab);
+        if (length2 < 1e-6f) continue;
+        const int x0 = std::max(0, static_cast<int>(std::min(a.x, a.x + ab.x) - kBand));
+        const int x1 = std::min(m_width - 1, static_cast<int>(std::max(a.x, a.x + ab.x) + kBand));
+        const int y0 = std::max(0, static_cast<int>(std::min(a.y, a.y + ab.y) - kBand));
+        const int y1 = std::min(m_height - 1, static_cast<int>(std::max(a.y, a.y + ab.y) + kBand));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const Vec2 c{x + 0.5f, y + 0.5f};
+                const float t = std::clamp(Dot(c - a, ab) / length2, 0.0f, 1.0f);
+                const Vec2 off = c - (a + ab * t);
+                const float d = off.Length();
+                const size_t k = Index(x, y);
+                if (d >= m_distance[k]) continue;
+                m_distance[k] = d;
+                m_facing[k] = d > 1e-4f ? Dot(off, kLight) / d : 0;  // outward for a pixel outside
+            }
+    }
+    std::vector<float> crossings;
+    for (int y = 0; y < m_height; ++y) {
+        const float yc = y + 0.5f;
+        crossings.clear();
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const Vec2 a = points[i], b = points[j];
+            if ((a.y <= yc) != (b.y <= yc)) crossings.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (int x = 0; x < m_width; ++x) m_distance[Index(x, y)] = -m_distance[Index(x, y)];
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const int from = std::max(0, static_cast<int>(std::ceil(crossings[k] - 0.5f)));
+            const int to = std::min(m_width, static_cast<int>(std::ceil(crossings[k + 1] - 0.5f)));
+            for (int x = from; x < to; ++x) {
+                m_distance[Index(x, y)] = -m_distance[Index(x, y)];
+                m_facing[Index(x, y)] = -m_facing[Index(x, y)];  // inside, outward points at the edge
+            }
+        }
+    }
+}
+
+}  // namespace skew::pictures

@@ -1,0 +1,122 @@
+#include <cmath>
+
+#include "GameSceneFixture.h"
+#include "blocks/Block.h"
+#include "catalogue/LevelDataManager.h"
+#include "level/LevelLoader.h"
+#include "platform/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace skew::test {
+namespace {
+
+Rect Bounds(const GameObject& block) {
+    Rect total{};
+    bool first = true;
+    for (const Collider* collider : block.GetComponents<Collider>()) {
+        const Rect r = collider->WorldBounds();
+        if (first) total = r;
+        const float x0 = std::min(total.x, r.x), y0 = std::min(total.y, r.y);
+        const float x1 = std::max(total.x + total.width, r.x + r.width), y1 = std::max(total.y + total.height, r.y + r.height);
+        total = {x0, y0, x1 - x0, y1 - y0};
+        first = false;
+    }
+    return total;
+}
+bool Overlap(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every level of every game builds without a complaint, and the shapes waiting in the container
+// sit inside its band, frozen, without touching one another.
+TEST_F(GameSceneTest, EveryCatalogueLevelBuildsWithItsShapesApartInTheContainer) {
+    Load({Game::Skewpoise1, 0});
+    for (Game game : {Game::Skewpoise1, Game::Skewpoise2, Game::Skewpoise3}) {
+        for (int level = 0; level < LevelDataManager::GetLevelsMax(game); ++level) {
+            SCOPED_TRACE(std::string(GameName(game)) + " level " + std::to_string(level));
+            LogCapture log;
+            LevelManager::GetInstance()->LoadLevel(game, level);
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+            std::vector<GameObject*> waiting;
+            for (GameObject* block : Blocks()) {
+                if (block->Position().y <= BlockStorage::kShapeContainerY) continue;
+                waiting.push_back(block);
+                EXPECT_EQ(block->GetComponent<RigidBody>()->GetBodyType(), BodyType::Kinematic) << block->Name();
+                EXPECT_TRUE(block->GetComponent<Block>()->CanBePickedUp());
+                const Rect r = Bounds(*block);
+                EXPECT_GT(r.y, BlockStorage::kShapeContainerY) << block->Name();
+                EXPECT_LE(r.y + r.height, 5.12f) << block->Name();
+                EXPECT_LE(std::abs(block->Position().x), BlockStorage::kPlayfieldHalfWidth) << block->Name();
+            }
+            EXPECT_FALSE(waiting.empty());
+            for (size_t i = 0; i < waiting.size(); ++i)
+                for (size_t j = i + 1; j < waiting.size(); ++j)
+                    EXPECT_FALSE(Overlap(Bounds(*waiting[i]), Bounds(*waiting[j])))
+                        << waiting[i]->Name() << " and " << waiting[j]->Name();
+        }
+    }
+}
+
+// Every id of the body catalogue is created from its template without a complaint, and the
+// record and the template agree on what it is.
+TEST_F(GameSceneTest, EveryBodyIdIsCreatedFromItsTemplate) {
+    Load({Game::Skewpoise1, 0, std::string("20 0 0 1001 0 1000 1.5")});
+    LevelLoader& loader = *LevelManager::GetInstance()->GetLevelLoader();
+    for (const auto& [number, asset] : BlockStorage::GetInstance()->m_templates) {
+        SCOPED_TRACE(asset->description.name);
+        LogCapture log;
+        b2Body* body = loader.CloneBody(number, 0.4, 0, 1, 0.5, 0, -2);
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        EXPECT_EQ(body->iD, number);
+        EXPECT_EQ(body->Object().Name().substr(0, 4), asset->description.name.substr(0, 4));
+        EXPECT_EQ(body->Object().Parent(), &Registry());
+    }
+    LogCapture log;
+    Frames(3);  // first activation of every kind together
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+// Level 7 of the first game: two Longs stand on end, one on the other, on a thin post, and a
+// small background box floats just above them.
+TEST_F(GameSceneTest, QuotedFirstGameLevelStandsAsDrawn) {
+    Load({Game::Skewpoise1, 6});
+    Frames(90);
+    std::vector<GameObject*> longs = BlocksWithId(2);
+    ASSERT_EQ(longs.size(), 2u);
+    std::sort(longs.begin(), longs.end(), [](auto* a, auto* b) { return a->Position().y < b->Position().y; });
+    for (GameObject* piece : longs) {
+        EXPECT_NEAR(std::fmod(piece->Rotation() + 360, 180), 90, 1.0) << "still upright";
+        EXPECT_NEAR(piece->Position().x, 2.606, 0.02);
+    }
+    const float lowerBottom = Bounds(*longs[0]).y;
+    const float postTop = -3.9314f + 1.8452f / 2;
+    EXPECT_NEAR(lowerBottom, postTop, 0.03f) << "the lower Long stands on the post";
+    EXPECT_NEAR(Bounds(*longs[1]).y, Bounds(*longs[0]).y + Bounds(*longs[0]).height, 0.03f) << "the Longs touch";
+    GameObject* smallBox = nullptr;
+    for (GameObject* box : BlocksWithId(28))
+        if (std::abs(box->Position().y - 0.5228f) < 0.01f) smallBox = box;
+    ASSERT_TRUE(smallBox);
+    const float gap = Bounds(*smallBox).y - (Bounds(*longs[1]).y + Bounds(*longs[1]).height);
+    EXPECT_GT(gap, 0.12f);
+    EXPECT_LT(gap, 0.25f);
+}
+
+// Level 13 of the second game: the very long plank rests on its box and the circle on the plank.
+TEST_F(GameSceneTest, QuotedSecondGameLevelRestsAsDrawn) {
+    Load({Game::Skewpoise2, 12});
+    Frames(120);
+    ASSERT_EQ(BlocksWithId(10).size(), 1u);
+    ASSERT_EQ(BlocksWithId(20).size(), 1u);
+    const GameObject& plank = *BlocksWithId(10).front();
+    const GameObject& circle = *BlocksWithId(20).front();
+    EXPECT_NEAR(std::fmod(plank.Rotation() + 360, 180), 0, 1.0);
+    EXPECT_NEAR(plank.Position().y, 0.436f, 0.02f) << "it did not fall off its box";
+    EXPECT_NEAR(circle.Position().x, 0.147f, 0.05f);
+    EXPECT_NEAR(Bounds(circle).y, Bounds(plank).y + Bounds(plank).height, 0.03f) << "the circle rests on the plank";
+    EXPECT_TRUE(circle.GetComponent<Block>()->IsStable());
+}
+
+}  // namespace
+}  // namespace skew::test
