@@ -86,6 +86,8 @@ bool Application::Start(std::string& error) {
                                                                         : AudioSystem::Output::Device));
     m_engine.AddSystem(std::make_unique<HttpPump>(*m_http));
 
+    // A plain sky behind the level until the scenery draws its own.
+    if (!m_options.sample) m_renderer->SetClearColor({0.6f, 0.76f, 0.9f, 1});
     m_engine.RegisterScene("In Game", [start](Scene& scene) { BuildGameScene(scene, start); });
     m_engine.RegisterScene("Sample", BuildSampleScene);
     m_engine.LoadScene(m_options.sample ? "Sample" : "In Game");

@@ -39,8 +39,9 @@ public:
     static inline bool s_allUnlockedSP2 = false;
     static inline bool s_allUnlockedSP3 = false;
 
-    // Catalogue. A game outside the three logs one line and gives the neutral value (none, 666,
-    // "?", 0); so does a level or pack outside the game's table.
+    // Catalogue. A game outside the three gives the neutral value (none, 666, "?", 0) with one log
+    // line, except from GetLevelPackUnlockLimit, which stays quiet; a level or pack outside the
+    // game's table logs one line and gives none or 0.
     static const char* GetLevelData(Game game, int level);
     static int GetLevelsMax(Game game);
     static std::string GetGameID(Game game);

@@ -10,9 +10,10 @@ using Shape = BodyRecipe::Shape;
 using Angle = BodyRecipe::Angle;
 
 // Bodies that keep the size of their template, apart from the final shrink.
-constexpr int kTemplateSized[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,  16,  18,  19,  21, 22,
-                                  23, 24, 29, 30, 31, 32, 33, 37, 38, 39, 40, 42, 43, 45, 47,  48,  49,  51,  53, 54,
-                                  55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 80, 100, 200, 300};
+constexpr int kTemplateSized[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  13,  14, 15,
+                                  16, 18, 19, 21, 22, 23, 24, 29, 30, 31, 32, 33,  37,  38, 39,
+                                  40, 42, 43, 45, 47, 48, 49, 51, 53, 54, 55, 57,  58,  59, 60,
+                                  61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 80, 100, 200, 300};
 
 // Sizes the turbine's template to the scale s like the other circles, the common shrink of 0.75
 // included.
@@ -42,7 +43,8 @@ std::optional<BodyRecipe> FindBodyRecipe(int id) {
         case 27: return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .angle = Angle::Zero};
         case 41:
         case 44:
-            return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .angle = Angle::Random, .massPerDisc = 5};
+            return BodyRecipe{
+                .templateNumber = id, .shape = Shape::Circle, .angle = Angle::Random, .massPerDisc = 5};
         case 46: return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .massPerDisc = 25};
         case 76:
             return BodyRecipe{
@@ -50,13 +52,15 @@ std::optional<BodyRecipe> FindBodyRecipe(int id) {
         case 79: return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .fixedSize = 0.6};
         case 81: return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .sizeScale = kTurbineScale};
         case 91:
-            return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .massPerDisc = 50, .takesForce = true};
+            return BodyRecipe{
+                .templateNumber = id, .shape = Shape::Circle, .massPerDisc = 50, .takesForce = true};
         case 92: return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .fixedSize = 0.75};
         case 93: return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .sizeScale = 2};
         case 94: return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .fixedSize = 1};
         case 95:
         case 97:
-            return BodyRecipe{.templateNumber = id, .shape = Shape::Circle, .angle = Angle::Zero, .massPerDisc = 5};
+            return BodyRecipe{
+                .templateNumber = id, .shape = Shape::Circle, .angle = Angle::Zero, .massPerDisc = 5};
 
         case 28: return BodyRecipe{.templateNumber = id, .shape = Shape::Box};
         case 82: return BodyRecipe{.templateNumber = id, .shape = Shape::Box, .takesForce = true};
@@ -64,7 +68,8 @@ std::optional<BodyRecipe> FindBodyRecipe(int id) {
         case 84:
         case 85:
         case 86:
-            return BodyRecipe{.templateNumber = id, .shape = Shape::Cart, .takesForce = true, .cartVariant = id - 80};
+            return BodyRecipe{
+                .templateNumber = id, .shape = Shape::Cart, .takesForce = true, .cartVariant = id - 80};
         case 96:
         case 98: return BodyRecipe{.templateNumber = id, .shape = Shape::Box, .massPerArea = 5};
         default: return std::nullopt;

@@ -26,7 +26,8 @@ constexpr float kTextScale = 0.875f;
 
 // Ids whose entry carries a size S before the position (some of them have no body).
 bool IsScaleId(int id) {
-    static constexpr int kScaleIds[] = {20, 34, 41, 44, 46, 50, 52, 56, 71, 76, 77, 78, 79, 81, 91, 92, 93, 94, 95, 97};
+    static constexpr int kScaleIds[] = {20, 34, 41, 44, 46, 50, 52, 56, 71, 76,
+                                        77, 78, 79, 81, 91, 92, 93, 94, 95, 97};
     return std::find(std::begin(kScaleIds), std::end(kScaleIds), id) != std::end(kScaleIds);
 }
 bool IsCartId(int id) { return id >= 83 && id <= 86; }
@@ -57,7 +58,8 @@ void SetHitPoints(GameObject& object, double hitPoints) {
 LevelLoader::LevelLoader(const std::string& levelData) {
     const Ref<LevelManager> manager = LevelManager::GetInstance();
     const Game game = manager ? manager->GetGame() : Game::Skewpoise1;
-    const Dialect dialect{.hasCounts = game == Game::Skewpoise3, .yoff = game == Game::Skewpoise1 ? 1.0f : -0.8f};
+    const Dialect dialect{.hasCounts = game == Game::Skewpoise3,
+                          .yoff = game == Game::Skewpoise1 ? 1.0f : -0.8f};
 
     LevelTextReader text(levelData);
     text.SkipHeader();
@@ -157,7 +159,8 @@ b2Body* LevelLoader::CloneBody(int id, double scale, double angle, double width,
             body->height = height;
             break;
         case BodyRecipe::Shape::Cart:
-            if (auto* cart = object.GetComponent<BlockCart>()) cart->Configure(width, height, recipe->cartVariant);
+            if (auto* cart = object.GetComponent<BlockCart>())
+                cart->Configure(width, height, recipe->cartVariant);
             body->width = width;
             body->height = height;
             break;

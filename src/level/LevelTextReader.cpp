@@ -1,11 +1,15 @@
 #include "level/LevelTextReader.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace skew {
 namespace {
 
 constexpr std::string_view kHeaderWord = "<level>";
+// No level comes anywhere near this. Far beyond it the conversions leave the range of a float,
+// and the physics cannot place a body at an infinite pose or angle.
+constexpr double kLargestReal = 1e6;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -78,7 +82,8 @@ void LevelTextReader::SkipHeader() {
 }
 
 void LevelTextReader::SkipBlanks() {
-    while (!Failed() && !AtEnd() && (m_tokens[m_position].empty() || m_tokens[m_position] == "\n")) ++m_position;
+    while (!Failed() && !AtEnd() && (m_tokens[m_position].empty() || m_tokens[m_position] == "\n"))
+        ++m_position;
 }
 
 void LevelTextReader::FailForNoEntries() { Fail(Problem::NoEntries, m_position); }
@@ -114,12 +119,13 @@ float LevelTextReader::ReadReal() {
         Fail(Problem::NotANumber, m_position - 1);
         return 0;
     }
-    float value = 0;
-    if (std::from_chars(token.data(), token.data() + token.size(), value).ec != std::errc()) {
+    double value = 0;
+    const bool parsed = std::from_chars(token.data(), token.data() + token.size(), value).ec == std::errc();
+    if (!parsed || std::fabs(value) > kLargestReal) {
         Fail(Problem::OutOfRange, m_position - 1);
         return 0;
     }
-    return value;
+    return static_cast<float>(value);
 }
 
 bool LevelTextReader::Take(std::string_view& token) {

@@ -35,7 +35,7 @@ public:
     // Moves past one token whatever it holds; there must be one.
     void Skip();
     int ReadInteger();
-    // Reals are single precision, as the level's products are formed.
+    // Reals are single precision, as the level's products are formed, and at most 1e6 in size.
     float ReadReal();
 
 private:

@@ -24,6 +24,21 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(ParseCommandLine({}, error)->frames, 600);
 }
 
+TEST(CommandLineTest, ReadsTheLevelOptions) {
+    std::string error;
+    const auto options = ParseCommandLine(
+        {"--game", "3", "--level", "44", "--level-file", "l.txt", "--print-level"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->game, 3);
+    EXPECT_EQ(options->level, 44);
+    EXPECT_EQ(options->levelFile, "l.txt");
+    EXPECT_TRUE(options->printLevel);
+    const auto defaults = ParseCommandLine({}, error);
+    EXPECT_EQ(defaults->game, 1);
+    EXPECT_EQ(defaults->level, 0);
+    EXPECT_FALSE(defaults->printLevel);
+}
+
 TEST(CommandLineTest, MistakesGiveOneLineNamingTheProblem) {
     const struct {
         std::vector<std::string> arguments;
@@ -36,6 +51,8 @@ TEST(CommandLineTest, MistakesGiveOneLineNamingTheProblem) {
         {{"--seed", "4294967296"}, "--seed"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--headless", "extra"}, "'extra'"},
+        {{"--game", "2.5"}, "--game"},
+        {{"--level", "-3"}, "--level"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -72,8 +89,46 @@ TEST(CommandLineTest, ProgramExitsCleanlyOnBadInput) {
         {"--headless --frames", 2},
         {"--headless --script /no/such/file", 2},
         {"--headless --script " + script, 2},
+        {"--headless --game 4", 2},
+        {"--headless --game 0", 2},
+        {"--headless --level 63", 2},
+        {"--headless --game 2 --level 48", 2},
+        {"--headless --level-file /no/such/level", 2},
     };
     for (const auto& c : cases) EXPECT_EQ(RunProgram(c.arguments), c.status) << c.arguments;
+}
+
+}  // namespace
+}  // namespace skew
+
+namespace skew {
+namespace {
+
+// A level text from a file, built headless and printed before any frame runs; the summary then
+// lists the registry's blocks.
+TEST(CommandLineTest, PrintsAndSummarisesALevelFromAFile) {
+    const std::string dir = ::testing::TempDir() + "skew-cli-level";
+    const std::string level = ::testing::TempDir() + "skew-level.txt";
+    // A background box and a box waiting in the container, then a line break as editors leave it.
+    std::ofstream(level) << "20 0 0 1001 0 28 4 8 20 10 0 1 -5 -10 0 1000 1.5\n";
+    std::string output;
+    ASSERT_EQ(RunProgram("--headless --level-file " + level + " --print-level --frames 0 --data-dir " + dir, &output), 0);
+    EXPECT_EQ(output.rfind("// LevelLoader\n", 0), 0u) << output;
+    EXPECT_NE(output.find("\ncloneBodyNormalized2(1, 0, 0, 0, 0, -1.848"), std::string::npos) << output;
+    EXPECT_NE(output.find("\ncloneBodyNormalized2(28, 0, 0, 0.738"), std::string::npos) << output;
+    EXPECT_LT(output.find("(1, "), output.find("(28, ")) << "last child first";
+
+    ASSERT_EQ(RunProgram("--headless --level-file " + level + " --frames 5 --summary --data-dir " + dir, &output), 0);
+    EXPECT_NE(output.find("\"game\":1,\"level\":0,\"levelMode\":\"FirstRound\""), std::string::npos) << output;
+    EXPECT_NE(output.find("{\"name\":\"028 Oriented BG Box\",\"id\":28,"), std::string::npos) << output;
+    EXPECT_NE(output.find("\"points\":2,\"bodyType\":\"static\"}"), std::string::npos) << output;
+    EXPECT_NE(output.find("\"points\":1,\"bodyType\":\"kinematic\"}"), std::string::npos) << "frozen in the container";
+
+    // The same text read as the third game takes a count after every id: the box's values
+    // shift by one and the waiting box is never built.
+    ASSERT_EQ(RunProgram("--headless --game 3 --level-file " + level + " --frames 0 --summary --data-dir " + dir, &output), 0);
+    EXPECT_NE(output.find("\"game\":3"), std::string::npos) << output;
+    EXPECT_EQ(output.find("\"id\":1,"), std::string::npos) << output;
 }
 
 }  // namespace

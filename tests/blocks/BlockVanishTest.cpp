@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(BlockVanishPoints, BlockVanishPointsTest,
                                            PointsCase{"WithoutPoints", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BlockTest, ABlockThatVanishesBeforeItsFirstActivationStillScores) {
+    auto& levelManager = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
+    levelManager.SetEnabled(false);
+    block.GetComponent<b2Body>()->points = 2;
+    core.Vanish(true, true, false);
+    EXPECT_EQ(levelManager.GetPoints(), 2);
+}
+
 TEST_F(BlockTest, ABlockVanishesWithoutRegistryOrLevelManager) {
     Frames(1);
     Ref<GameObject> vanished = &block;

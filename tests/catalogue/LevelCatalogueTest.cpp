@@ -54,9 +54,9 @@ TEST(LevelCatalogueTest, ThresholdsInsideTheTablesAreTheGamesOwn) {
         int limit;
     };
     const Case cases[] = {
-        {Game::Skewpoise1, 1, 50},   {Game::Skewpoise1, 12, 1010}, {Game::Skewpoise1, 19, 1830},
-        {Game::Skewpoise2, 1, 41},   {Game::Skewpoise2, 3, 234},   {Game::Skewpoise2, 14, 1812},
-        {Game::Skewpoise3, 1, 51},   {Game::Skewpoise3, 8, 759},   {Game::Skewpoise3, 14, 1541},
+        {Game::Skewpoise1, 1, 50}, {Game::Skewpoise1, 12, 1010}, {Game::Skewpoise1, 19, 1830},
+        {Game::Skewpoise2, 1, 41}, {Game::Skewpoise2, 3, 234},   {Game::Skewpoise2, 14, 1812},
+        {Game::Skewpoise3, 1, 51}, {Game::Skewpoise3, 8, 759},   {Game::Skewpoise3, 14, 1541},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LevelDataManager::GetLevelPackUnlockLimit(c.game, c.pack), c.limit)
@@ -94,30 +94,55 @@ TEST(LevelCatalogueTest, InvalidLookupsLogOneLineAndGiveTheNeutralValue) {
     };
     using L = LevelDataManager;
     const auto text = [](Game game, int level) { return TextOrNone(L::GetLevelData(game, level)); };
-    const auto limit = [](Game game, int pack) { return std::to_string(L::GetLevelPackUnlockLimit(game, pack)); };
+    const auto limit = [](Game game, int pack) {
+        return std::to_string(L::GetLevelPackUnlockLimit(game, pack));
+    };
     const Case cases[] = {
-        {"level data, game 7", [&] { return text(seven, 0); }, "<none>", {"GetLevelData(): INVALID Game = 7"}},
-        {"level data, game -1", [&] { return text(static_cast<Game>(-1), 3); }, "<none>",
-         {"GetLevelData(): INVALID Game = -1"}},
-        {"level data, game 7 and a level outside", [&] { return text(seven, 999); }, "<none>",
+        {"level data, game 7",
+         [&] { return text(seven, 0); },
+         "<none>",
          {"GetLevelData(): INVALID Game = 7"}},
-        {"levels max, game 7", [&] { return std::to_string(L::GetLevelsMax(seven)); }, "666",
+        {"level data, game -1",
+         [&] { return text(static_cast<Game>(-1), 3); },
+         "<none>",
+         {"GetLevelData(): INVALID Game = -1"}},
+        {"level data, game 7 and a level outside",
+         [&] { return text(seven, 999); },
+         "<none>",
+         {"GetLevelData(): INVALID Game = 7"}},
+        {"levels max, game 7",
+         [&] { return std::to_string(L::GetLevelsMax(seven)); },
+         "666",
          {"GetLevelsMax(): INVALID Game = 7"}},
-        {"levels max, game 3", [&] { return std::to_string(L::GetLevelsMax(static_cast<Game>(3))); }, "666",
+        {"levels max, game 3",
+         [&] { return std::to_string(L::GetLevelsMax(static_cast<Game>(3))); },
+         "666",
          {"GetLevelsMax(): INVALID Game = 3"}},
         {"game id, game 7", [&] { return L::GetGameID(seven); }, "?", {"GetGameID(): INVALID Game = 7"}},
         {"unlock limit, game 7", [&] { return limit(seven, 0); }, "0", {}},
-        {"level data past the table of 1", [&] { return text(Game::Skewpoise1, 63); }, "<none>",
+        {"level data past the table of 1",
+         [&] { return text(Game::Skewpoise1, 63); },
+         "<none>",
          {"GetLevelData(): INVALID level = 63"}},
-        {"level data past the table of 2", [&] { return text(Game::Skewpoise2, 48); }, "<none>",
+        {"level data past the table of 2",
+         [&] { return text(Game::Skewpoise2, 48); },
+         "<none>",
          {"GetLevelData(): INVALID level = 48"}},
-        {"level data before the table of 3", [&] { return text(Game::Skewpoise3, -1); }, "<none>",
+        {"level data before the table of 3",
+         [&] { return text(Game::Skewpoise3, -1); },
+         "<none>",
          {"GetLevelData(): INVALID level = -1"}},
-        {"unlock limit past the table of 1", [&] { return limit(Game::Skewpoise1, 21); }, "0",
+        {"unlock limit past the table of 1",
+         [&] { return limit(Game::Skewpoise1, 21); },
+         "0",
          {"GetLevelPackUnlockLimit(): INVALID pack = 21"}},
-        {"unlock limit past the table of 2", [&] { return limit(Game::Skewpoise2, 16); }, "0",
+        {"unlock limit past the table of 2",
+         [&] { return limit(Game::Skewpoise2, 16); },
+         "0",
          {"GetLevelPackUnlockLimit(): INVALID pack = 16"}},
-        {"unlock limit before the table of 3", [&] { return limit(Game::Skewpoise3, -1); }, "0",
+        {"unlock limit before the table of 3",
+         [&] { return limit(Game::Skewpoise3, -1); },
+         "0",
          {"GetLevelPackUnlockLimit(): INVALID pack = -1"}},
     };
     for (const Case& c : cases) {

@@ -54,8 +54,10 @@ protected:
         root.With("b2Body")
             .With("Block", {{"hitPoints", kTemplateHitPoints}})
             .With("RigidBody", {{"mass", kTemplateMass}});
-        if (IsCircle(number)) root.With("CircleCollider", {{"radius", 0.5f}});
-        else root.With("BoxCollider", {{"size", Vec2{1, 0.5f}}});
+        if (IsCircle(number))
+            root.With("CircleCollider", {{"radius", 0.5f}});
+        else
+            root.With("BoxCollider", {{"size", Vec2{1, 0.5f}}});
         if (number >= 83 && number <= 86) AddCartParts(root);
         return root;
     }
@@ -68,7 +70,8 @@ protected:
             root.Child(ObjectTemplate{.name = name, .position = {x, -0.2f, 0}}
                            .With("RigidBody")
                            .With("CircleCollider", {{"radius", 0.2f}})
-                           .With("HingeJoint", {{"connectedBody", std::string("..")}, {"connectedAnchor", Vec2{x, -0.2f}}}));
+                           .With("HingeJoint", {{"connectedBody", std::string("..")},
+                                                {"connectedAnchor", Vec2{x, -0.2f}}}));
         }
     }
 
@@ -83,7 +86,8 @@ protected:
     std::vector<b2Body*> Bodies() const {
         std::vector<b2Body*> bodies;
         GameObject& root = storage->Object();
-        for (size_t i = 0; i < root.ChildCount(); ++i) bodies.push_back(root.Child(i)->GetComponent<b2Body>());
+        for (size_t i = 0; i < root.ChildCount(); ++i)
+            bodies.push_back(root.Child(i)->GetComponent<b2Body>());
         return bodies;
     }
 

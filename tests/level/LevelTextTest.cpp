@@ -11,14 +11,16 @@ constexpr double kFourPlaces = 5e-5;
 
 // Shipped texts, one of each dialect.
 const std::string kSkewpoise1Level7 =
-    "20 0 0 1001 0 1 10.95 -9.95 0 19 4.85 -10.1 0 20 30.500000000000025 -1.25 -10.15 1.7068257640818496 20 20 "
-    "-5.65 -10.1 3.9269908169872414 12 -10.5 -9.9 0 28 -7.95 7 10 180 0 28 -2.55 9.05 23 160 0 28 7 -1.5 20 20 0 "
-    "2 7.049440440594672 2.0582236545575485 1.5706784010089647 2 7.0502198202541875 6.05422563000951 "
-    "1.5721962100080271 28 7.05 10.55 10 50 0 1000 1.5";
+    "20 0 0 1001 0 1 10.95 -9.95 0 19 4.85 -10.1 0 20 30.500000000000025 -1.25 -10.15 1.7068257640818496 "
+    "20 20 -5.65 -10.1 3.9269908169872414 12 -10.5 -9.9 0 28 -7.95 7 10 180 0 28 -2.55 9.05 23 160 0 "
+    "28 7 -1.5 20 20 0 2 7.049440440594672 2.0582236545575485 1.5706784010089647 "
+    "2 7.0502198202541875 6.05422563000951 1.5721962100080271 28 7.05 10.55 10 50 0 1000 1.5";
 const std::string kSkewpoise2Level13 =
-    "<level> 15 -5 2 1001 0 54 -1.4666666666666666 -8.466666666666667 0 54 3.066666666666667 -8.466666666666667 0 "
-    "20 35.599999999999994 0.39822648944362293 -1.7420809487501898 -0.0021156649266435134 28 0.06666666666666676 "
-    "2.533333333333333 30 30 0 10 0.5332396198432154 0.5344933682807982 -3.14178009809086 1000 1.5";
+    "<level> 15 -5 2 1001 0 54 -1.4666666666666666 -8.466666666666667 0 "
+    "54 3.066666666666667 -8.466666666666667 0 "
+    "20 35.599999999999994 0.39822648944362293 -1.7420809487501898 -0.0021156649266435134 "
+    "28 0.06666666666666676 2.533333333333333 30 30 0 "
+    "10 0.5332396198432154 0.5344933682807982 -3.14178009809086 1000 1.5";
 
 struct Placed {
     int id;
@@ -63,9 +65,10 @@ TEST_F(LevelTextTest, WorkedConversionsReachTheWorldAsTheLevelMeantThem) {
         {Game::Skewpoise1, "28 -7.95 7 10 180 0", 28, -2.9387, -2.6192, 0, 0, 0.3690, 6.6427},
         // v = 2.8541 lies above 2.85, so it is raised by 0.2 before the scaling: 4.3369, not 4.0529.
         {Game::Skewpoise1, "20 22.700000000000006 9.85 -11.05 0", 20, 3.6410, 4.3369, 0, 0.4111, 0, 0},
-        {Game::Skewpoise3, "92 1 19.1 3.3333333333333335 -8.529166666666667 0", 92, 1.2321, 3.7864, -180, 0.75, 0, 0},
-        // The background ball alone is scaled with 0.92 instead of 0.96; S = 20 gives 0.3473.
-        {Game::Skewpoise1, "27 20 0 0", 27, 0, -0.0317, 0, 0.3473, 0, 0},
+        {Game::Skewpoise3, "92 1 19.1 3.3333333333333335 -8.529166666666667 0", 92, 1.2321, 3.7864, -180,
+         0.75, 0, 0},
+        // The background ball alone is scaled with 0.92 instead of 0.96; S = 20 gives 0.3471.
+        {Game::Skewpoise1, "27 20 0 0", 27, 0, -0.0317, 0, 0.3471, 0, 0},
         // yoff: +1.0 in the first game, -0.8 in the others.
         {Game::Skewpoise1, "1 0 0 0", 1, 0, -0.0317, 0, 0, 0, 0},
         {Game::Skewpoise2, "1 0 0 0", 1, 0, 0.6337, 0, 0, 0, 0},
@@ -113,13 +116,16 @@ TEST_F(LevelTextTest, ShippedTextsBuildEveryEntryInOrder) {
 }
 
 TEST_F(LevelTextTest, BothHeadersBlanksAndMarkersGiveTheSameBodies) {
-    const std::string entries = "1001 0 1 10.95 -9.95 0 20 20 -5.65 -10.1 3.9 28 -7.95 7 10 180 0.5 26 1000 1.5";
-    const std::string spaced = "1001 0  1 10.95 -9.95 0 \n 20 20 -5.65 -10.1 3.9   \n\n 28 -7.95 7 10 180 0.5 26  1000 1.5 ";
+    const std::string entries =
+        "1001 0 1 10.95 -9.95 0 20 20 -5.65 -10.1 3.9 28 -7.95 7 10 180 0.5 26 1000 1.5";
+    const std::string spaced =
+        "1001 0  1 10.95 -9.95 0 \n 20 20 -5.65 -10.1 3.9   \n \n 28 -7.95 7 10 180 0.5 26  1000 1.5 ";
     Load(Game::Skewpoise1, "20 0 0 " + entries);
     const std::vector<Placed> plain = Describe(Bodies());
     ASSERT_EQ(plain.size(), 3u);
 
-    for (const std::string& text : {"<level> 20 0 0 " + entries, "15 -5 2 " + spaced, "<level> 1 2 3 " + spaced}) {
+    for (const std::string& text :
+         {"<level> 20 0 0 " + entries, "15 -5 2 " + spaced, "<level> 1 2 3 " + spaced}) {
         SCOPED_TRACE(text);
         storage->DestroyChildren();
         Load(Game::Skewpoise1, text);
@@ -147,18 +153,20 @@ TEST_F(LevelTextTest, TheDialectFollowsTheCurrentGame) {
     Load(Game::Skewpoise3, kSkewpoise2Level13, 12);
     EXPECT_TRUE(Bodies().empty());
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0],
-              "LevelLoader(): Skewpoise3 level index 12: \"-1.4666666666666666\" is not an integer at token 7");
+    EXPECT_EQ(
+        log.Lines()[0],
+        "LevelLoader(): Skewpoise3 level index 12: \"-1.4666666666666666\" is not an integer at token 7");
     EXPECT_EQ(loader->m_entryForce, 0);
 }
 
 TEST_F(LevelTextTest, CountsAreWrittenOnlyWhereTheGrammarKeepsThem) {
     Load(Game::Skewpoise3,
-         "<level> 15 -5 2 1001 0 27 4 20 0 0 28 5 0 0 10 10 0 96 6 0 0 10 10 0 82 7 0 0 10 10 0 1 83 8 0 0 10 10 0 "
-         "20 9 20 0 0 0 1 3 0 0 0 77 2 20 0 0 0 1000 1.5");
+         "<level> 15 -5 2 1001 0 27 4 20 0 0 28 5 0 0 10 10 0 96 6 0 0 10 10 0 82 7 0 0 10 10 0 1 "
+         "83 8 0 0 10 10 0 20 9 20 0 0 0 1 3 0 0 0 77 2 20 0 0 0 1000 1.5");
     std::vector<std::pair<int, int>> counts;
     for (const b2Body* body : Bodies()) counts.emplace_back(body->iD, body->count);
-    EXPECT_EQ(counts, (std::vector<std::pair<int, int>>{{27, 1}, {28, 1}, {96, 6}, {82, 7}, {83, 8}, {20, 9}, {1, 3}}));
+    EXPECT_EQ(counts, (std::vector<std::pair<int, int>>{
+                          {27, 1}, {28, 1}, {96, 6}, {82, 7}, {83, 8}, {20, 9}, {1, 3}}));
     EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -169,10 +177,12 @@ TEST_F(LevelTextTest, SpeedAndStateWordsSetTheForceOfTheirOwnEntryOnly) {
         double force;
     };
     const Case cases[] = {
-        {Game::Skewpoise2, "88 2.6666666666666665 -1.3333333333333333 -510.19143805372767 SPEED -4.059999999999936 ON",
-         4.06f},
-        {Game::Skewpoise2, "91 14.599999999999987 -8.732899944160772 -3.686660199935838 -0.005698667988375186 SPEED "
-         "0.4900000000000002", -0.49f},
+        {Game::Skewpoise2,
+         "88 2.6666666666666665 -1.3333333333333333 -510.19143805372767 SPEED -4.059999999999936 ON", 4.06f},
+        {Game::Skewpoise2,
+         "91 14.599999999999987 -8.732899944160772 -3.686660199935838 -0.005698667988375186 "
+         "SPEED 0.4900000000000002",
+         -0.49f},
         {Game::Skewpoise1, "87 0 0 0 SPEED 0 OFF", 0},
         {Game::Skewpoise1, "87 0 0 0 OFF", 0},
         {Game::Skewpoise1, "87 0 0 0", 0},
@@ -254,8 +264,10 @@ TEST_F(LevelTextTest, BrokenTextsStopWithOneLineAndKeepWhatWasBuilt) {
         {Game::Skewpoise2, "<level> 15 -5 2  ", 0, "no entry before the end of the text at token 6"},
         {Game::Skewpoise1, "20 0 0 1001 0 1 0 0", 0, "a value is missing at token 8, the end of the text"},
         {Game::Skewpoise1, "20 0 0 1 0 0 0 1001", 1, "a value is missing at token 8, the end of the text"},
-        {Game::Skewpoise1, "20 0 0 2 0 0 0 83 0 0 4 2", 1, "a value is missing at token 12, the end of the text"},
-        {Game::Skewpoise1, "20 0 0 2 0 0 0 1 0 0 0 SPEED", 1, "a value is missing at token 12, the end of the text"},
+        {Game::Skewpoise1, "20 0 0 2 0 0 0 83 0 0 4 2", 1,
+         "a value is missing at token 12, the end of the text"},
+        {Game::Skewpoise1, "20 0 0 2 0 0 0 1 0 0 0 SPEED", 1,
+         "a value is missing at token 12, the end of the text"},
         {Game::Skewpoise3, "20 0 0 2 1 0 0 0 1", 1, "a value is missing at token 9, the end of the text"},
         {Game::Skewpoise1, "20 0 0 1 0 0 0 1 a 0 0", 1, "\"a\" is not a number at token 8"},
         {Game::Skewpoise1, "20 0 0 1 1e 0 0", 0, "\"1e\" is not a number at token 4"},
@@ -267,8 +279,10 @@ TEST_F(LevelTextTest, BrokenTextsStopWithOneLineAndKeepWhatWasBuilt) {
         {Game::Skewpoise1, "20 0 0 1 0 0 0,5", 0, "\"0,5\" is not a number at token 6"},
         {Game::Skewpoise1, "20 0 0 1 1e999 0 0", 0, "\"1e999\" is out of range at token 4"},
         {Game::Skewpoise1, "20 0 0 1 0 1e39 0", 0, "\"1e39\" is out of range at token 5"},
+        {Game::Skewpoise1, "20 0 0 1 0 0 -1.5e6", 0, "\"-1.5e6\" is out of range at token 6"},
         {Game::Skewpoise1, "20 0 0 1 0 0 0 1.5 0 0 0", 1, "\"1.5\" is not an integer at token 7"},
-        {Game::Skewpoise1, "20 0 0 1 0 0 0 99999999999 0 0 0", 1, "\"99999999999\" is out of range at token 7"},
+        {Game::Skewpoise1, "20 0 0 1 0 0 0 99999999999 0 0 0", 1,
+         "\"99999999999\" is out of range at token 7"},
         {Game::Skewpoise3, "20 0 0 1 1.0 0 0 0", 0, "\"1.0\" is not an integer at token 4"},
         {Game::Skewpoise1, "20 0 0 1 \n 0 0", 0, "\"\\n\" is not a number at token 4"},
         {Game::Skewpoise1, "20 0 0 1  0 0 0", 0, "\"\" is not a number at token 4"},
@@ -297,14 +311,16 @@ TEST_F(LevelTextTest, NumbersInEveryInvariantNotationReadAlike) {
         {"1.0e1", "10"},
         {"010", "10"},
         {"-0", "0"},
+        {"1e6", "1000000"},
+        {"1e-50", "0"},
         {"5.534461777756409e-15", "0.000000000000005534461777756409"},
         {"-1.7254351068899387e-8", "-0.000000017254351068899387"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written);
         storage->DestroyChildren();
-        Load(Game::Skewpoise1, "20 0 0 1 " + c.written + " " + c.written + " " + c.written + " 1 " + c.plain + " " +
-                                   c.plain + " " + c.plain);
+        Load(Game::Skewpoise1, "20 0 0 1 " + c.written + " " + c.written + " " + c.written + " 1 " + c.plain +
+                                   " " + c.plain + " " + c.plain);
         const std::vector<Placed> bodies = Describe(Bodies());
         ASSERT_EQ(bodies.size(), 2u);
         ExpectSameBodies({bodies[0]}, {bodies[1]});

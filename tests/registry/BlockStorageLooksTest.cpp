@@ -129,29 +129,33 @@ using BlockStorageAdjustments = BlockStorageFixture;
 
 TEST_F(BlockStorageAdjustments, EachLevelAdjustmentActsOnTheBlocksWhoseNameContainsItsText) {
     enum class Effect { HitPoints80, NeverSleep };
+    using Adjustment = void (*)(BlockStorage&);
+    const Adjustment sp1 = [](BlockStorage& s) { s.ActivateHackSP1_14_1(); };
+    const Adjustment sp2 = [](BlockStorage& s) { s.ActivateHackSP2_13_2(); };
+    const Adjustment sp3 = [](BlockStorage& s) { s.ActivateHackSP3_13_3(); };
     const struct {
-        void (BlockStorage::*adjust)();
+        Adjustment adjust;
         Effect effect;
         const char* name;
         bool matches;
     } cases[] = {
-        {&BlockStorage::ActivateHackSP1_14_1, Effect::HitPoints80, "075 160x20 Glass", true},
-        {&BlockStorage::ActivateHackSP1_14_1, Effect::HitPoints80, "075 160x20 Glass(Clone)", true},
-        {&BlockStorage::ActivateHackSP1_14_1, Effect::HitPoints80, "075 160x20 glass", false},
-        {&BlockStorage::ActivateHackSP1_14_1, Effect::HitPoints80, "074 160x20 Glass", false},
-        {&BlockStorage::ActivateHackSP2_13_2, Effect::NeverSleep, "020 Circle", true},
-        {&BlockStorage::ActivateHackSP2_13_2, Effect::NeverSleep, "020 Circle(Clone)", true},
-        {&BlockStorage::ActivateHackSP2_13_2, Effect::NeverSleep, "020 circle", false},
-        {&BlockStorage::ActivateHackSP2_13_2, Effect::NeverSleep, "046 Circle 1T", false},
-        {&BlockStorage::ActivateHackSP3_13_3, Effect::NeverSleep, "046 Circle 1T", true},
-        {&BlockStorage::ActivateHackSP3_13_3, Effect::NeverSleep, "046 Circle 2T", false},
-        {&BlockStorage::ActivateHackSP3_13_3, Effect::NeverSleep, "020 Circle", false},
+        {sp1, Effect::HitPoints80, "075 160x20 Glass", true},
+        {sp1, Effect::HitPoints80, "075 160x20 Glass(Clone)", true},
+        {sp1, Effect::HitPoints80, "075 160x20 glass", false},
+        {sp1, Effect::HitPoints80, "074 160x20 Glass", false},
+        {sp2, Effect::NeverSleep, "020 Circle", true},
+        {sp2, Effect::NeverSleep, "020 Circle(Clone)", true},
+        {sp2, Effect::NeverSleep, "020 circle", false},
+        {sp2, Effect::NeverSleep, "046 Circle 1T", false},
+        {sp3, Effect::NeverSleep, "046 Circle 1T", true},
+        {sp3, Effect::NeverSleep, "046 Circle 2T", false},
+        {sp3, Effect::NeverSleep, "020 Circle", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject& block = AddBlock(20, {0, 0}, BodyType::Dynamic, c.name);
         Behaviour(block).m_hitPoints = 160;
-        (storage.*c.adjust)();
+        c.adjust(storage);
         const bool fewerHitPoints = c.matches && c.effect == Effect::HitPoints80;
         const bool neverSleeps = c.matches && c.effect == Effect::NeverSleep;
         EXPECT_EQ(Behaviour(block).m_hitPoints, fewerHitPoints ? 80 : 160);

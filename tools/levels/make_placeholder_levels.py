@@ -112,12 +112,13 @@ def platform_boxes(rng, hardness, shapes):
     for width in widths:
         min(loads, key=sum).append(width)
     tops = [rng.uniform(-3.0, -1.2) for _ in loads]
-    gap = rng.uniform(1.0, 2.0)
+    gaps = rng.uniform(1.0, 2.0) * (len(loads) - 1)
+    gap = gaps / max(1, len(loads) - 1)
     spans = [max(sum(load) * slack, max(load) + 0.4) + 0.2 for load in loads]
-    total = sum(spans) + gap * (len(spans) - 1)
-    if total > 2 * PLAYFIELD_X - 0.6:  # too wide: give up some of the spare room
-        spans = [s * (2 * PLAYFIELD_X - 0.6 - gap * (len(spans) - 1)) / (total - gap * (len(spans) - 1)) for s in spans]
-        total = sum(spans) + gap * (len(spans) - 1)
+    room = 2 * PLAYFIELD_X - 0.6 - gaps
+    if sum(spans) > room:  # too wide: give up some of the spare room
+        spans = [span * room / sum(spans) for span in spans]
+    total = sum(spans) + gaps
     left = rng.uniform(-PLAYFIELD_X + 0.3, PLAYFIELD_X - 0.3 - total)
     boxes = []
     for span, top in zip(spans, tops):
@@ -189,7 +190,8 @@ def check(dialect, text):
         shapes.append((dialect.world_x(x), dialect.world_y(y), w, h))
     assert platforms and 2 <= len(shapes) <= 6
     for x, y, w, h in platforms:
-        assert abs(x) + w / 2 < PLAYFIELD_X and PLATFORM_Y[0] - 1e-3 <= y - h / 2 and y + h / 2 <= PLATFORM_Y[1]
+        assert abs(x) + w / 2 < PLAYFIELD_X
+        assert PLATFORM_Y[0] - 1e-3 <= y - h / 2 and y + h / 2 <= PLATFORM_Y[1]
     for x, y, w, h in shapes:
         assert CONTAINER_Y[0] - 1e-3 <= y <= CONTAINER_Y[1] + 1e-3 and abs(x) + w / 2 <= CONTAINER_HALF_WIDTH
         assert y - h / 2 > RAISE_ABOVE

@@ -8,6 +8,7 @@
 #include "content/pictures/Palette.h"
 #include "content/pictures/ShapeField.h"
 #include "content/pictures/ShapeGeometry.h"
+#include "content/pictures/Shading.h"
 
 namespace skew::pictures {
 namespace {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/pictures/ShapeField.h"
 #include "content/pictures/ShapeGeometry.h"
 #include "platform/Log.h"
 #include "platform/render/Texture.h"
@@ -28,15 +27,16 @@ const char* const* Glyph(char c) {
 // Covers the pixels of the box [lo, hi] by how far inside each centre lies (signedDistance
 // gives pixels, positive inside), one pixel or `feather` pixels of ramp at the edge.
 template <class SignedDistance>
-void Cover(Canvas& canvas, Vec2 lo, Vec2 hi, Color color, float feather, SignedDistance&& signedDistance) {
+void Cover(Canvas& canvas, Vec2 lo, Vec2 hi, const Ink& ink, float feather, SignedDistance&& signedDistance) {
     const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
     const int x1 = std::min(canvas.Width() - 1, static_cast<int>(std::ceil(hi.x)));
     const int y1 = std::min(canvas.Height() - 1, static_cast<int>(std::ceil(hi.y)));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
+            if (canvas.IsClippedAway(x, y)) continue;
             const float coverage = std::clamp(signedDistance(Vec2(x + 0.5f, y + 0.5f)) / feather + 0.5f, 0.0f, 1.0f);
-            if (coverage > 0) canvas.Blend(x, y, color, coverage);
+            if (coverage > 0) canvas.Blend(x, y, ink, coverage);
         }
 }
 
@@ -44,8 +44,10 @@ uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) : m_width(std::max(1, width)), m_height(std::max(1, height)) {
-    m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+Canvas::Canvas(int width, int height, int layers)
+    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_layers(std::clamp(layers, 1, Ink::kMaxLayers)) {
+    if (layers != m_layers) Log("Canvas: " + std::to_string(layers) + " layers, using " + std::to_string(m_layers));
+    m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4 * m_layers, 0);
 }
 
 void Canvas::Clip(const ShapeField* field) {
@@ -57,52 +59,31 @@ void Canvas::Clip(const ShapeField* field) {
     m_clip = field;
 }
 
-void Canvas::Clear() { std::fill(m_pixels.begin(), m_pixels.end(), 0.0f); }
-
-Color Canvas::Get(int x, int y) const {
-    const float* p = &m_pixels[Index(x, y)];
+Color Canvas::Get(int x, int y, int layer) const {
+    const float* p = &m_pixels[Index(x, y, layer)];
     if (p[3] <= 0) return {0, 0, 0, 0};
     return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
 }
 
-void Canvas::Set(int x, int y, Color color) {
-    float* p = &m_pixels[Index(x, y)];
-    p[0] = color.r * color.a;
-    p[1] = color.g * color.a;
-    p[2] = color.b * color.a;
-    p[3] = color.a;
-}
-
-void Canvas::Blend(int x, int y, Color color, float coverage) {
-    if (m_clip) coverage *= m_clip->Coverage(x, y);
-    const float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
-    if (a <= 0) return;
-    float* p = &m_pixels[Index(x, y)];
-    p[0] = color.r * a + p[0] * (1 - a);
-    p[1] = color.g * a + p[1] * (1 - a);
-    p[2] = color.b * a + p[2] * (1 - a);
-    p[3] = a + p[3] * (1 - a);
-}
-
-void Canvas::Disc(Vec2 centre, float radius, Color color, float feather) {
+void Canvas::Disc(Vec2 centre, float radius, const Ink& ink, float feather) {
     const Vec2 reach{radius + feather, radius + feather};
-    Cover(*this, centre - reach, centre + reach, color, feather,
+    Cover(*this, centre - reach, centre + reach, ink, feather,
           [&](Vec2 p) { return radius - (p - centre).Length(); });
 }
 
-void Canvas::Ring(Vec2 centre, float radius, float width, Color color) {
+void Canvas::Ring(Vec2 centre, float radius, float width, const Ink& ink) {
     const Vec2 reach{radius + width, radius + width};
-    Cover(*this, centre - reach, centre + reach, color, 1,
+    Cover(*this, centre - reach, centre + reach, ink, 1,
           [&](Vec2 p) { return width / 2 - std::abs((p - centre).Length() - radius); });
 }
 
-void Canvas::Line(Vec2 from, Vec2 to, float width, Color color) {
+void Canvas::Line(Vec2 from, Vec2 to, float width, const Ink& ink) {
     const Vec2 reach{width, width};
     const Vec2 lo{std::min(from.x, to.x), std::min(from.y, to.y)}, hi{std::max(from.x, to.x), std::max(from.y, to.y)};
-    Cover(*this, lo - reach, hi + reach, color, 1, [&](Vec2 p) { return width / 2 - SegmentDistance(p, from, to); });
+    Cover(*this, lo - reach, hi + reach, ink, 1, [&](Vec2 p) { return width / 2 - SegmentDistance(p, from, to); });
 }
 
-void Canvas::Polygon(const std::vector<Vec2>& points, Color color) {
+void Canvas::Polygon(const std::vector<Vec2>& points, const Ink& ink) {
     if (points.size() < 3) return;
     const Shape shape{points};
     const Rect b = Bounds(shape);
@@ -110,7 +91,7 @@ void Canvas::Polygon(const std::vector<Vec2>& points, Color color) {
           [&](Vec2 p) { return SignedDistance(shape, p); });
 }
 
-void Canvas::Text(std::string_view text, Vec2 centre, int cell, Color color) {
+void Canvas::Text(std::string_view text, Vec2 centre, int cell, const Ink& ink) {
     const int columns = static_cast<int>(text.size()) * 6 - 1;
     const int left = static_cast<int>(std::lround(centre.x - columns * cell / 2.0f));
     const int top = static_cast<int>(std::lround(centre.y + 7 * cell / 2.0f));
@@ -125,12 +106,12 @@ void Canvas::Text(std::string_view text, Vec2 centre, int cell, Color color) {
                 if (glyph[row][column] != '#') continue;
                 const int x0 = left + (static_cast<int>(i) * 6 + column) * cell, y0 = top - (row + 1) * cell;
                 for (int y = std::max(0, y0); y < std::min(m_height, y0 + cell); ++y)
-                    for (int x = std::max(0, x0); x < std::min(m_width, x0 + cell); ++x) Blend(x, y, color);
+                    for (int x = std::max(0, x0); x < std::min(m_width, x0 + cell); ++x) Blend(x, y, ink);
             }
     }
 }
 
-void Canvas::StoreInto(Texture& texture, int x, int y) const {
+void Canvas::StoreInto(Texture& texture, int x, int y, int layer) const {
     if (x < 0 || y < 0 || x + m_width > texture.Width() || y + m_height > texture.Height()) {
         Log("Canvas::StoreInto: " + std::to_string(m_width) + " x " + std::to_string(m_height) + " at (" +
             std::to_string(x) + ", " + std::to_string(y) + ") does not fit the texture");
@@ -139,16 +120,17 @@ void Canvas::StoreInto(Texture& texture, int x, int y) const {
     uint8_t* bytes = texture.MutableBytes();
     for (int row = 0; row < m_height; ++row) {
         uint8_t* out = bytes + (static_cast<size_t>(texture.Height() - 1 - (y + row)) * texture.Width() + x) * 4;
-        const float* in = &m_pixels[Index(0, row)];
+        const float* in = &m_pixels[Index(0, row, std::clamp(layer, 0, m_layers - 1))];
         for (int column = 0; column < m_width; ++column, in += 4, out += 4) {
             const float a = std::min(in[3], 1.0f);
             if (a < 0.5f / 255) {
                 out[0] = out[1] = out[2] = out[3] = 0;
                 continue;
             }
-            out[0] = ToByte(in[0] / a);
-            out[1] = ToByte(in[1] / a);
-            out[2] = ToByte(in[2] / a);
+            const float unpremultiply = 1 / a;
+            out[0] = ToByte(in[0] * unpremultiply);
+            out[1] = ToByte(in[1] * unpremultiply);
+            out[2] = ToByte(in[2] * unpremultiply);
             out[3] = ToByte(a);
         }
     }

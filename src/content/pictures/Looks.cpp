@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "content/pictures/Canvas.h"
 #include "content/pictures/Palette.h"
+#include "content/pictures/ShapeField.h"
 #include "content/pictures/ShapeGeometry.h"
+#include "content/pictures/Shading.h"
 #include "platform/Log.h"
 
 namespace skew::pictures {
@@ -15,6 +18,10 @@ constexpr float kBevelWidth = 9;  // pixels inside the rim over which an edge ca
 }  // namespace
 
 void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look look, Game game) {
+    if (canvas.Width() != field.Width() || canvas.Height() != field.Height()) {
+        Log("PaintLook: canvas and shape field differ in size");
+        return;
+    }
     const LookInput in{shape, field, PaletteOf(game), ShapeSeed(shape)};
     switch (look) {
         case Look::Bricks:
@@ -30,8 +37,6 @@ void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look
     }
     Log("PaintLook: INVALID Look = " + std::to_string(static_cast<int>(look)));
 }
-
-float Ramp(float distance, float width) { return std::clamp(1 - distance / width, 0.0f, 1.0f); }
 
 Color ShadeEdge(Color colour, float distance, float facing, Color rim, float rimWidth, float bevel) {
     colour = Scale(colour, 1 + bevel * facing * Ramp(distance - rimWidth, kBevelWidth));

@@ -29,7 +29,5 @@ void PaintGlassLook(Canvas& canvas, const LookInput& in, int cracks);  // 0, 1 o
 // What every look does at its edge: a rim of `rimWidth` pixels in the rim colour, and a bevel
 // inside it that brightens edges facing the top-left light and darkens the others.
 Color ShadeEdge(Color colour, float distance, float facing, Color rim, float rimWidth, float bevel);
-// 1 at distance 0 falling to 0 at `width`.
-float Ramp(float distance, float width);
 
 }  // namespace skew::pictures

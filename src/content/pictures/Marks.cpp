@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/pictures/Canvas.h"
-#include "content/pictures/Palette.h"
+#include "content/pictures/Shading.h"
 
 namespace skew::pictures {
 

@@ -17,18 +17,6 @@ int Wrap(int i, int period) {
 
 }  // namespace
 
-uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
-    uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
-    h ^= h >> 16;
-    h *= 0x7FEB352Du;
-    h ^= h >> 15;
-    h *= 0x846CA68Bu;
-    h ^= h >> 16;
-    return h;
-}
-
-float Hash01(uint32_t a, uint32_t b, uint32_t c) { return (Hash(a, b, c) >> 8) * (1.0f / 16777216.0f); }
-
 TilingNoise::TilingNoise(int period, int octaves, uint32_t seed) {
     if (period < 1 || octaves < 1 || octaves > 8) {
         Log("TilingNoise: period " + std::to_string(period) + " and " + std::to_string(octaves) +

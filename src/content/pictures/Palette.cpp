@@ -1,7 +1,5 @@
 #include "content/pictures/Palette.h"
 
-#include <algorithm>
-
 namespace skew::pictures {
 namespace {
 
@@ -64,15 +62,6 @@ const Palette kPalettes[] = {
 };
 
 }  // namespace
-
-Color Mix(Color a, Color b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Color Scale(Color color, float k) { return {color.r * k, color.g * k, color.b * k, color.a}; }
-
-Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
 
 const Palette& PaletteOf(Game game) {
     const int index = static_cast<int>(game);

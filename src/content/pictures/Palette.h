@@ -4,10 +4,6 @@
 
 namespace skew::pictures {
 
-Color Mix(Color a, Color b, float t);  // t clamped to 0..1; alpha mixes too
-Color Scale(Color color, float k);     // brighter above 1, darker below; alpha kept
-Color WithAlpha(Color color, float alpha);
-
 // The colours of the brick-built looks in one game. Each look keeps its pattern in every game;
 // only these colours change.
 struct Palette {

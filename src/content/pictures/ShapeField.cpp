@@ -18,14 +18,19 @@ int HalfSize(float lo, float hi) {
 
 }  // namespace
 
+ShapeField::Size ShapeField::SizeOf(const Shape& shape) {
+    if (!ShapeProblem(shape).empty()) return {2 * kBorder, 2 * kBorder};
+    const Rect b = Bounds(shape);
+    return {2 * HalfSize(b.x, b.x + b.width), 2 * HalfSize(b.y, b.y + b.height)};
+}
+
 ShapeField::ShapeField(const Shape& shape) {
     const bool paintable = ShapeProblem(shape).empty();
     if (paintable) {
-        const Rect b = Bounds(shape);
-        const int halfWidth = HalfSize(b.x, b.x + b.width), halfHeight = HalfSize(b.y, b.y + b.height);
-        m_width = 2 * halfWidth;
-        m_height = 2 * halfHeight;
-        m_origin = {static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
+        const Size size = SizeOf(shape);
+        m_width = size.width;
+        m_height = size.height;
+        m_origin = {m_width / 2.0f, m_height / 2.0f};
     }
     m_distance.assign(static_cast<size_t>(m_width) * m_height, -kBand);
     m_facing.assign(m_distance.size(), 0);

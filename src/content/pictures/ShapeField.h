@@ -17,6 +17,12 @@ public:
     static constexpr int kBorder = 2;
     static constexpr float kBand = 12;  // pixels; distances beyond it read as the band
 
+    struct Size {
+        int width, height;
+    };
+    // The picture's size, without measuring the shape.
+    static Size SizeOf(const Shape& shape);
+
     explicit ShapeField(const Shape& shape);
 
     int Width() const { return m_width; }

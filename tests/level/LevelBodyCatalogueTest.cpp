@@ -15,17 +15,17 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-class LevelCatalogueTest : public LevelTest {
+class LevelBodyCatalogueTest : public LevelTest {
 protected:
-    LevelCatalogueTest() : level(Load(Game::Skewpoise1, "20 0 0 1001 0")) {}
+    LevelBodyCatalogueTest() : level(Load(Game::Skewpoise1, "20 0 0 1001 0")) {}
     LevelLoader& level;
 };
 
-TEST_F(LevelCatalogueTest, ExactlyTheCataloguedIdsHaveABody) {
+TEST_F(LevelBodyCatalogueTest, ExactlyTheCataloguedIdsHaveABody) {
     const std::set<int> expected = {
-        1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-        24, 27, 28, 29, 30, 31, 32, 33, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 51, 52,
-        53, 54, 55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76,
+        1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,  22,  23,
+        24, 27, 28, 29, 30, 31, 32, 33, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,  51,  52,
+        53, 54, 55, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74,  75,  76,
         79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 100, 200, 300};
     ASSERT_EQ(expected.size(), 92u);
 
@@ -43,14 +43,15 @@ TEST_F(LevelCatalogueTest, ExactlyTheCataloguedIdsHaveABody) {
             EXPECT_EQ(body->Object().Parent(), &storage->Object()) << id;
         } else {
             EXPECT_EQ(storage->Object().ChildCount(), before) << id;
-            if (id != 77 && id != 78) expectedLog.push_back("cloneBody(): UKNOWN ID " + std::to_string(id) + "!");
+            if (id != 77 && id != 78)
+                expectedLog.push_back("cloneBody(): UKNOWN ID " + std::to_string(id) + "!");
         }
     }
     EXPECT_EQ(withBody, expected);
     EXPECT_EQ(log.Lines(), expectedLog);
 }
 
-TEST_F(LevelCatalogueTest, UnknownIdsSayWhichAndReservedOnesStayQuiet) {
+TEST_F(LevelBodyCatalogueTest, UnknownIdsSayWhichAndReservedOnesStayQuiet) {
     EXPECT_EQ(level.CloneBody(99, 1, 0, 1, 1, 0, 0), nullptr);
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"cloneBody(): UKNOWN ID 99!"});
     log.Clear();
@@ -65,7 +66,7 @@ TEST_F(LevelCatalogueTest, UnknownIdsSayWhichAndReservedOnesStayQuiet) {
 
 // Every row's own settings, made with s = 0.5, w = 2, h = 0.6 and an entry force of 2.5, from
 // templates of local scale (1.2, 0.8), mass 2 and 50 hit points.
-TEST_F(LevelCatalogueTest, EachRowSizesWeighsAndArmsItsBody) {
+TEST_F(LevelBodyCatalogueTest, EachRowSizesWeighsAndArmsItsBody) {
     struct Case {
         int id;
         float scaleX, scaleY;
@@ -137,7 +138,7 @@ TEST_F(LevelCatalogueTest, EachRowSizesWeighsAndArmsItsBody) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(LevelCatalogueTest, TheCopyStandsWhereItsRecordSaysWhereverTheRegistryIs) {
+TEST_F(LevelBodyCatalogueTest, TheCopyStandsWhereItsRecordSaysWhereverTheRegistryIs) {
     storage->Object().SetPosition({3, -2, 0});
     storage->Object().SetRotation(40);
     b2Body* body = level.CloneBody(1, 0, 25, 0, 0, 1.5, 2.25);
@@ -153,7 +154,7 @@ TEST_F(LevelCatalogueTest, TheCopyStandsWhereItsRecordSaysWhereverTheRegistryIs)
     EXPECT_NEAR(body->Object().Position().x, 1.5, 1e-5);
 }
 
-TEST_F(LevelCatalogueTest, AnglesFollowTheirRow) {
+TEST_F(LevelBodyCatalogueTest, AnglesFollowTheirRow) {
     struct Case {
         int id;
         double angle;
@@ -167,7 +168,7 @@ TEST_F(LevelCatalogueTest, AnglesFollowTheirRow) {
     }
 }
 
-TEST_F(LevelCatalogueTest, SawsGetTheirOwnRandomAngleFromTheEngine) {
+TEST_F(LevelBodyCatalogueTest, SawsGetTheirOwnRandomAngleFromTheEngine) {
     for (int id : {41, 44}) {
         SCOPED_TRACE("id " + std::to_string(id));
         Random::Seed(11);
@@ -186,7 +187,7 @@ TEST_F(LevelCatalogueTest, SawsGetTheirOwnRandomAngleFromTheEngine) {
     }
 }
 
-TEST_F(LevelCatalogueTest, BodiesWithNoSizeAtAllAreShrunk) {
+TEST_F(LevelBodyCatalogueTest, BodiesWithNoSizeAtAllAreShrunk) {
     // A circle of scale 0 and a box of no width or height fall back to the final shrink.
     for (int id : {20, 28}) {
         SCOPED_TRACE("id " + std::to_string(id));
@@ -196,7 +197,7 @@ TEST_F(LevelCatalogueTest, BodiesWithNoSizeAtAllAreShrunk) {
     }
 }
 
-TEST_F(LevelCatalogueTest, CartsAreLaidOutByTheirVariant) {
+TEST_F(LevelBodyCatalogueTest, CartsAreLaidOutByTheirVariant) {
     struct Case {
         int id;
         float uprightSide;  // +1 at the right end, -1 at the left
@@ -216,14 +217,15 @@ TEST_F(LevelCatalogueTest, CartsAreLaidOutByTheirVariant) {
     }
 }
 
-TEST_F(LevelCatalogueTest, MissingRegistryOrTemplateGivesOneLineAndNoBody) {
+TEST_F(LevelBodyCatalogueTest, MissingRegistryOrTemplateGivesOneLineAndNoBody) {
     storage->m_templates.erase(20);
     EXPECT_EQ(level.CloneBody(20, 1, 0, 0, 0, 0, 0), nullptr);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(storage->Object().ChildCount(), 0u);
 
     log.Clear();
-    storage->m_templates[21] = std::make_shared<TemplateAsset>(ObjectTemplate{.name = "021 Bare"}.With("Block"));
+    storage->m_templates[21] =
+        std::make_shared<TemplateAsset>(ObjectTemplate{.name = "021 Bare"}.With("Block"));
     EXPECT_EQ(level.CloneBody(21, 1, 0, 0, 0, 0, 0), nullptr);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(storage->Object().ChildCount(), 0u);  // a copy without its record does not stay

@@ -48,10 +48,11 @@ std::string ReadEntries(const GameTexts& g, const std::string& text) {
     const std::vector<std::string> tokens = Split(text.substr(g.header.size()));
     size_t end = tokens.size();
     if (tokens.back().empty()) --end;  // a trailing space
-    end -= 2;                           // "1000 1.5"
+    end -= 2;                          // "1000 1.5"
     for (size_t i = 0; i < end;) {
         const std::string id = tokens[i++];
-        if (g.counts && tokens[i++] != "1") return "no count 1 after id " + id + " at token " + std::to_string(i);
+        if (g.counts && tokens[i++] != "1")
+            return "no count 1 after id " + id + " at token " + std::to_string(i);
         const size_t values = boxes.count(id) ? 5 : scaled.count(id) ? 4 : 3;
         if (i + values > end) return "entry " + id + " runs into the end marker";
         for (size_t v = 0; v < values; ++v, ++i)
@@ -60,7 +61,7 @@ std::string ReadEntries(const GameTexts& g, const std::string& text) {
     return {};
 }
 
-TEST(LevelTextsTest, EveryGameEmbedsOneWellFormedTextPerLevel) {
+TEST(EmbeddedLevelTextsTest, EveryGameEmbedsOneWellFormedTextPerLevel) {
     for (const GameTexts& g : AllGames()) {
         SCOPED_TRACE(GameName(g.game));
         ASSERT_EQ(g.lines.size(), g.levels);
@@ -80,7 +81,7 @@ TEST(LevelTextsTest, EveryGameEmbedsOneWellFormedTextPerLevel) {
     }
 }
 
-TEST(LevelTextsTest, TheQuotedLevelsSitAtTheirSlotsByteForByte) {
+TEST(EmbeddedLevelTextsTest, TheQuotedLevelsSitAtTheirSlotsByteForByte) {
     struct Case {
         Game game;
         int level;

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <string>
+
+#include "content/pictures/Canvas.h"
+#include "content/pictures/Looks.h"
+#include "content/pictures/Pictures.h"
+#include "content/pictures/ShapeField.h"
+#include "content/pictures/ShapeGeometry.h"
+#include "platform/Log.h"
+#include "platform/render/Texture.h"
+
+namespace skew::pictures {
+namespace {
+
+constexpr int kGames = 3;
+constexpr int kShelfWidth = 1024;  // keeps a sheet of a few dozen shapes roughly square
+constexpr int kMaxSheetSize = 2048;
+
+const Placement kNowhere{-1, {0, 0, 0, 0}, {0.5f, 0.5f}};
+
+}  // namespace
+
+struct BrickSheets::Impl {
+    struct Picture {
+        Shape shape;
+        Look look;
+        Rect pixels;
+    };
+    // Pictures sit on shelves stacked upwards; each shelf is as tall as its first picture.
+    struct Shelf {
+        int y, height, used;
+    };
+    struct Sheet {
+        std::vector<Picture> pictures;
+        std::vector<Shelf> shelves;
+        int width = 0, height = 0;
+    };
+
+    // Finds room of width x height on the sheet, or returns false when the sheet is full.
+    static bool Reserve(Sheet& sheet, int width, int height, Rect& pixels);
+
+    Sheet sheets[kSheetCount];
+    bool painted = false;
+    std::vector<std::shared_ptr<Texture>> textures[kGames];
+};
+
+bool BrickSheets::Impl::Reserve(Sheet& sheet, int width, int height, Rect& pixels) {
+    const int limit = std::max(kShelfWidth, width);
+    Shelf* best = nullptr;
+    for (Shelf& shelf : sheet.shelves)
+        if (height <= shelf.height && shelf.used + width <= limit && (!best || shelf.height < best->height))
+            best = &shelf;
+    if (!best) {
+        if (width > kMaxSheetSize || sheet.height + height > kMaxSheetSize) return false;
+        sheet.shelves.push_back({sheet.height, height, 0});
+        sheet.height += height;
+        best = &sheet.shelves.back();
+    }
+    pixels = {static_cast<float>(best->used), static_cast<float>(best->y), static_cast<float>(width),
+              static_cast<float>(height)};
+    best->used += width;
+    sheet.width = std::max(sheet.width, best->used);
+    return true;
+}
+
+BrickSheets::BrickSheets() : m_impl(std::make_unique<Impl>()) {}
+BrickSheets::~BrickSheets() = default;
+
+Placement BrickSheets::Add(int sheet, const Shape& shape, Look look) {
+    if (sheet < 0 || sheet >= kSheetCount) {
+        Log("BrickSheets::Add: INVALID sheet = " + std::to_string(sheet));
+        return kNowhere;
+    }
+    if (m_impl->painted) {
+        Log("BrickSheets::Add: the sheets are already painted");
+        return kNowhere;
+    }
+    const std::string problem = ShapeProblem(shape);
+    if (!problem.empty()) Log("BrickSheets::Add: " + problem + ", painted empty");
+    const ShapeField::Size size = ShapeField::SizeOf(shape);
+    Impl::Sheet& target = m_impl->sheets[sheet];
+    Rect pixels;
+    if (!Impl::Reserve(target, size.width, size.height, pixels)) {
+        Log("BrickSheets::Add: sheet " + std::to_string(sheet) + " is full");
+        return kNowhere;
+    }
+    target.pictures.push_back({shape, look, pixels});
+    return {sheet, pixels, {0.5f, 0.5f}};
+}
+
+void BrickSheets::Paint() {
+    if (m_impl->painted) {
+        Log("BrickSheets::Paint: the sheets are already painted");
+        return;
+    }
+    m_impl->painted = true;
+    for (const Impl::Sheet& sheet : m_impl->sheets) {
+        std::shared_ptr<Texture> textures[kGames];
+        for (int game = 0; game < kGames; ++game) {
+            textures[game] = Texture::Create(std::max(1, sheet.width), std::max(1, sheet.height));
+            m_impl->textures[game].push_back(textures[game]);
+        }
+        for (const Impl::Picture& picture : sheet.pictures) {
+            const ShapeField field(picture.shape);  // measured once, painted in every game's colours
+            Canvas canvas(field.Width(), field.Height());
+            for (int game = 0; game < kGames; ++game) {
+                canvas.Clear();
+                PaintLook(canvas, picture.shape, field, picture.look, static_cast<Game>(game));
+                canvas.StoreInto(*textures[game], static_cast<int>(picture.pixels.x),
+                                 static_cast<int>(picture.pixels.y));
+            }
+        }
+    }
+}
+
+const std::vector<std::shared_ptr<Texture>>& BrickSheets::Textures(Game game) const {
+    static const std::vector<std::shared_ptr<Texture>> kNone;
+    const int index = static_cast<int>(game);
+    if (index < 0 || index >= kGames) {
+        Log("BrickSheets::Textures: INVALID Game = " + std::to_string(index));
+        return kNone;
+    }
+    return m_impl->textures[index];
+}
+
+std::shared_ptr<Texture> PaintShape(const Shape& shape, Look look, Placement& placement) {
+    const std::string problem = ShapeProblem(shape);
+    if (!problem.empty()) Log("PaintShape: " + problem + ", painted empty");
+    const ShapeField field(shape);
+    Canvas canvas(field.Width(), field.Height());
+    PaintLook(canvas, shape, field, look, Game::Skewpoise1);
+    placement = {-1, {0, 0, static_cast<float>(field.Width()), static_cast<float>(field.Height())}, {0.5f, 0.5f}};
+    return canvas.ToTexture();
+}
+
+}  // namespace skew::pictures

@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cmath>
+
+#include "content/pictures/Canvas.h"
+#include "content/pictures/Looks.h"
+#include "content/pictures/Marks.h"
+#include "content/pictures/Noise.h"
+#include "content/pictures/Palette.h"
+#include "content/pictures/ShapeField.h"
+#include "content/pictures/ShapeGeometry.h"
+#include "content/pictures/Shading.h"
+
+namespace skew::pictures {
+namespace {
+
+constexpr Color kSteel{0.64f, 0.67f, 0.70f, 1};
+constexpr Color kSteelRim{0.20f, 0.22f, 0.25f, 1};
+
+// Dark cast plates, one a brick, mottled, with grooves between them.
+void PaintIronPlates(Canvas& canvas, const LookInput& in, const BrickGrid& grid) {
+    const ShapeField& field = in.field;
+    const TilingNoise mottle(8, 3, in.seed);
+    const Vec2 cell = grid.cell * kPixelsPerUnit;
+    for (int y = 0; y < field.Height(); ++y)
+        for (int x = 0; x < field.Width(); ++x) {
+            const float d = field.Distance(x, y);
+            if (d <= -0.5f) continue;
+            const Vec2 p = field.ToUnits(x, y);
+            const float u = (p.x - grid.origin.x) / grid.cell.x, v = (p.y - grid.origin.y) / grid.cell.y;
+            const float column = std::floor(u), row = std::floor(v);
+            const float left = (u - column) * cell.x - 1, right = cell.x - 2 - left;
+            const float bottom = (v - row) * cell.y - 1, top = cell.y - 2 - bottom;
+            const float bevel = Ramp(left, 3) + Ramp(top, 3) - Ramp(right, 3) - Ramp(bottom, 3);
+            const float tone = 0.8f + 0.35f * mottle.At(p.x * 4, p.y * 4) +
+                               0.1f * Hash01(static_cast<int>(column), static_cast<int>(row), in.seed) +
+                               0.25f * bevel + 0.05f * (Hash01(x, y, in.seed) - 0.5f);
+            Color c = Scale(in.palette.iron, tone);
+            c = Mix(c, in.palette.ironOutline, 0.5f - std::min({left, right, bottom, top}));
+            c = ShadeEdge(c, d, field.Facing(x, y), in.palette.ironOutline, 3, 0.45f);
+            canvas.Set(x, y, WithAlpha(c, field.Coverage(x, y)));
+        }
+}
+
+// Brushed steel: fine streaks along x and a broad sheen across.
+void PaintBrushedSteel(Canvas& canvas, const LookInput& in) {
+    const ShapeField& field = in.field;
+    const TilingNoise streaks(64, 2, in.seed);
+    for (int y = 0; y < field.Height(); ++y)
+        for (int x = 0; x < field.Width(); ++x) {
+            const float d = field.Distance(x, y);
+            if (d <= -0.5f) continue;
+            const Vec2 p = field.ToUnits(x, y);
+            const float tone = 0.86f + 0.2f * streaks.At(p.x * 1.5f, p.y * 45) + 0.1f * std::sin((p.x + p.y) * 2.5f) +
+                               0.04f * (Hash01(x / 6, y, in.seed) - 0.5f);
+            const Color c = ShadeEdge(Scale(kSteel, tone), d, field.Facing(x, y), kSteelRim, 2.5f, 0.4f);
+            canvas.Set(x, y, WithAlpha(c, field.Coverage(x, y)));
+        }
+}
+
+void PaintRivets(Canvas& canvas, const LookInput& in, float inset, float spacing, float radius, Color plate) {
+    for (Vec2 at : EdgePoints(in.shape, inset, spacing)) Rivet(canvas, in.field.ToPixels(at), radius, plate);
+}
+
+}  // namespace
+
+void PaintIronLook(Canvas& canvas, const LookInput& in) {
+    PaintIronPlates(canvas, in, BrickGridOf(in.shape));
+    canvas.Clip(&in.field);
+    PaintRivets(canvas, in, 0.085f, 0.2f, 4, in.palette.iron);
+    // The stamp fits the deepest spot: "1T" is 11 x 7 font pixels.
+    const Vec2 middle = DeepestPoint(in.shape);
+    const float room = SignedDistance(in.shape, middle) * kPixelsPerUnit;
+    const int cell = std::clamp(static_cast<int>(room * 0.8f / 6.5f), 2, 5);
+    Stamp(canvas, "1T", in.field.ToPixels(middle), cell, in.palette.stamp);
+    canvas.Clip(nullptr);
+}
+
+void PaintSteelLook(Canvas& canvas, const LookInput& in) {
+    PaintBrushedSteel(canvas, in);
+    canvas.Clip(&in.field);
+    PaintRivets(canvas, in, 0.07f, 0.25f, 3.5f, Scale(kSteel, 0.8f));
+    canvas.Clip(nullptr);
+}
+
+}  // namespace skew::pictures
