@@ -17,7 +17,6 @@ class LevelTextReader {
 public:
     explicit LevelTextReader(std::string_view text);
 
-    size_t Position() const { return m_position; }
     bool AtEnd() const { return m_position >= m_tokens.size(); }
     bool Failed() const { return m_problem != Problem::None; }
     // What went wrong and at which token, for a log line; empty while nothing failed.

@@ -26,7 +26,7 @@ void AppendReal(std::string& out, double value) {
 
 double DegreesFromZeroTo360(float degrees) {
     double turned = std::fmod(static_cast<double>(degrees), 360.0);
-    
+    if (turned < 0) turned += 360.0;
     return turned < 360.0 ? turned : 0.0;  // a tiny negative angle can round up to 360
 }
 

@@ -75,47 +75,48 @@ TEST_F(LevelBodyCatalogueTest, EachRowSizesWeighsAndArmsItsBody) {
         double force;
     };
     constexpr double s = 0.5, w = 2, h = 0.6, disc = kPi * s * s;
-    const float t = kTemplateMass, hp = kTemplateHitPoints;
+    const float mass = kTemplateMass, hp = kTemplateHitPoints;
+    const float turbine = float(s * 0.75 / 0.459956271221576);
     const float sx = kTemplateScale.x, sy = kTemplateScale.y;
     const Case cases[] = {
         // Template-sized: shrunk by 0.75, or by 0.915 for the pyramids.
-        {1, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, hp, 0},
-        {17, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, hp, 0},
-        {23, 0.915f * sx, 0.915f * sy, 0, 0, 0, t, hp, 0},
-        {47, 0.915f * sx, 0.915f * sy, 0, 0, 0, t, hp, 0},
-        {53, 0.915f * sx, 0.915f * sy, 0, 0, 0, t, hp, 0},
-        {300, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, hp, 0},
-        {72, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, 80, 0},
-        {73, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, 320, 0},
-        {74, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, 80, 0},
-        {75, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, 160, 0},
-        {87, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, hp, 2.5},
-        {90, 0.75f * sx, 0.75f * sy, 0, 0, 0, t, hp, 2.5},
+        {1, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, hp, 0},
+        {17, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, hp, 0},
+        {23, 0.915f * sx, 0.915f * sy, 0, 0, 0, mass, hp, 0},
+        {47, 0.915f * sx, 0.915f * sy, 0, 0, 0, mass, hp, 0},
+        {53, 0.915f * sx, 0.915f * sy, 0, 0, 0, mass, hp, 0},
+        {300, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, hp, 0},
+        {72, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, 80, 0},
+        {73, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, 320, 0},
+        {74, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, 80, 0},
+        {75, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, 160, 0},
+        {87, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, hp, 2.5},
+        {90, 0.75f * sx, 0.75f * sy, 0, 0, 0, mass, hp, 2.5},
         // Circles: local scale k, radius, mass where given.
         {20, 0.5f, 0.5f, s, 0, 0, float(5 * disc), hp, 0},
-        {27, 0.5f, 0.5f, s, 0, 0, t, hp, 0},
+        {27, 0.5f, 0.5f, s, 0, 0, mass, hp, 0},
         {41, 0.5f, 0.5f, s, 0, 0, float(5 * disc), hp, 0},
         {44, 0.5f, 0.5f, s, 0, 0, float(5 * disc), hp, 0},
         {46, 0.5f, 0.5f, s, 0, 0, float(25 * disc), hp, 0},
         {52, 0.5f, 0.5f, s, 0, 0, float(5 * disc), hp, 0},
         {71, 0.5f, 0.5f, s, 0, 0, float(5 * disc), hp, 0},
         {76, 0.5f, 0.5f, s, 0, 0, float(5 * disc), float(800 * disc), 0},
-        {79, 0.6f, 0.6f, 0.6, 0, 0, t, hp, 0},
-        {81, float(s * 0.75 / 0.459956271221576), float(s * 0.75 / 0.459956271221576), s, 0, 0, t, hp, 0},
+        {79, 0.6f, 0.6f, 0.6, 0, 0, mass, hp, 0},
+        {81, turbine, turbine, s, 0, 0, mass, hp, 0},
         {91, 0.5f, 0.5f, s, 0, 0, float(50 * disc), hp, 2.5},
-        {92, 0.75f, 0.75f, 0.75, 0, 0, t, hp, 0},
-        {93, 1, 1, s, 0, 0, t, hp, 0},
-        {94, 1, 1, 1, 0, 0, t, hp, 0},
+        {92, 0.75f, 0.75f, 0.75, 0, 0, mass, hp, 0},
+        {93, 1, 1, s, 0, 0, mass, hp, 0},
+        {94, 1, 1, 1, 0, 0, mass, hp, 0},
         {95, 0.5f, 0.5f, s, 0, 0, float(5 * disc), hp, 0},
         {97, 0.5f, 0.5f, s, 0, 0, float(5 * disc), hp, 0},
         // Boxes: local scale (w, h), never shrunk.
-        {28, 2, 0.6f, 0, w, h, t, hp, 0},
-        {82, 2, 0.6f, 0, w, h, t, hp, 2.5},
+        {28, 2, 0.6f, 0, w, h, mass, hp, 0},
+        {82, 2, 0.6f, 0, w, h, mass, hp, 2.5},
         {96, 2, 0.6f, 0, w, h, float(5 * w * h), hp, 0},
         {98, 2, 0.6f, 0, w, h, float(5 * w * h), hp, 0},
         // Carts keep their template's scale.
-        {83, sx, sy, 0, w, h, t, hp, 2.5},
-        {86, sx, sy, 0, w, h, t, hp, 2.5},
+        {83, sx, sy, 0, w, h, mass, hp, 2.5},
+        {86, sx, sy, 0, w, h, mass, hp, 2.5},
     };
     level.m_entryForce = 2.5f;
     for (const Case& c : cases) {

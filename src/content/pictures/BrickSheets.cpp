@@ -12,7 +12,8 @@
 namespace skew::pictures {
 namespace {
 
-constexpr int kGames = 3;
+constexpr Game kGames[] = {Game::Skewpoise1, Game::Skewpoise2, Game::Skewpoise3};
+constexpr int kGameCount = 3;
 constexpr int kShelfWidth = 1024;  // keeps a sheet of a few dozen shapes roughly square
 constexpr int kMaxSheetSize = 2048;
 
@@ -41,7 +42,7 @@ struct BrickSheets::Impl {
 
     Sheet sheets[kSheetCount];
     bool painted = false;
-    std::vector<std::shared_ptr<Texture>> textures[kGames];
+    std::vector<std::shared_ptr<Texture>> textures[kGameCount];
 };
 
 bool BrickSheets::Impl::Reserve(Sheet& sheet, int width, int height, Rect& pixels) {
@@ -95,20 +96,19 @@ void BrickSheets::Paint() {
     }
     m_impl->painted = true;
     for (const Impl::Sheet& sheet : m_impl->sheets) {
-        std::shared_ptr<Texture> textures[kGames];
-        for (int game = 0; game < kGames; ++game) {
+        std::shared_ptr<Texture> textures[kGameCount];
+        for (int game = 0; game < kGameCount; ++game) {
             textures[game] = Texture::Create(std::max(1, sheet.width), std::max(1, sheet.height));
             m_impl->textures[game].push_back(textures[game]);
         }
         for (const Impl::Picture& picture : sheet.pictures) {
-            const ShapeField field(picture.shape);  // measured once, painted in every game's colours
-            Canvas canvas(field.Width(), field.Height());
-            for (int game = 0; game < kGames; ++game) {
-                canvas.Clear();
-                PaintLook(canvas, picture.shape, field, picture.look, static_cast<Game>(game));
+            // Measured once and painted as one canvas with a layer for each game's colours.
+            const ShapeField field(picture.shape);
+            Canvas canvas(field.Width(), field.Height(), kGameCount);
+            PaintLook(canvas, picture.shape, field, picture.look, kGames);
+            for (int game = 0; game < kGameCount; ++game)
                 canvas.StoreInto(*textures[game], static_cast<int>(picture.pixels.x),
-                                 static_cast<int>(picture.pixels.y));
-            }
+                                 static_cast<int>(picture.pixels.y), game);
         }
     }
 }
@@ -116,7 +116,7 @@ void BrickSheets::Paint() {
 const std::vector<std::shared_ptr<Texture>>& BrickSheets::Textures(Game game) const {
     static const std::vector<std::shared_ptr<Texture>> kNone;
     const int index = static_cast<int>(game);
-    if (index < 0 || index >= kGames) {
+    if (index < 0 || index >= kGameCount) {
         Log("BrickSheets::Textures: INVALID Game = " + std::to_string(index));
         return kNone;
     }
@@ -128,7 +128,7 @@ std::shared_ptr<Texture> PaintShape(const Shape& shape, Look look, Placement& pl
     if (!problem.empty()) Log("PaintShape: " + problem + ", painted empty");
     const ShapeField field(shape);
     Canvas canvas(field.Width(), field.Height());
-    PaintLook(canvas, shape, field, look, Game::Skewpoise1);
+    PaintLook(canvas, shape, field, look, std::span(kGames, 1));
     placement = {-1, {0, 0, static_cast<float>(field.Width()), static_cast<float>(field.Height())}, {0.5f, 0.5f}};
     return canvas.ToTexture();
 }

@@ -85,10 +85,26 @@ void Canvas::Line(Vec2 from, Vec2 to, float width, const Ink& ink) {
 
 void Canvas::Polygon(const std::vector<Vec2>& points, const Ink& ink) {
     if (points.size() < 3) return;
-    const Shape shape{points};
-    const Rect b = Bounds(shape);
-    Cover(*this, {b.x - 1, b.y - 1}, {b.x + b.width + 1, b.y + b.height + 1}, color, 1,
-          [&](Vec2 p) { return SignedDistance(shape, p); });
+    const Rect b = Bounds(Shape{points});
+    Cover(*this, {b.x - 1, b.y - 1}, {b.x + b.width + 1, b.y + b.height + 1}, ink, 1,
+          [&](Vec2 p) { return SignedDistance(points, p); });
+}
+
+void Canvas::Polygon(const std::vector<Vec2>& points, const Ink& ink, const Ink& edge, float edgeWidth) {
+    if (points.size() < 3) return;
+    const Rect b = Bounds(Shape{points});
+    const float reach = edgeWidth + 1;
+    const int x0 = std::max(0, static_cast<int>(b.x - reach)), y0 = std::max(0, static_cast<int>(b.y - reach));
+    const int x1 = std::min(m_width - 1, static_cast<int>(b.x + b.width + reach));
+    const int y1 = std::min(m_height - 1, static_cast<int>(b.y + b.height + reach));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            if (IsClippedAway(x, y)) continue;
+            const float d = SignedDistance(points, Vec2(x + 0.5f, y + 0.5f));
+            if (d <= -edgeWidth - 0.5f) continue;
+            Blend(x, y, edge, std::clamp(d + edgeWidth + 0.5f, 0.0f, 1.0f));
+            Blend(x, y, ink, std::clamp(d + 0.5f, 0.0f, 1.0f));
+        }
 }
 
 void Canvas::Text(std::string_view text, Vec2 centre, int cell, const Ink& ink) {
@@ -124,7 +140,7 @@ void Canvas::StoreInto(Texture& texture, int x, int y, int layer) const {
         for (int column = 0; column < m_width; ++column, in += 4, out += 4) {
             const float a = std::min(in[3], 1.0f);
             if (a < 0.5f / 255) {
-                out[0] = out[1] = out[2] = out[3] = 0;
+                std::fill(out, out + 4, uint8_t{0});
                 continue;
             }
             const float unpremultiply = 1 / a;

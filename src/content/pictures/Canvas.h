@@ -27,6 +27,11 @@ public:
     }
 
     Color operator[](int layer) const { return m_colours[layer]; }
+    // The ink with every layer's colour changed alike.
+    template <class Change>
+    Ink Map(Change&& change) const {
+        return PerLayer([&](int layer) { return change(m_colours[layer]); });
+    }
 
 private:
     Color m_colours[kMaxLayers];
@@ -59,6 +64,8 @@ public:
     void Ring(Vec2 centre, float radius, float width, const Ink& ink);
     void Line(Vec2 from, Vec2 to, float width, const Ink& ink);
     void Polygon(const std::vector<Vec2>& points, const Ink& ink);
+    // The polygon with an edge of edgeWidth pixels around its outside, in one pass.
+    void Polygon(const std::vector<Vec2>& points, const Ink& ink, const Ink& edge, float edgeWidth);
     // Text in a small pixel font ("1", "T", "G"), every font pixel a block of cell x cell.
     void Text(std::string_view text, Vec2 centre, int cell, const Ink& ink);
     // Composites colourAt(pixel centre) over every pixel.

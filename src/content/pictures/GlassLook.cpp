@@ -40,7 +40,7 @@ void PaintPane(Canvas& canvas, const LookInput& in) {
             c = Mix(c, WithAlpha(kWhite, 0.85f), std::max(field.Facing(x, y), 0.0f) * Ramp(std::abs(d - 5.5f), 1.2f));
             c = Mix(c, kGlassRim, kRim + 0.5f - d);
             c.a *= field.Coverage(x, y);
-            canvas.Set(x, y, c);
+            for (int layer = 0; layer < canvas.Layers(); ++layer) canvas.Set(x, y, layer, c);
         }
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "platform/Math.h"
 
 // The painters of the items, each over a clear canvas of the item's size (100 pixels a unit,
@@ -27,8 +25,6 @@ void PaintHingeGear(Canvas& canvas);
 
 // A ball of the base colour at p, lit from the top-left with a glint; alpha is its coverage.
 Color Lit(Color base, Vec2 p, Vec2 centre, float radius);
-// The polygon filled, with an edge of `width` pixels half outside it.
-void Outlined(Canvas& canvas, const std::vector<Vec2>& points, Color fill, Color edge, float width);
 // A round token's face: a dark rim and a face shaded from `light` at the centre to `dark`.
 void Token(Canvas& canvas, Color rim, Color light, Color dark);
 

@@ -39,59 +39,53 @@ Color Lit(Color base, Vec2 p, Vec2 centre, float radius) {
     const Vec2 n = (p - centre) / radius;
     const float r2 = Dot(n, n);
     const float coverage = std::clamp(radius - (p - centre).Length() + 0.5f, 0.0f, 1.0f);
-    if (coverage <= 0) return {0, 0, 0, 0};
+    if (coverage <= 0) return Color{0, 0, 0, 0};
     const float z = std::sqrt(std::max(0.0f, 1 - r2));
     const float light = std::max(0.0f, -0.5f * n.x + 0.6f * n.y + 0.62f * z);
     const float glint = std::pow(light, 24.0f) * 0.8f;
-    return WithAlpha(Mix(Scale(base, 0.35f + 0.8f * light), {1, 1, 1, 1}, glint), coverage);
-}
-
-void Outlined(Canvas& canvas, const std::vector<Vec2>& points, Color fill, Color edge, float width) {
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
-        canvas.Line(points[j], points[i], width, edge);
-    canvas.Polygon(points, fill);
+    return WithAlpha(Mix(Scale(base, 0.35f + 0.8f * light), Color{1, 1, 1, 1}, glint), coverage);
 }
 
 void Token(Canvas& canvas, Color rim, Color light, Color dark) {
     const Vec2 c{canvas.Width() / 2.0f, canvas.Height() / 2.0f};
     const float r = std::min(c.x, c.y) - 3;
-    canvas.Disc(c + Vec2(1.5f, -1.5f), r, {0, 0, 0, 0.35f}, 2);
+    canvas.Disc(c + Vec2(1.5f, -1.5f), r, Color{0, 0, 0, 0.35f}, 2);
     canvas.Disc(c, r, rim);
     canvas.Shade([&](Vec2 p) {
         const float d = (p - c).Length();
         return WithAlpha(Mix(light, dark, d / (r - 4)), std::clamp(r - 4 - d + 0.5f, 0.0f, 1.0f));
     });
-    canvas.Ring(c + Vec2(-0.5f, 0.5f), r - 6, 1.5f, {1, 1, 1, 0.35f});
+    canvas.Ring(c + Vec2(-0.5f, 0.5f), r - 6, 1.5f, Color{1, 1, 1, 0.35f});
 }
 
 void PaintHammer(Canvas& canvas) {
     const Color wood{0.72f, 0.48f, 0.26f, 1}, woodEdge{0.25f, 0.14f, 0.07f, 1};
     canvas.Line({22, 18}, {60, 56}, 16, woodEdge);
     canvas.Line({22, 18}, {60, 56}, 12, wood);
-    canvas.Line({21, 21}, {54, 54}, 3, {0.9f, 0.7f, 0.45f, 0.7f});
+    canvas.Line({21, 21}, {54, 54}, 3, Color{0.9f, 0.7f, 0.45f, 0.7f});
     // The head lies across the handle; a runs along it, b across it towards the top-left light.
     const Vec2 c{64, 63}, a{0.7071f, -0.7071f}, b{0.7071f, 0.7071f};
     auto box = [&](float from, float to, float below, float above) {
         return std::vector<Vec2>{c + a * from + b * below, c + a * to + b * below, c + a * to + b * above,
                                  c + a * from + b * above};
     };
-    Outlined(canvas, box(-31, 31, -13, 13), {0.60f, 0.63f, 0.68f, 1}, {0.14f, 0.15f, 0.18f, 1}, 3);
-    canvas.Polygon(box(-29, 29, 4, 11), {0.82f, 0.85f, 0.89f, 1});
-    canvas.Polygon(box(-31, -26, -13, 13), {0.42f, 0.44f, 0.48f, 1});
-    canvas.Polygon(box(26, 31, -13, 13), {0.42f, 0.44f, 0.48f, 1});
+    canvas.Polygon(box(-31, 31, -13, 13), Color{0.60f, 0.63f, 0.68f, 1}, Color{0.14f, 0.15f, 0.18f, 1}, 3);
+    canvas.Polygon(box(-29, 29, 4, 11), Color{0.82f, 0.85f, 0.89f, 1});
+    canvas.Polygon(box(-31, -26, -13, 13), Color{0.42f, 0.44f, 0.48f, 1});
+    canvas.Polygon(box(26, 31, -13, 13), Color{0.42f, 0.44f, 0.48f, 1});
 }
 
 void PaintEraseBomb(Canvas& canvas) {
     const Vec2 c{47, 43};
-    canvas.Disc(c + Vec2(2, -2), 38, {0, 0, 0, 0.35f}, 3);
-    canvas.Polygon({{60, 70}, {72, 82}, {82, 72}, {70, 60}}, {0.45f, 0.47f, 0.5f, 1});
-    canvas.Shade([&](Vec2 p) { return Lit({0.18f, 0.19f, 0.25f, 1}, p, c, 37); });
+    canvas.Disc(c + Vec2(2, -2), 38, Color{0, 0, 0, 0.35f}, 3);
+    canvas.Polygon({{60, 70}, {72, 82}, {82, 72}, {70, 60}}, Color{0.45f, 0.47f, 0.5f, 1});
+    canvas.Shade([&](Vec2 p) { return Lit(Color{0.18f, 0.19f, 0.25f, 1}, p, c, 37); });
     const Vec2 fuse[] = {{77, 77}, {80, 83}, {85, 86}, {88, 88}};
-    for (size_t k = 1; k < std::size(fuse); ++k) canvas.Line(fuse[k - 1], fuse[k], 3, {0.55f, 0.42f, 0.25f, 1});
-    canvas.Disc({88, 88}, 6, {1, 0.55f, 0.1f, 0.8f}, 5);
-    canvas.Disc({88, 88}, 3, {1, 0.95f, 0.6f, 1});
-    canvas.Line({80, 92}, {95, 84}, 1.5f, {1, 0.9f, 0.5f, 0.9f});
-    canvas.Line({84, 96}, {92, 80}, 1.5f, {1, 0.9f, 0.5f, 0.9f});
+    for (size_t k = 1; k < std::size(fuse); ++k) canvas.Line(fuse[k - 1], fuse[k], 3, Color{0.55f, 0.42f, 0.25f, 1});
+    canvas.Disc({88, 88}, 6, Color{1, 0.55f, 0.1f, 0.8f}, 5);
+    canvas.Disc({88, 88}, 3, Color{1, 0.95f, 0.6f, 1});
+    canvas.Line({80, 92}, {95, 84}, 1.5f, Color{1, 0.9f, 0.5f, 0.9f});
+    canvas.Line({84, 96}, {92, 80}, 1.5f, Color{1, 0.9f, 0.5f, 0.9f});
 }
 
 namespace {
@@ -124,23 +118,23 @@ std::vector<Vec2> DownArrowPoints(Vec2 tip, float length, float headWidth, float
 }  // namespace
 
 void PaintFlamePiece(Canvas& canvas) {
-    Token(canvas, {0.45f, 0.1f, 0.05f, 1}, {0.98f, 0.62f, 0.25f, 1}, {0.75f, 0.22f, 0.08f, 1});
-    Outlined(canvas, FlamePoints({50, 20}, 22, 62), {1, 0.42f, 0.08f, 1}, {0.5f, 0.1f, 0.02f, 1}, 2.5f);
-    canvas.Polygon(FlamePoints({50, 22}, 14, 42), {1, 0.8f, 0.25f, 1});
-    canvas.Polygon(FlamePoints({50, 24}, 7, 22), {1, 0.97f, 0.75f, 1});
+    Token(canvas, Color{0.45f, 0.1f, 0.05f, 1}, Color{0.98f, 0.62f, 0.25f, 1}, Color{0.75f, 0.22f, 0.08f, 1});
+    canvas.Polygon(FlamePoints({50, 20}, 22, 62), Color{1, 0.42f, 0.08f, 1}, Color{0.5f, 0.1f, 0.02f, 1}, 2.5f);
+    canvas.Polygon(FlamePoints({50, 22}, 14, 42), Color{1, 0.8f, 0.25f, 1});
+    canvas.Polygon(FlamePoints({50, 24}, 7, 22), Color{1, 0.97f, 0.75f, 1});
 }
 
 void PaintGravityChangePiece(Canvas& canvas) {
-    Token(canvas, {0.14f, 0.12f, 0.36f, 1}, {0.50f, 0.45f, 0.92f, 1}, {0.24f, 0.20f, 0.60f, 1});
+    Token(canvas, Color{0.14f, 0.12f, 0.36f, 1}, Color{0.50f, 0.45f, 0.92f, 1}, Color{0.24f, 0.20f, 0.60f, 1});
     const std::vector<Vec2> arrow = DownArrowPoints({50, 18}, 62, 22, 8);
     std::vector<Vec2> shadow;
     for (Vec2 p : arrow) shadow.push_back(p + Vec2(2, -2));
-    canvas.Polygon(shadow, {0, 0, 0, 0.4f});
-    Outlined(canvas, arrow, {1, 0.96f, 0.7f, 1}, {0.1f, 0.08f, 0.25f, 1}, 3);
+    canvas.Polygon(shadow, Color{0, 0, 0, 0.4f});
+    canvas.Polygon(arrow, Color{1, 0.96f, 0.7f, 1}, Color{0.1f, 0.08f, 0.25f, 1}, 3);
 }
 
 void PaintGravityArrow(Canvas& canvas) {
-    Outlined(canvas, DownArrowPoints({25, 5}, 40, 16, 5.5f), {0.85f, 0.95f, 1, 1}, {0.1f, 0.15f, 0.3f, 1}, 3);
+    canvas.Polygon(DownArrowPoints({25, 5}, 40, 16, 5.5f), Color{0.85f, 0.95f, 1, 1}, Color{0.1f, 0.15f, 0.3f, 1}, 3);
 }
 
 // Streaks along +x, bright at their heads and fading behind, over a translucent field.
@@ -153,10 +147,10 @@ void PaintGravityBoxArea(Canvas& canvas) {
         const float head = (0.8f - along) * w / 2;                                 // pixels behind the head
         float streak = along < 0.8f ? std::clamp(1.6f - dy, 0.0f, 1.0f) * along / 0.8f : 0;
         if (head >= 0 && head < 7) streak = std::max(streak, std::clamp(1.5f - std::abs(dy - head * 0.9f), 0.0f, 1.0f));
-        return Mix({0.55f, 0.72f, 1, 0.22f}, {0.85f, 0.95f, 1, 0.75f}, streak);
+        return Mix(Color{0.55f, 0.72f, 1, 0.22f}, Color{0.85f, 0.95f, 1, 0.75f}, streak);
     });
     const Vec2 corners[] = {{1.5f, 1.5f}, {w - 1.5f, 1.5f}, {w - 1.5f, h - 1.5f}, {1.5f, h - 1.5f}};
-    for (int k = 0; k < 4; ++k) canvas.Line(corners[k], corners[(k + 1) % 4], 3, {0.7f, 0.85f, 1, 0.5f});
+    for (int k = 0; k < 4; ++k) canvas.Line(corners[k], corners[(k + 1) % 4], 3, Color{0.7f, 0.85f, 1, 0.5f});
 }
 
 void PaintDropShadow(Canvas& canvas) {

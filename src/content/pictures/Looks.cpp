@@ -1,13 +1,10 @@
 #include "content/pictures/Looks.h"
 
-#include <algorithm>
 #include <string>
 
-#include "content/pictures/Canvas.h"
 #include "content/pictures/Palette.h"
 #include "content/pictures/ShapeField.h"
 #include "content/pictures/ShapeGeometry.h"
-#include "content/pictures/Shading.h"
 #include "platform/Log.h"
 
 namespace skew::pictures {
@@ -17,12 +14,14 @@ constexpr float kBevelWidth = 9;  // pixels inside the rim over which an edge ca
 
 }  // namespace
 
-void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look look, Game game) {
-    if (canvas.Width() != field.Width() || canvas.Height() != field.Height()) {
-        Log("PaintLook: canvas and shape field differ in size");
+void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look look, std::span<const Game> games) {
+    if (canvas.Width() != field.Width() || canvas.Height() != field.Height() || games.empty() ||
+        static_cast<int>(games.size()) != canvas.Layers()) {
+        Log("PaintLook: the canvas does not fit the shape field and the games");
         return;
     }
-    const LookInput in{shape, field, PaletteOf(game), ShapeSeed(shape)};
+    LookInput in{shape, field, {}, canvas.Layers(), ShapeSeed(shape)};
+    for (int layer = 0; layer < in.layers; ++layer) in.palettes[layer] = &PaletteOf(games[layer]);
     switch (look) {
         case Look::Bricks:
         case Look::Gravity:
@@ -38,9 +37,27 @@ void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look
     Log("PaintLook: INVALID Look = " + std::to_string(static_cast<int>(look)));
 }
 
-Color ShadeEdge(Color colour, float distance, float facing, Color rim, float rimWidth, float bevel) {
-    colour = Scale(colour, 1 + bevel * facing * Ramp(distance - rimWidth, kBevelWidth));
-    return Mix(colour, WithAlpha(rim, colour.a), rimWidth + 0.5f - distance);
+EdgeShading ShadeEdge(float distance, float facing, float rimWidth, float bevel) {
+    return {1 + bevel * facing * Ramp(distance - rimWidth, kBevelWidth),
+            std::clamp(rimWidth + 0.5f - distance, 0.0f, 1.0f)};
+}
+
+GridAxis MeasureAxis(const BrickGrid& grid, Axis axis, const ShapeField& field, float mortar, float rampWidth) {
+    const bool x = axis == Axis::X;
+    const int pixels = x ? field.Width() : field.Height(), bricks = x ? grid.columns : grid.rows;
+    const float origin = x ? grid.origin.x : grid.origin.y, cell = x ? grid.cell.x : grid.cell.y;
+    GridAxis measured;
+    for (int i = 0; i < pixels; ++i) {
+        const Vec2 p = field.ToUnits(i, i);
+        const float along = ((x ? p.x : p.y) - origin) / cell, index = std::floor(along);
+        const float low = (along - index) * cell * kPixelsPerUnit - mortar;
+        const float high = cell * kPixelsPerUnit - 2 * mortar - low;
+        measured.brick.push_back(std::clamp(static_cast<int>(index), 0, bricks - 1));
+        measured.joint.push_back(std::min(low, high));
+        measured.low.push_back(Ramp(low, rampWidth));
+        measured.high.push_back(Ramp(high, rampWidth));
+    }
+    return measured;
 }
 
 }  // namespace skew::pictures

@@ -28,7 +28,8 @@ void SteelPlate(Canvas& canvas) {
     const float hx = canvas.Width() / 2.0f / kPixelsPerUnit - 0.02f, hy = canvas.Height() / 2.0f / kPixelsPerUnit - 0.02f;
     const Shape plate{{{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}}};
     const ShapeField field(plate);
-    PaintLook(canvas, plate, field, Look::Metal, Game::Skewpoise1);
+    const Game games[] = {Game::Skewpoise1};
+    PaintLook(canvas, plate, field, Look::Metal, games);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void PaintSaw(Canvas& canvas) {
         teeth.push_back(Polar(c, 84, a));
         teeth.push_back(Polar(c, 96, a + 2 * kPi / 28 * 0.3f));
     }
-    Outlined(canvas, teeth, {0.78f, 0.8f, 0.83f, 1}, kEdge, 2.5f);
+    canvas.Polygon(teeth, Color{0.78f, 0.8f, 0.83f, 1}, kEdge, 2.5f);
     canvas.Shade([&](Vec2 p) {
         const Vec2 off = p - c;
         const float r = off.Length();
@@ -51,16 +52,16 @@ void PaintSaw(Canvas& canvas) {
     });
     canvas.Ring(c, 80, 1.5f, kDarkSteel);
     canvas.Disc(c, 24, kDarkSteel);
-    canvas.Disc(c, 21, {0.55f, 0.58f, 0.62f, 1});
+    canvas.Disc(c, 21, Color{0.55f, 0.58f, 0.62f, 1});
     for (int k = 0; k < 4; ++k) canvas.Disc(Polar(c, 14, kPi / 4 + k * kPi / 2), 3.5f, kEdge);
-    canvas.Disc(c, 6, {0.05f, 0.05f, 0.06f, 1});
+    canvas.Disc(c, 6, Color{0.05f, 0.05f, 0.06f, 1});
 }
 
 void PaintTurbine(Canvas& canvas) {
     const Vec2 c = Middle(canvas);
     canvas.Disc(c, 97, kEdge);
     canvas.Shade([&](Vec2 p) { return Lit(kSteel, p, c, 93); });
-    canvas.Disc(c, 85, {0.1f, 0.11f, 0.14f, 1});
+    canvas.Disc(c, 85, Color{0.1f, 0.11f, 0.14f, 1});
     for (int blade = 0; blade < 6; ++blade) {
         const float base = blade * 2 * kPi / 6;
         std::vector<Vec2> leading, trailing;
@@ -70,10 +71,10 @@ void PaintTurbine(Canvas& canvas) {
             trailing.push_back(Polar(c, r, twist - spread));
         }
         leading.insert(leading.end(), trailing.rbegin(), trailing.rend());
-        Outlined(canvas, leading, {0.74f, 0.77f, 0.82f, 1}, kEdge, 2);
-        canvas.Line(Polar(c, 24, base + 0.26f), Polar(c, 78, base + 0.6f + 0.29f), 2, {1, 1, 1, 0.5f});
+        canvas.Polygon(leading, Color{0.74f, 0.77f, 0.82f, 1}, kEdge, 2);
+        canvas.Line(Polar(c, 24, base + 0.26f), Polar(c, 78, base + 0.6f + 0.29f), 2, Color{1, 1, 1, 0.5f});
     }
-    canvas.Shade([&](Vec2 p) { return Lit({0.5f, 0.53f, 0.58f, 1}, p, c, 24); });
+    canvas.Shade([&](Vec2 p) { return Lit(Color{0.5f, 0.53f, 0.58f, 1}, p, c, 24); });
     canvas.Disc(c, 7, kEdge);
 }
 
@@ -87,9 +88,9 @@ void PaintBlackHole(Canvas& canvas) {
         if (r >= 1) return Color{0, 0, 0, 0};
         const float swirl = 0.5f + 0.5f * std::cos(3 * std::atan2(off.y, off.x) + 11 * r);
         const float ring = std::exp(-(r - 0.32f) * (r - 0.32f) / 0.012f);
-        Color colour = Mix({0.30f, 0.08f, 0.50f, 1}, {0.35f, 0.55f, 1, 1}, swirl * (1 - r));
-        colour = Mix(colour, {1, 0.95f, 1, 1}, ring * (0.4f + 0.6f * swirl));
-        colour = Mix(colour, {0, 0, 0, 1}, (0.27f - r) / 0.04f);
+        Color colour = Mix(Color{0.30f, 0.08f, 0.50f, 1}, Color{0.35f, 0.55f, 1, 1}, swirl * (1 - r));
+        colour = Mix(colour, Color{1, 0.95f, 1, 1}, ring * (0.4f + 0.6f * swirl));
+        colour = Mix(colour, Color{0, 0, 0, 1}, (0.27f - r) / 0.04f);
         const float alpha = std::max(std::clamp((0.27f - r) / 0.04f, 0.0f, 1.0f),
                                      std::clamp((1 - r) / 0.35f, 0.0f, 1.0f) * (0.55f + 0.45f * swirl));
         return WithAlpha(colour, alpha);
@@ -99,8 +100,8 @@ void PaintBlackHole(Canvas& canvas) {
 void PaintCartBody(Canvas& canvas) {
     SteelPlate(canvas);
     const float y = canvas.Height() / 2.0f;
-    canvas.Line({8, y}, {canvas.Width() - 8.0f, y}, 9, {0.82f, 0.26f, 0.14f, 1});
-    canvas.Line({8, y + 3}, {canvas.Width() - 8.0f, y + 3}, 2, {1, 0.6f, 0.45f, 0.7f});
+    canvas.Line({8, y}, {canvas.Width() - 8.0f, y}, 9, Color{0.82f, 0.26f, 0.14f, 1});
+    canvas.Line({8, y + 3}, {canvas.Width() - 8.0f, y + 3}, 2, Color{1, 0.6f, 0.45f, 0.7f});
 }
 
 void PaintCartUp(Canvas& canvas) {
@@ -112,20 +113,20 @@ void PaintCartUp(Canvas& canvas) {
 
 void PaintCartWheel(Canvas& canvas) {
     const Vec2 c = Middle(canvas);
-    canvas.Disc(c, 47, {0.13f, 0.13f, 0.14f, 1});
-    for (int k = 0; k < 16; ++k) canvas.Disc(Polar(c, 44, k * kPi / 8), 2.5f, {0.24f, 0.24f, 0.26f, 1});
-    canvas.Ring(c, 38, 1.5f, {0.3f, 0.3f, 0.32f, 1});
+    canvas.Disc(c, 47, Color{0.13f, 0.13f, 0.14f, 1});
+    for (int k = 0; k < 16; ++k) canvas.Disc(Polar(c, 44, k * kPi / 8), 2.5f, Color{0.24f, 0.24f, 0.26f, 1});
+    canvas.Ring(c, 38, 1.5f, Color{0.3f, 0.3f, 0.32f, 1});
     canvas.Shade([&](Vec2 p) { return Lit(kSteel, p, c, 32); });
     for (int k = 0; k < 5; ++k) canvas.Line(c, Polar(c, 29, kPi / 2 + k * 2 * kPi / 5), 5, kDarkSteel);
-    canvas.Shade([&](Vec2 p) { return Lit({0.55f, 0.58f, 0.62f, 1}, p, c, 10); });
+    canvas.Shade([&](Vec2 p) { return Lit(Color{0.55f, 0.58f, 0.62f, 1}, p, c, 10); });
     canvas.Disc(c, 3.5f, kEdge);
 }
 
 void PaintHingeGear(Canvas& canvas) {
     const Vec2 c = Middle(canvas);
-    Outlined(canvas, GearPoints(c, 14, 18.5f, 8), kSteel, kEdge, 1.5f);
-    canvas.Disc(c, 10, {0.55f, 0.58f, 0.62f, 1});
-    canvas.Disc(c + Vec2(-3, 3), 4, {1, 1, 1, 0.4f}, 3);
+    canvas.Polygon(GearPoints(c, 14, 18.5f, 8), kSteel, kEdge, 1.5f);
+    canvas.Disc(c, 10, Color{0.55f, 0.58f, 0.62f, 1});
+    canvas.Disc(c + Vec2(-3, 3), 4, Color{1, 1, 1, 0.4f}, 3);
     canvas.Disc(c, 4, kEdge);
 }
 

@@ -7,24 +7,25 @@
 
 namespace skew::pictures {
 
-void Rivet(Canvas& canvas, Vec2 centre, float radius, Color plate) {
-    canvas.Disc(centre + Vec2(0.35f, -0.35f) * radius, radius * 1.15f, {0, 0, 0, 0.55f});
-    canvas.Disc(centre, radius, Mix(Scale(plate, 1.6f), {1, 1, 1, 1}, 0.15f));
-    canvas.Disc(centre + Vec2(0.2f, -0.2f) * radius, radius * 0.75f, Scale(plate, 1.1f), 2);
-    canvas.Disc(centre + Vec2(-0.3f, 0.3f) * radius, radius * 0.4f, {1, 1, 1, 0.75f}, 1.5f);
+void Rivet(Canvas& canvas, Vec2 centre, float radius, const Ink& plate) {
+    canvas.Disc(centre + Vec2(0.35f, -0.35f) * radius, radius * 1.15f, Color{0, 0, 0, 0.55f});
+    canvas.Disc(centre, radius, plate.Map([](Color c) { return Mix(Scale(c, 1.6f), {1, 1, 1, 1}, 0.15f); }));
+    canvas.Disc(centre + Vec2(0.2f, -0.2f) * radius, radius * 0.75f, plate.Map([](Color c) { return Scale(c, 1.1f); }),
+                2);
+    canvas.Disc(centre + Vec2(-0.3f, 0.3f) * radius, radius * 0.4f, Color{1, 1, 1, 0.75f}, 1.5f);
 }
 
 void Pin(Canvas& canvas, Vec2 centre, float radius) {
-    canvas.Disc(centre + Vec2(1.5f, -1.5f), radius * 1.1f, {0, 0, 0, 0.5f}, 2);
-    canvas.Disc(centre, radius, {0.30f, 0.32f, 0.35f, 1});
-    canvas.Disc(centre, radius - 1.5f, {0.72f, 0.75f, 0.78f, 1});
-    canvas.Disc(centre + Vec2(-0.3f, 0.3f) * radius, radius * 0.45f, {1, 1, 1, 0.6f}, 3);
-    canvas.Disc(centre, radius * 0.38f, {0.12f, 0.12f, 0.14f, 1});
-    canvas.Ring(centre, radius * 0.38f, 1.2f, {0.5f, 0.52f, 0.55f, 1});
+    canvas.Disc(centre + Vec2(1.5f, -1.5f), radius * 1.1f, Color{0, 0, 0, 0.5f}, 2);
+    canvas.Disc(centre, radius, Color{0.30f, 0.32f, 0.35f, 1});
+    canvas.Disc(centre, radius - 1.5f, Color{0.72f, 0.75f, 0.78f, 1});
+    canvas.Disc(centre + Vec2(-0.3f, 0.3f) * radius, radius * 0.45f, Color{1, 1, 1, 0.6f}, 3);
+    canvas.Disc(centre, radius * 0.38f, Color{0.12f, 0.12f, 0.14f, 1});
+    canvas.Ring(centre, radius * 0.38f, 1.2f, Color{0.5f, 0.52f, 0.55f, 1});
 }
 
-void Stamp(Canvas& canvas, std::string_view text, Vec2 centre, int cell, Color ink) {
-    canvas.Text(text, centre + Vec2(1, -1), cell, {0, 0, 0, 0.7f});
+void Stamp(Canvas& canvas, std::string_view text, Vec2 centre, int cell, const Ink& ink) {
+    canvas.Text(text, centre + Vec2(1, -1), cell, Color{0, 0, 0, 0.7f});
     canvas.Text(text, centre, cell, ink);
 }
 

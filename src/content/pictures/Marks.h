@@ -8,13 +8,14 @@
 namespace skew::pictures {
 
 class Canvas;
+class Ink;
 
 // A domed rivet head of the plate's colour, lit from the top-left, with its shadow.
-void Rivet(Canvas& canvas, Vec2 centre, float radius, Color plate);
+void Rivet(Canvas& canvas, Vec2 centre, float radius, const Ink& plate);
 // A round steel pin with a bore, as hinges and axles show.
 void Pin(Canvas& canvas, Vec2 centre, float radius);
 // Text pressed into a surface: the ink with a dark edge below and to the right.
-void Stamp(Canvas& canvas, std::string_view text, Vec2 centre, int cell, Color ink);
+void Stamp(Canvas& canvas, std::string_view text, Vec2 centre, int cell, const Ink& ink);
 
 // A five-pointed star, one point up.
 std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner);

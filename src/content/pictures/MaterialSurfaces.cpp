@@ -37,7 +37,7 @@ Plank PlankAt(Vec2 p, const TilingNoise& warp) {
 }  // namespace
 
 std::shared_ptr<Texture> PaintWood(bool burning) {
-    const TilingNoise warp(16, 3, 403), veins(8, 4, 404);
+    const TilingNoise warp(16, 3, 403), veins(8, 3, 404);
     return PaintTile([&](Vec2 p) {
         const Plank plank = PlankAt(p, warp);
         if (!burning) {
@@ -57,14 +57,15 @@ std::shared_ptr<Texture> PaintWood(bool burning) {
 }
 
 std::shared_ptr<Texture> PaintIce() {
-    const TilingNoise clouds(8, 4, 501);
+    const TilingNoise clouds(8, 3, 501);
+    const CellBorders cracks(5, 502), fineCracks(12, 503);
     return PaintTile([&](Vec2 p) {
         const float cloud = clouds.At(p.x / 64, p.y / 64);
         const float sheen = 0.04f * std::sin(2 * kPi * 2 * (p.x + p.y) / kTileSize);
         Color ice = Scale({0.76f, 0.89f, 0.97f, 1}, 0.94f + sheen + 0.1f * cloud);
         ice = Mix(ice, {0.95f, 0.98f, 1, 1}, cloud * 1.5f - 0.7f);
-        ice = Mix(ice, {1, 1, 1, 1}, 0.85f * std::clamp(1.4f - CellBorderDistance(p, 5, 502), 0.0f, 1.0f));
-        return Mix(ice, {0.98f, 1, 1, 1}, 0.45f * std::clamp(1.0f - CellBorderDistance(p, 12, 503), 0.0f, 1.0f));
+        ice = Mix(ice, {1, 1, 1, 1}, 0.85f * std::clamp(1.4f - cracks.DistanceAt(p), 0.0f, 1.0f));
+        return Mix(ice, {0.98f, 1, 1, 1}, 0.45f * std::clamp(1.0f - fineCracks.DistanceAt(p), 0.0f, 1.0f));
     });
 }
 

@@ -10,50 +10,59 @@ namespace {
 
 float Smooth(float t) { return t * t * (3 - 2 * t); }
 
-int Wrap(int i, int period) {
-    const int r = i % period;
-    return r < 0 ? r + period : r;
+bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// Value noise of one octave: the lattice of `period` x `period` hashed values, smoothly
+// interpolated, at x and y in lattice cells.
+float Octave(float x, float y, int period, uint32_t seed) {
+    const float fx = std::floor(x), fy = std::floor(y);
+    const int mask = period - 1;
+    const int x0 = static_cast<int>(fx) & mask, y0 = static_cast<int>(fy) & mask;
+    const int x1 = (x0 + 1) & mask, y1 = (y0 + 1) & mask;
+    const float tx = Smooth(x - fx), ty = Smooth(y - fy);
+    const float bottom = Hash01(x0, y0, seed) + (Hash01(x1, y0, seed) - Hash01(x0, y0, seed)) * tx;
+    const float top = Hash01(x0, y1, seed) + (Hash01(x1, y1, seed) - Hash01(x0, y1, seed)) * tx;
+    return bottom + (top - bottom) * ty;
 }
 
 }  // namespace
 
 TilingNoise::TilingNoise(int period, int octaves, uint32_t seed) {
-    if (period < 1 || octaves < 1 || octaves > 8) {
-        Log("TilingNoise: period " + std::to_string(period) + " and " + std::to_string(octaves) +
-            " octaves are out of range, using 1 and 1");
-        period = 1;
+    if (!IsPowerOfTwo(period) || octaves < 1 || period << (octaves - 1) > 256) {
+        Log("TilingNoise: period " + std::to_string(period) + " with " + std::to_string(octaves) +
+            " octaves is not a power of two up to 256 at the finest, using 4 and 1");
+        period = 4;
         octaves = 1;
     }
-    float weight = 1, total = 0;
-    for (int k = 0; k < octaves; ++k, weight *= 0.5f) {
-        Octave octave{period << k, weight, {}};
-        octave.values.resize(static_cast<size_t>(octave.period) * octave.period);
-        for (int j = 0; j < octave.period; ++j)
-            for (int i = 0; i < octave.period; ++i)
-                octave.values[static_cast<size_t>(j) * octave.period + i] = Hash01(i, j, seed + 7919u * k);
-        total += weight;
-        m_octaves.push_back(std::move(octave));
-    }
-    for (Octave& octave : m_octaves) octave.weight /= total;
+    m_perCell = static_cast<float>(2 << (octaves - 1));
+    m_size = period * static_cast<int>(m_perCell);
+    m_table.resize(static_cast<size_t>(m_size) * m_size);
+    float total = 0;
+    for (int k = 0; k < octaves; ++k) total += 1.0f / (1 << k);
+    for (int j = 0; j < m_size; ++j)
+        for (int i = 0; i < m_size; ++i) {
+            float sum = 0;
+            for (int k = 0; k < octaves; ++k) {
+                const float scale = static_cast<float>(1 << k) / m_perCell;
+                sum += Octave(i * scale, j * scale, period << k, seed + 7919u * k) / (1 << k);
+            }
+            m_table[static_cast<size_t>(j) * m_size + i] = sum / total;
+        }
 }
 
 float TilingNoise::At(float x, float y) const {
-    float sum = 0;
-    for (const Octave& octave : m_octaves) {
-        const float fx = std::floor(x), fy = std::floor(y);
-        const float tx = Smooth(x - fx), ty = Smooth(y - fy);
-        const int p = octave.period;
-        const int x0 = Wrap(static_cast<int>(fx), p), y0 = Wrap(static_cast<int>(fy), p);
-        const int x1 = x0 + 1 == p ? 0 : x0 + 1, y1 = y0 + 1 == p ? 0 : y0 + 1;
-        const float* row0 = &octave.values[static_cast<size_t>(y0) * p];
-        const float* row1 = &octave.values[static_cast<size_t>(y1) * p];
-        const float bottom = row0[x0] + (row0[x1] - row0[x0]) * tx;
-        const float top = row1[x0] + (row1[x1] - row1[x0]) * tx;
-        sum += octave.weight * (bottom + (top - bottom) * ty);
-        x *= 2;
-        y *= 2;
-    }
-    return sum;
+    x *= m_perCell;
+    y *= m_perCell;
+    const float fx = std::floor(x), fy = std::floor(y);
+    const int mask = m_size - 1;
+    const int x0 = static_cast<int>(fx) & mask, y0 = static_cast<int>(fy) & mask;
+    const int x1 = (x0 + 1) & mask, y1 = (y0 + 1) & mask;
+    const float tx = x - fx, ty = y - fy;
+    const float* row0 = &m_table[static_cast<size_t>(y0) * m_size];
+    const float* row1 = &m_table[static_cast<size_t>(y1) * m_size];
+    const float bottom = row0[x0] + (row0[x1] - row0[x0]) * tx;
+    const float top = row1[x0] + (row1[x1] - row1[x0]) * tx;
+    return bottom + (top - bottom) * ty;
 }
 
 }  // namespace skew::pictures

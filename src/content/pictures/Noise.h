@@ -21,9 +21,9 @@ inline float Hash01(int a, int b = 0, uint32_t c = 0) {
     return Hash01(static_cast<uint32_t>(a), static_cast<uint32_t>(b), c);
 }
 
-// Smooth value noise in 0..1 that repeats every `period` lattice cells in x and y, summed over
-// octaves of doubling frequency and halving weight. The lattice values are tabulated up front,
-// so a sample costs a few table reads per octave.
+// Smooth value noise in 0..1 that repeats every `period` lattice cells in x and y (a power of
+// two), summed over octaves of doubling frequency and halving weight. The sum is tabulated at
+// two samples a cell of the finest octave up front, so a sample costs one bilinear lookup.
 class TilingNoise {
 public:
     TilingNoise(int period, int octaves, uint32_t seed);
@@ -32,12 +32,9 @@ public:
     float At(float x, float y) const;
 
 private:
-    struct Octave {
-        int period;
-        float weight;
-        std::vector<float> values;
-    };
-    std::vector<Octave> m_octaves;
+    int m_size;          // table samples across one repeat, a power of two
+    float m_perCell;     // table samples per first-octave cell
+    std::vector<float> m_table;
 };
 
 }  // namespace skew::pictures

@@ -6,9 +6,9 @@
 #include "content/pictures/Marks.h"
 #include "content/pictures/Noise.h"
 #include "content/pictures/Palette.h"
+#include "content/pictures/Shading.h"
 #include "content/pictures/ShapeField.h"
 #include "content/pictures/ShapeGeometry.h"
-#include "content/pictures/Shading.h"
 
 namespace skew::pictures {
 namespace {
@@ -20,44 +20,44 @@ constexpr Color kSteelRim{0.20f, 0.22f, 0.25f, 1};
 void PaintIronPlates(Canvas& canvas, const LookInput& in, const BrickGrid& grid) {
     const ShapeField& field = in.field;
     const TilingNoise mottle(8, 3, in.seed);
-    const Vec2 cell = grid.cell * kPixelsPerUnit;
+    const GridAxis across = MeasureAxis(grid, Axis::X, field, 1, 3), up = MeasureAxis(grid, Axis::Y, field, 1, 3);
     for (int y = 0; y < field.Height(); ++y)
         for (int x = 0; x < field.Width(); ++x) {
             const float d = field.Distance(x, y);
             if (d <= -0.5f) continue;
             const Vec2 p = field.ToUnits(x, y);
-            const float u = (p.x - grid.origin.x) / grid.cell.x, v = (p.y - grid.origin.y) / grid.cell.y;
-            const float column = std::floor(u), row = std::floor(v);
-            const float left = (u - column) * cell.x - 1, right = cell.x - 2 - left;
-            const float bottom = (v - row) * cell.y - 1, top = cell.y - 2 - bottom;
-            const float bevel = Ramp(left, 3) + Ramp(top, 3) - Ramp(right, 3) - Ramp(bottom, 3);
+            const float bevel = across.low[x] - across.high[x] + up.high[y] - up.low[y];
             const float tone = 0.8f + 0.35f * mottle.At(p.x * 4, p.y * 4) +
-                               0.1f * Hash01(static_cast<int>(column), static_cast<int>(row), in.seed) +
-                               0.25f * bevel + 0.05f * (Hash01(x, y, in.seed) - 0.5f);
-            Color c = Scale(in.palette.iron, tone);
-            c = Mix(c, in.palette.ironOutline, 0.5f - std::min({left, right, bottom, top}));
-            c = ShadeEdge(c, d, field.Facing(x, y), in.palette.ironOutline, 3, 0.45f);
-            canvas.Set(x, y, WithAlpha(c, field.Coverage(x, y)));
+                               0.1f * Hash01(across.brick[x], up.brick[y], in.seed) + 0.25f * bevel +
+                               0.05f * (Hash01(x, y, in.seed) - 0.5f);
+            const float groove = 0.5f - std::min(across.joint[x], up.joint[y]);
+            const EdgeShading edge = ShadeEdge(d, field.Facing(x, y), 3, 0.45f);
+            const float coverage = field.Coverage(x, y);
+            for (int layer = 0; layer < in.layers; ++layer) {
+                const Palette& palette = in.PaletteOf(layer);
+                const Color c = Mix(Scale(palette.iron, tone), palette.ironOutline, groove);
+                canvas.Set(x, y, layer, WithAlpha(edge.Apply(c, palette.ironOutline), coverage));
+            }
         }
 }
 
 // Brushed steel: fine streaks along x and a broad sheen across.
 void PaintBrushedSteel(Canvas& canvas, const LookInput& in) {
     const ShapeField& field = in.field;
-    const TilingNoise streaks(64, 2, in.seed);
+    const TilingNoise streaks(16, 2, in.seed);
     for (int y = 0; y < field.Height(); ++y)
         for (int x = 0; x < field.Width(); ++x) {
             const float d = field.Distance(x, y);
             if (d <= -0.5f) continue;
             const Vec2 p = field.ToUnits(x, y);
-            const float tone = 0.86f + 0.2f * streaks.At(p.x * 1.5f, p.y * 45) + 0.1f * std::sin((p.x + p.y) * 2.5f) +
+            const float tone = 0.86f + 0.2f * streaks.At(p.x * 0.5f, p.y * 14) + 0.1f * std::sin((p.x + p.y) * 2.5f) +
                                0.04f * (Hash01(x / 6, y, in.seed) - 0.5f);
-            const Color c = ShadeEdge(Scale(kSteel, tone), d, field.Facing(x, y), kSteelRim, 2.5f, 0.4f);
-            canvas.Set(x, y, WithAlpha(c, field.Coverage(x, y)));
+            const Color c = ShadeEdge(d, field.Facing(x, y), 2.5f, 0.4f).Apply(Scale(kSteel, tone), kSteelRim);
+            for (int layer = 0; layer < in.layers; ++layer) canvas.Set(x, y, layer, WithAlpha(c, field.Coverage(x, y)));
         }
 }
 
-void PaintRivets(Canvas& canvas, const LookInput& in, float inset, float spacing, float radius, Color plate) {
+void PaintRivets(Canvas& canvas, const LookInput& in, float inset, float spacing, float radius, const Ink& plate) {
     for (Vec2 at : EdgePoints(in.shape, inset, spacing)) Rivet(canvas, in.field.ToPixels(at), radius, plate);
 }
 
@@ -66,12 +66,12 @@ void PaintRivets(Canvas& canvas, const LookInput& in, float inset, float spacing
 void PaintIronLook(Canvas& canvas, const LookInput& in) {
     PaintIronPlates(canvas, in, BrickGridOf(in.shape));
     canvas.Clip(&in.field);
-    PaintRivets(canvas, in, 0.085f, 0.2f, 4, in.palette.iron);
+    PaintRivets(canvas, in, 0.085f, 0.2f, 4, in.InkOf([](const Palette& p) { return p.iron; }));
     // The stamp fits the deepest spot: "1T" is 11 x 7 font pixels.
     const Vec2 middle = DeepestPoint(in.shape);
     const float room = SignedDistance(in.shape, middle) * kPixelsPerUnit;
     const int cell = std::clamp(static_cast<int>(room * 0.8f / 6.5f), 2, 5);
-    Stamp(canvas, "1T", in.field.ToPixels(middle), cell, in.palette.stamp);
+    Stamp(canvas, "1T", in.field.ToPixels(middle), cell, in.InkOf([](const Palette& p) { return p.stamp; }));
     canvas.Clip(nullptr);
 }
 

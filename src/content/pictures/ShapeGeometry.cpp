@@ -19,13 +19,12 @@ float SignedArea(const std::vector<Vec2>& outline) {
     return area / 2;
 }
 
-bool Contains(const std::vector<Vec2>& polygon, Vec2 q) {
-    bool inside = false;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Vec2 a = polygon[i], b = polygon[j];
-        if ((a.y <= q.y) != (b.y <= q.y) && q.x < a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-    }
-    return inside;
+float SegmentDistance2(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float length2 = Dot(ab, ab);
+    const float t = length2 > 0 ? std::clamp(Dot(p - a, ab) / length2, 0.0f, 1.0f) : 0;
+    const Vec2 off = p - (a + ab * t);
+    return Dot(off, off);
 }
 
 int BricksAcross(float length) { return std::max(1, static_cast<int>(std::lround(length / kBrick))); }
@@ -58,21 +57,23 @@ Rect Bounds(const Shape& shape) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float length2 = Dot(ab, ab);
-    const float t = length2 > 0 ? std::clamp(Dot(p - a, ab) / length2, 0.0f, 1.0f) : 0;
-    return (p - (a + ab * t)).Length();
-}
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) { return std::sqrt(SegmentDistance2(p, a, b)); }
 
 float SignedDistance(const Shape& shape, Vec2 p) {
     if (shape.radius > 0) return shape.radius - p.Length();
-    const std::vector<Vec2>& outline = shape.outline;
-    if (outline.size() < 3) return -1e9f;
-    float nearest = 1e9f;
-    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
-        nearest = std::min(nearest, SegmentDistance(p, outline[j], outline[i]));
-    return Contains(outline, p) ? nearest : -nearest;
+    return SignedDistance(shape.outline, p);
+}
+
+float SignedDistance(const std::vector<Vec2>& polygon, Vec2 p) {
+    if (polygon.size() < 3) return -1e9f;
+    float nearest2 = 1e18f;
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Vec2 a = polygon[i], b = polygon[j];
+        if ((a.y <= p.y) != (b.y <= p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        nearest2 = std::min(nearest2, SegmentDistance2(p, a, b));
+    }
+    return inside ? std::sqrt(nearest2) : -std::sqrt(nearest2);
 }
 
 BrickGrid BrickGridOf(const Shape& shape) {

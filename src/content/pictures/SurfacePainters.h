@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/render/Texture.h"
@@ -27,9 +28,19 @@ struct Course {
 // Rows are offset by half a stone, or by a hashed amount when a seed is given.
 Course CourseAt(Vec2 p, int rows, int columns, uint32_t staggerSeed = 0);
 
-// Pixels from p to the nearest border between the cells of a tiling cellular pattern of
-// cells x cells: frost cracks and ember veins.
-float CellBorderDistance(Vec2 p, int cells, uint32_t seed);
+// A tiling cellular pattern of cells x cells around hashed sites; its borders are frost cracks.
+class CellBorders {
+public:
+    CellBorders(int cells, uint32_t seed);
+
+    // Pixels from p (within the tile) to the nearest border between two cells.
+    float DistanceAt(Vec2 p) const;
+
+private:
+    int m_cells;
+    float m_size;              // pixels a cell
+    std::vector<Vec2> m_sites;  // one a cell, in pixels
+};
 
 // An opaque tile of colourAt(pixel centre).
 template <class ColourAt>

@@ -19,7 +19,7 @@ float StoneBevel(const Course& course, float joint, float width) {
 }  // namespace
 
 std::shared_ptr<Texture> PaintStoneWall() {
-    const TilingNoise grain(16, 4, 101), chips(32, 2, 102);
+    const TilingNoise grain(16, 3, 101), chips(32, 2, 102);
     return PaintTile([&](Vec2 p) {
         const Course course = CourseAt(p, 10, 5, 103);
         const float joint = 2.5f + 3 * chips.At(p.x / 16, p.y / 16);  // rough, chipped edges
@@ -32,7 +32,7 @@ std::shared_ptr<Texture> PaintStoneWall() {
 }
 
 std::shared_ptr<Texture> PaintDuskBricks() {
-    const TilingNoise speckle(64, 2, 201);
+    const TilingNoise speckle(64, 1, 201);
     return PaintTile([&](Vec2 p) {
         const Course course = CourseAt(p, 20, 10);
         const float joint = 1.6f;
@@ -44,7 +44,7 @@ std::shared_ptr<Texture> PaintDuskBricks() {
 }
 
 std::shared_ptr<Texture> PaintSandstone() {
-    const TilingNoise strata(8, 3, 301), grain(64, 2, 302);
+    const TilingNoise strata(8, 3, 301), grain(64, 1, 302);
     return PaintTile([&](Vec2 p) {
         const Course course = CourseAt(p, 8, 4, 303);
         const float joint = 2.5f;
