@@ -1,3 +1,4 @@
+#include <ostream>
 #include <set>
 
 #include "blocks/BlockWood.h"
@@ -46,6 +47,10 @@ struct PlayfieldCase {
     Vec2 at;
     bool inside;
 };
+
+void PrintTo(const PlayfieldCase& c, std::ostream* out) {
+    *out << "id " << c.id << " at (" << c.at.x << ", " << c.at.y << ")";
+}
 
 class BlockStoragePlayfieldBox : public BlockStorageFixture, public ::testing::WithParamInterface<PlayfieldCase> {};
 

@@ -104,11 +104,10 @@ void BrickSheets::Paint() {
         for (const Impl::Picture& picture : sheet.pictures) {
             // Measured once and painted as one canvas with a layer for each game's colours.
             const ShapeField field(picture.shape);
-            Canvas canvas(field.Width(), field.Height(), kGameCount);
+            Texture* const layers[] = {textures[0].get(), textures[1].get(), textures[2].get()};
+            Canvas canvas(layers, static_cast<int>(picture.pixels.x), static_cast<int>(picture.pixels.y),
+                          field.Width(), field.Height());
             PaintLook(canvas, picture.shape, field, picture.look, kGames);
-            for (int game = 0; game < kGameCount; ++game)
-                canvas.StoreInto(*textures[game], static_cast<int>(picture.pixels.x),
-                                 static_cast<int>(picture.pixels.y), game);
         }
     }
 }
@@ -127,10 +126,11 @@ std::shared_ptr<Texture> PaintShape(const Shape& shape, Look look, Placement& pl
     const std::string problem = ShapeProblem(shape);
     if (!problem.empty()) Log("PaintShape: " + problem + ", painted empty");
     const ShapeField field(shape);
-    Canvas canvas(field.Width(), field.Height());
+    auto texture = Texture::Create(field.Width(), field.Height());
+    Canvas canvas(*texture);
     PaintLook(canvas, shape, field, look, std::span(kGames, 1));
     placement = {-1, {0, 0, static_cast<float>(field.Width()), static_cast<float>(field.Height())}, {0.5f, 0.5f}};
-    return canvas.ToTexture();
+    return texture;
 }
 
 }  // namespace skew::pictures

@@ -1,6 +1,7 @@
 #include "content/pictures/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -40,15 +41,32 @@ void Cover(Canvas& canvas, Vec2 lo, Vec2 hi, const Ink& ink, float feather, Sign
         }
 }
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f); }
-
 }  // namespace
 
-Canvas::Canvas(int width, int height, int layers)
-    : m_width(std::max(1, width)), m_height(std::max(1, height)), m_layers(std::clamp(layers, 1, Ink::kMaxLayers)) {
-    if (layers != m_layers) Log("Canvas: " + std::to_string(layers) + " layers, using " + std::to_string(m_layers));
-    m_pixels.assign(static_cast<size_t>(m_width) * m_height * 4 * m_layers, 0);
+Canvas::Canvas(std::span<Texture* const> layers, int x, int y, int width, int height) {
+    const bool fits = !layers.empty() && static_cast<int>(layers.size()) <= Ink::kMaxLayers && width > 0 &&
+                      height > 0 && x >= 0 && y >= 0 &&
+                      std::all_of(layers.begin(), layers.end(), [&](Texture* t) {
+                          return t && t->Width() == layers[0]->Width() && t->Height() == layers[0]->Height() &&
+                                 x + width <= t->Width() && y + height <= t->Height();
+                      });
+    if (!fits) {
+        Log("Canvas: " + std::to_string(layers.size()) + " layers of " + std::to_string(width) + " x " +
+            std::to_string(height) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+            ") do not fit their textures");
+        return;
+    }
+    m_width = width;
+    m_height = height;
+    m_layers = static_cast<int>(layers.size());
+    for (int layer = 0; layer < m_layers; ++layer) m_bytes[layer] = layers[layer]->MutableBytes();
+    m_stride = layers[0]->Width();
+    m_left = x;
+    m_top = layers[0]->Height() - 1 - y;
 }
+
+Canvas::Canvas(Texture& texture) : Canvas(std::span<Texture* const>(std::array{&texture}), 0, 0, texture.Width(),
+                                          texture.Height()) {}
 
 void Canvas::Clip(const ShapeField* field) {
     if (field && (field->Width() != m_width || field->Height() != m_height)) {
@@ -60,9 +78,8 @@ void Canvas::Clip(const ShapeField* field) {
 }
 
 Color Canvas::Get(int x, int y, int layer) const {
-    const float* p = &m_pixels[Index(x, y, layer)];
-    if (p[3] <= 0) return {0, 0, 0, 0};
-    return {p[0] / p[3], p[1] / p[3], p[2] / p[3], p[3]};
+    const uint8_t* p = Pixel(x, y, layer);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Canvas::Disc(Vec2 centre, float radius, const Ink& ink, float feather) {
@@ -83,27 +100,29 @@ void Canvas::Line(Vec2 from, Vec2 to, float width, const Ink& ink) {
     Cover(*this, lo - reach, hi + reach, ink, 1, [&](Vec2 p) { return width / 2 - SegmentDistance(p, from, to); });
 }
 
-void Canvas::Polygon(const std::vector<Vec2>& points, const Ink& ink) {
-    if (points.size() < 3) return;
-    const Rect b = Bounds(Shape{points});
-    Cover(*this, {b.x - 1, b.y - 1}, {b.x + b.width + 1, b.y + b.height + 1}, ink, 1,
-          [&](Vec2 p) { return SignedDistance(points, p); });
-}
+void Canvas::Polygon(const std::vector<Vec2>& points, const Ink& ink) { Polygon(points, ink, ink, 0); }
 
+// Measured over its own box with MeasurePolygon, so large outlines cost little more than their area.
 void Canvas::Polygon(const std::vector<Vec2>& points, const Ink& ink, const Ink& edge, float edgeWidth) {
     if (points.size() < 3) return;
     const Rect b = Bounds(Shape{points});
     const float reach = edgeWidth + 1;
-    const int x0 = std::max(0, static_cast<int>(b.x - reach)), y0 = std::max(0, static_cast<int>(b.y - reach));
-    const int x1 = std::min(m_width - 1, static_cast<int>(b.x + b.width + reach));
-    const int y1 = std::min(m_height - 1, static_cast<int>(b.y + b.height + reach));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            if (IsClippedAway(x, y)) continue;
-            const float d = SignedDistance(points, Vec2(x + 0.5f, y + 0.5f));
-            if (d <= -edgeWidth - 0.5f) continue;
-            Blend(x, y, edge, std::clamp(d + edgeWidth + 0.5f, 0.0f, 1.0f));
-            Blend(x, y, ink, std::clamp(d + 0.5f, 0.0f, 1.0f));
+    const int x0 = std::max(0, static_cast<int>(std::floor(b.x - reach)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(b.y - reach)));
+    const int x1 = std::min(m_width - 1, static_cast<int>(std::ceil(b.x + b.width + reach)));
+    const int y1 = std::min(m_height - 1, static_cast<int>(std::ceil(b.y + b.height + reach)));
+    if (x1 < x0 || y1 < y0) return;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    std::vector<Vec2> local;
+    for (Vec2 p : points) local.push_back(p - Vec2(static_cast<float>(x0), static_cast<float>(y0)));
+    std::vector<float> distance;
+    MeasurePolygon(local, w, h, reach + 1, distance, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float d = distance[static_cast<size_t>(y) * w + x];
+            if (d <= -edgeWidth - 0.5f || IsClippedAway(x0 + x, y0 + y)) continue;
+            if (edgeWidth > 0) Blend(x0 + x, y0 + y, edge, std::clamp(d + edgeWidth + 0.5f, 0.0f, 1.0f));
+            Blend(x0 + x, y0 + y, ink, std::clamp(d + 0.5f, 0.0f, 1.0f));
         }
 }
 
@@ -125,37 +144,6 @@ void Canvas::Text(std::string_view text, Vec2 centre, int cell, const Ink& ink) 
                     for (int x = std::max(0, x0); x < std::min(m_width, x0 + cell); ++x) Blend(x, y, ink);
             }
     }
-}
-
-void Canvas::StoreInto(Texture& texture, int x, int y, int layer) const {
-    if (x < 0 || y < 0 || x + m_width > texture.Width() || y + m_height > texture.Height()) {
-        Log("Canvas::StoreInto: " + std::to_string(m_width) + " x " + std::to_string(m_height) + " at (" +
-            std::to_string(x) + ", " + std::to_string(y) + ") does not fit the texture");
-        return;
-    }
-    uint8_t* bytes = texture.MutableBytes();
-    for (int row = 0; row < m_height; ++row) {
-        uint8_t* out = bytes + (static_cast<size_t>(texture.Height() - 1 - (y + row)) * texture.Width() + x) * 4;
-        const float* in = &m_pixels[Index(0, row, std::clamp(layer, 0, m_layers - 1))];
-        for (int column = 0; column < m_width; ++column, in += 4, out += 4) {
-            const float a = std::min(in[3], 1.0f);
-            if (a < 0.5f / 255) {
-                std::fill(out, out + 4, uint8_t{0});
-                continue;
-            }
-            const float unpremultiply = 1 / a;
-            out[0] = ToByte(in[0] * unpremultiply);
-            out[1] = ToByte(in[1] * unpremultiply);
-            out[2] = ToByte(in[2] * unpremultiply);
-            out[3] = ToByte(a);
-        }
-    }
-}
-
-std::shared_ptr<Texture> Canvas::ToTexture() const {
-    auto texture = Texture::Create(m_width, m_height);
-    StoreInto(*texture, 0, 0);
-    return texture;
 }
 
 }  // namespace skew::pictures

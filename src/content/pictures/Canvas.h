@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
-#include <memory>
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -37,14 +38,19 @@ private:
     Color m_colours[kMaxLayers];
 };
 
-// A picture being painted in one or more colourings at once (the layers; the brick sheets paint
-// a layer per game, so shapes and marks are measured once): premultiplied RGBA floats, pixel
-// (0, 0) at the bottom-left as in a texture. Marks are antialiased from the distance of each
+// A picture being painted straight into a rectangle of one or more textures at once, the
+// layers: the brick sheets paint a layer for each game, so shapes and marks are measured once.
+// Pixel (0, 0) is the rectangle's bottom-left. Marks are antialiased from the distance of each
 // pixel centre to their edge and composited over what is there; while a clip is set nothing
 // lands outside the clip's shape.
 class Canvas {
 public:
-    Canvas(int width, int height, int layers = 1);
+    // The textures must be alike in size and hold the rectangle; pixels outside it are never
+    // touched. A bad rectangle or too many layers logs a line and gives an empty canvas.
+    Canvas(std::span<Texture* const> layers, int x, int y, int width, int height);
+    explicit Canvas(Texture& texture);  // the whole texture, one layer
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -55,7 +61,7 @@ public:
     void Clip(const ShapeField* field);
     bool IsClippedAway(int x, int y) const { return m_clip && m_clip->Distance(x, y) <= -0.5f; }
 
-    Color Get(int x, int y, int layer = 0) const;  // straight alpha
+    Color Get(int x, int y, int layer = 0) const;    // straight alpha
     void Set(int x, int y, int layer, Color color);  // replaces the pixel; straight alpha
     void Blend(int x, int y, const Ink& ink, float coverage = 1);
 
@@ -72,41 +78,46 @@ public:
     template <class ColourAt>
     void Shade(ColourAt&& colourAt);
 
-    // Writes a layer into the texture with its bottom-left at texture pixel (x, y).
-    void StoreInto(Texture& texture, int x, int y, int layer = 0) const;
-    std::shared_ptr<Texture> ToTexture() const;
-
 private:
-    size_t Index(int x, int y, int layer) const {
-        return ((static_cast<size_t>(layer) * m_height + y) * m_width + x) * 4;
+    uint8_t* Pixel(int x, int y, int layer) const {
+        return m_bytes[layer] + (static_cast<size_t>(m_top - y) * m_stride + m_left + x) * 4;
     }
 
-    int m_width;
-    int m_height;
-    int m_layers;
-    std::vector<float> m_pixels;  // premultiplied RGBA, layer after layer
+    int m_width = 0;
+    int m_height = 0;
+    int m_layers = 0;
+    uint8_t* m_bytes[Ink::kMaxLayers] = {};
+    int m_stride = 0;                // pixels a texture row
+    int m_left = 0;                  // texture column of the canvas's x = 0
+    int m_top = 0;                   // texture byte row of the canvas's y = 0 (rows run top first)
     const ShapeField* m_clip = nullptr;
 };
 
+inline uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
 inline void Canvas::Set(int x, int y, int layer, Color color) {
-    float* p = &m_pixels[Index(x, y, layer)];
-    p[0] = color.r * color.a;
-    p[1] = color.g * color.a;
-    p[2] = color.b * color.a;
-    p[3] = color.a;
+    uint8_t* p = Pixel(x, y, layer);
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    p[3] = ToByte(color.a);
 }
 
 inline void Canvas::Blend(int x, int y, const Ink& ink, float coverage) {
     if (m_clip) coverage *= m_clip->Coverage(x, y);
     for (int layer = 0; layer < m_layers; ++layer) {
-        const Color color = ink[layer];
-        const float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
+        const Color src = ink[layer];
+        const float a = std::clamp(src.a * coverage, 0.0f, 1.0f);
         if (a <= 0) continue;
-        float* p = &m_pixels[Index(x, y, layer)];
-        p[0] = color.r * a + p[0] * (1 - a);
-        p[1] = color.g * a + p[1] * (1 - a);
-        p[2] = color.b * a + p[2] * (1 - a);
-        p[3] = a + p[3] * (1 - a);
+        uint8_t* p = Pixel(x, y, layer);
+        const float below = p[3] / 255.0f * (1 - a), out = a + below;  // straight alpha over
+        const float k = 1 / (255 * out);
+        p[0] = ToByte((src.r * a * 255 + p[0] * below) * k);
+        p[1] = ToByte((src.g * a * 255 + p[1] * below) * k);
+        p[2] = ToByte((src.b * a * 255 + p[2] * below) * k);
+        p[3] = ToByte(out);
     }
 }
 

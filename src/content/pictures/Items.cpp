@@ -29,10 +29,11 @@ std::shared_ptr<Texture> PaintItem(Item item) {
         return Texture::Create(1, 1);
     }
     const Entry& entry = kItems[index];
-    Canvas canvas(static_cast<int>(std::lround(entry.width * kPixelsPerUnit)),
-                  static_cast<int>(std::lround(entry.height * kPixelsPerUnit)));
+    auto texture = Texture::Create(static_cast<int>(std::lround(entry.width * kPixelsPerUnit)),
+                                   static_cast<int>(std::lround(entry.height * kPixelsPerUnit)));
+    Canvas canvas(*texture);
     entry.paint(canvas);
-    return canvas.ToTexture();
+    return texture;
 }
 
 Color Lit(Color base, Vec2 p, Vec2 centre, float radius) {
@@ -69,7 +70,7 @@ void PaintHammer(Canvas& canvas) {
         return std::vector<Vec2>{c + a * from + b * below, c + a * to + b * below, c + a * to + b * above,
                                  c + a * from + b * above};
     };
-    canvas.Polygon(box(-31, 31, -13, 13), Color{0.60f, 0.63f, 0.68f, 1}, Color{0.14f, 0.15f, 0.18f, 1}, 3);
+    canvas.Polygon(box(-31, 31, -13, 13), Color{0.60f, 0.63f, 0.68f, 1}, Color{0.14f, 0.15f, 0.18f, 1}, 2);
     canvas.Polygon(box(-29, 29, 4, 11), Color{0.82f, 0.85f, 0.89f, 1});
     canvas.Polygon(box(-31, -26, -13, 13), Color{0.42f, 0.44f, 0.48f, 1});
     canvas.Polygon(box(26, 31, -13, 13), Color{0.42f, 0.44f, 0.48f, 1});
@@ -119,7 +120,7 @@ std::vector<Vec2> DownArrowPoints(Vec2 tip, float length, float headWidth, float
 
 void PaintFlamePiece(Canvas& canvas) {
     Token(canvas, Color{0.45f, 0.1f, 0.05f, 1}, Color{0.98f, 0.62f, 0.25f, 1}, Color{0.75f, 0.22f, 0.08f, 1});
-    canvas.Polygon(FlamePoints({50, 20}, 22, 62), Color{1, 0.42f, 0.08f, 1}, Color{0.5f, 0.1f, 0.02f, 1}, 2.5f);
+    canvas.Polygon(FlamePoints({50, 20}, 22, 62), Color{1, 0.42f, 0.08f, 1}, Color{0.5f, 0.1f, 0.02f, 1}, 2);
     canvas.Polygon(FlamePoints({50, 22}, 14, 42), Color{1, 0.8f, 0.25f, 1});
     canvas.Polygon(FlamePoints({50, 24}, 7, 22), Color{1, 0.97f, 0.75f, 1});
 }
@@ -130,11 +131,11 @@ void PaintGravityChangePiece(Canvas& canvas) {
     std::vector<Vec2> shadow;
     for (Vec2 p : arrow) shadow.push_back(p + Vec2(2, -2));
     canvas.Polygon(shadow, Color{0, 0, 0, 0.4f});
-    canvas.Polygon(arrow, Color{1, 0.96f, 0.7f, 1}, Color{0.1f, 0.08f, 0.25f, 1}, 3);
+    canvas.Polygon(arrow, Color{1, 0.96f, 0.7f, 1}, Color{0.1f, 0.08f, 0.25f, 1}, 2);
 }
 
 void PaintGravityArrow(Canvas& canvas) {
-    canvas.Polygon(DownArrowPoints({25, 5}, 40, 16, 5.5f), Color{0.85f, 0.95f, 1, 1}, Color{0.1f, 0.15f, 0.3f, 1}, 3);
+    canvas.Polygon(DownArrowPoints({25, 5}, 40, 16, 5.5f), Color{0.85f, 0.95f, 1, 1}, Color{0.1f, 0.15f, 0.3f, 1}, 2);
 }
 
 // Streaks along +x, bright at their heads and fading behind, over a translucent field.

@@ -42,7 +42,7 @@ void PaintSaw(Canvas& canvas) {
         teeth.push_back(Polar(c, 84, a));
         teeth.push_back(Polar(c, 96, a + 2 * kPi / 28 * 0.3f));
     }
-    canvas.Polygon(teeth, Color{0.78f, 0.8f, 0.83f, 1}, kEdge, 2.5f);
+    canvas.Polygon(teeth, Color{0.78f, 0.8f, 0.83f, 1}, kEdge, 1.5f);
     canvas.Shade([&](Vec2 p) {
         const Vec2 off = p - c;
         const float r = off.Length();
@@ -71,7 +71,7 @@ void PaintTurbine(Canvas& canvas) {
             trailing.push_back(Polar(c, r, twist - spread));
         }
         leading.insert(leading.end(), trailing.rbegin(), trailing.rend());
-        canvas.Polygon(leading, Color{0.74f, 0.77f, 0.82f, 1}, kEdge, 2);
+        canvas.Polygon(leading, Color{0.74f, 0.77f, 0.82f, 1}, kEdge, 1.5f);
         canvas.Line(Polar(c, 24, base + 0.26f), Polar(c, 78, base + 0.6f + 0.29f), 2, Color{1, 1, 1, 0.5f});
     }
     canvas.Shade([&](Vec2 p) { return Lit(Color{0.5f, 0.53f, 0.58f, 1}, p, c, 24); });
@@ -124,7 +124,7 @@ void PaintCartWheel(Canvas& canvas) {
 
 void PaintHingeGear(Canvas& canvas) {
     const Vec2 c = Middle(canvas);
-    canvas.Polygon(GearPoints(c, 14, 18.5f, 8), kSteel, kEdge, 1.5f);
+    canvas.Polygon(GearPoints(c, 14, 18.5f, 8), kSteel, kEdge, 1);
     canvas.Disc(c, 10, Color{0.55f, 0.58f, 0.62f, 1});
     canvas.Disc(c + Vec2(-3, 3), 4, Color{1, 1, 1, 0.4f}, 3);
     canvas.Disc(c, 4, kEdge);

@@ -40,7 +40,6 @@ public:
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_width + x; }
     void MeasureCircle(float radius);
-    void MeasureOutline(const std::vector<Vec2>& outline);
 
     int m_width = 2 * kBorder;
     int m_height = 2 * kBorder;
@@ -48,5 +47,12 @@ private:
     std::vector<float> m_distance;
     std::vector<float> m_facing;
 };
+
+// Measures a polygon (pixel coordinates, either winding, even-odd inside) on a width x height
+// grid of pixel centres: distances positive inside and clamped to the band, and when facing is
+// given, which way the nearest edge faces the top-left light. Only each edge's own strip of
+// pixels is visited, so a large polygon costs little more than its area.
+void MeasurePolygon(const std::vector<Vec2>& points, int width, int height, float band, std::vector<float>& distance,
+                    std::vector<float>* facing);
 
 }  // namespace skew::pictures

@@ -1,13 +1,16 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "content/pictures/Canvas.h"
+#include "content/pictures/Shading.h"
 #include "platform/Math.h"
-#include "platform/render/Texture.h"
 
 // The painters of the tiling surfaces and what they share. Every pattern is a function of the
-// pixel position that repeats exactly every kTileSize pixels in x and y.
+// pixel position that repeats exactly every kTileSize pixels in x and y, and every mark drawn
+// over it is drawn again a tile over where it crosses the seam.
 namespace skew::pictures {
 
 constexpr int kTileSize = 512;  // one repeat: 10 world units
@@ -23,43 +26,31 @@ struct Course {
     int column, row;                 // wrapped, so the stone across the tile's seam is one stone
     float left, right, bottom, top;  // pixels to the stone's sides
 
-    float Joint() const;  // pixels to the nearest side
+    float Joint() const { return std::min({left, right, bottom, top}); }
 };
-// Rows are offset by half a stone, or by a hashed amount when a seed is given.
-Course CourseAt(Vec2 p, int rows, int columns, uint32_t staggerSeed = 0);
 
-// A tiling cellular pattern of cells x cells around hashed sites; its borders are frost cracks.
-class CellBorders {
+// A wall of rows x columns equal stones over the tile. Rows are offset by half a stone, or by
+// a hashed amount when a seed is given.
+class Courses {
 public:
-    CellBorders(int cells, uint32_t seed);
+    Courses(int rows, int columns, uint32_t staggerSeed = 0);
 
-    // Pixels from p (within the tile) to the nearest border between two cells.
-    float DistanceAt(Vec2 p) const;
+    Course At(Vec2 p) const;  // p within the tile
 
 private:
-    int m_cells;
-    float m_size;              // pixels a cell
-    std::vector<Vec2> m_sites;  // one a cell, in pixels
+    int m_rows, m_columns;
+    float m_height, m_width;      // pixels a stone
+    std::vector<float> m_shifts;  // each row's offset, in stones
 };
 
-// An opaque tile of colourAt(pixel centre).
+// Sets every pixel of the tile to colourAt(pixel centre), opaque.
 template <class ColourAt>
-std::shared_ptr<Texture> PaintTile(ColourAt&& colourAt) {
-    auto texture = Texture::Create(kTileSize, kTileSize);
-    uint8_t* bytes = texture->MutableBytes();
-    for (int y = 0; y < kTileSize; ++y) {
-        uint8_t* row = bytes + static_cast<size_t>(kTileSize - 1 - y) * kTileSize * 4;
-        for (int x = 0; x < kTileSize; ++x) {
-            Color c = colourAt(Vec2(x + 0.5f, y + 0.5f));
-            c.a = 1;
-            const Rgba8 pixel = Rgba8::FromColor(c);
-            row[x * 4] = pixel.r;
-            row[x * 4 + 1] = pixel.g;
-            row[x * 4 + 2] = pixel.b;
-            row[x * 4 + 3] = pixel.a;
-        }
-    }
-    return texture;
+void FillTile(Canvas& tile, ColourAt&& colourAt) {
+    for (int y = 0; y < tile.Height(); ++y)
+        for (int x = 0; x < tile.Width(); ++x) tile.Set(x, y, 0, WithAlpha(colourAt(Vec2(x + 0.5f, y + 0.5f)), 1));
 }
+
+// A line of the tile's marks, drawn again across the seams where it reaches them.
+void TileLine(Canvas& tile, Vec2 from, Vec2 to, float width, const Ink& ink);
 
 }  // namespace skew::pictures

@@ -5,6 +5,7 @@
 #include "content/pictures/Noise.h"
 #include "content/pictures/Pictures.h"
 #include "content/pictures/SurfacePainters.h"
+#include "platform/render/Texture.h"
 #include "platform/Log.h"
 
 namespace skew::pictures {
@@ -21,52 +22,34 @@ std::shared_ptr<Texture> PaintSurface(Surface surface) {
     return Texture::Create(1, 1);
 }
 
-float Course::Joint() const { return std::min({left, right, bottom, top}); }
-
-Course CourseAt(Vec2 p, int rows, int columns, uint32_t staggerSeed) {
-    const float height = static_cast<float>(kTileSize) / rows, width = static_cast<float>(kTileSize) / columns;
-    const int row = std::clamp(static_cast<int>(p.y / height), 0, rows - 1);  // p lies within the tile
-    const float shift = staggerSeed ? Hash01(row, 0, staggerSeed) : (row % 2) * 0.5f;
-    const float across = p.x / width + shift;
-    const float column = std::floor(across);
-    const float left = (across - column) * width, bottom = p.y - row * height;
-    const int wrapped = static_cast<int>(column) % columns;  // the stone across the seam starts at column 0
-    return {wrapped, row, left, width - left, bottom, height - bottom};
+Courses::Courses(int rows, int columns, uint32_t staggerSeed)
+    : m_rows(std::max(1, rows)),
+      m_columns(std::max(1, columns)),
+      m_height(static_cast<float>(kTileSize) / m_rows),
+      m_width(static_cast<float>(kTileSize) / m_columns) {
+    for (int row = 0; row < m_rows; ++row)
+        m_shifts.push_back(staggerSeed ? Hash01(row, 0, staggerSeed) : (row % 2) * 0.5f);
 }
 
-CellBorders::CellBorders(int cells, uint32_t seed)
-    : m_cells(std::max(1, cells)), m_size(static_cast<float>(kTileSize) / m_cells) {
-    for (int y = 0; y < m_cells; ++y)
-        for (int x = 0; x < m_cells; ++x)
-            m_sites.push_back(Vec2(x + 0.15f + 0.7f * Hash01(x, y, seed), y + 0.15f + 0.7f * Hash01(x, y, seed + 1)) *
-                              m_size);
+Course Courses::At(Vec2 p) const {
+    const int row = std::clamp(static_cast<int>(p.y / m_height), 0, m_rows - 1);
+    const float across = p.x / m_width + m_shifts[row];
+    const int column = static_cast<int>(across);  // the stone across the seam is column 0 again
+    const float left = (across - column) * m_width, bottom = p.y - row * m_height;
+    return {column >= m_columns ? column - m_columns : column, row, left, m_width - left, bottom, m_height - bottom};
 }
 
-float CellBorders::DistanceAt(Vec2 p) const {
-    const int ix = static_cast<int>(p.x / m_size), iy = static_cast<int>(p.y / m_size);
-    Vec2 sites[9];
-    int nearest = 0;
-    float nearest2 = 1e18f;
-    for (int k = 0; k < 9; ++k) {
-        const int cx = ix + k % 3 - 1, cy = iy + k / 3 - 1;
-        const int wx = cx < 0 ? cx + m_cells : cx >= m_cells ? cx - m_cells : cx;
-        const int wy = cy < 0 ? cy + m_cells : cy >= m_cells ? cy - m_cells : cy;
-        // A neighbour across the tile's seam is the site of the wrapped cell, moved by a tile.
-        sites[k] = m_sites[wy * m_cells + wx] + Vec2(static_cast<float>(cx - wx), static_cast<float>(cy - wy)) * m_size;
-        const Vec2 off = p - sites[k];
-        if (Dot(off, off) < nearest2) {
-            nearest2 = Dot(off, off);
-            nearest = k;
+void TileLine(Canvas& tile, Vec2 from, Vec2 to, float width, const Ink& ink) {
+    const float size = static_cast<float>(kTileSize), reach = width + 1;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Vec2 shift{dx * size, dy * size};
+            const Vec2 a = from + shift, b = to + shift;
+            if (std::max(a.x, b.x) < -reach || std::min(a.x, b.x) > size + reach || std::max(a.y, b.y) < -reach ||
+                std::min(a.y, b.y) > size + reach)
+                continue;
+            tile.Line(a, b, width, ink);
         }
-    }
-    float border = 1e9f;
-    for (int k = 0; k < 9; ++k) {
-        if (k == nearest) continue;
-        const Vec2 between = sites[k] - sites[nearest];
-        const float length = between.Length();
-        if (length > 1e-4f) border = std::min(border, Dot((sites[k] + sites[nearest]) / 2 - p, between) / length);
-    }
-    return border;
 }
 
 }  // namespace skew::pictures

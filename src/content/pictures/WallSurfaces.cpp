@@ -2,8 +2,9 @@
 #include <cmath>
 
 #include "content/pictures/Noise.h"
-#include "content/pictures/SurfacePainters.h"
 #include "content/pictures/Shading.h"
+#include "content/pictures/SurfacePainters.h"
+#include "platform/render/Texture.h"
 
 // The three background walls: big rough grey stones, small dusk-blue bricks, large sandstone
 // blocks with strata.
@@ -20,40 +21,53 @@ float StoneBevel(const Course& course, float joint, float width) {
 
 std::shared_ptr<Texture> PaintStoneWall() {
     const TilingNoise grain(16, 3, 101), chips(32, 2, 102);
-    return PaintTile([&](Vec2 p) {
-        const Course course = CourseAt(p, 10, 5, 103);
+    const Courses courses(10, 5, 103);
+    auto texture = Texture::Create(kTileSize, kTileSize);
+    Canvas tile(*texture);
+    FillTile(tile, [&](Vec2 p) {
+        const Course course = courses.At(p);
         const float joint = 2.5f + 3 * chips.At(p.x / 16, p.y / 16);  // rough, chipped edges
-        const float tone = 0.75f + 0.3f * Hash01(course.column, course.row, 104) +
-                           0.35f * (grain.At(p.x / 32, p.y / 32) - 0.5f) + 0.2f * StoneBevel(course, joint, 7);
+        const float grit = grain.At(p.x / 32, p.y / 32) - 0.5f;
+        const float tone = 0.75f + 0.3f * Hash01(course.column, course.row, 104) + 0.35f * grit +
+                           0.2f * StoneBevel(course, joint, 7);
         const Color stone = Mix({0.56f, 0.56f, 0.58f, 1}, {0.60f, 0.56f, 0.50f, 1}, Hash01(course.column, course.row, 105));
-        const Color mortar = Scale({0.26f, 0.26f, 0.28f, 1}, 0.8f + 0.4f * grain.At(p.x / 8, p.y / 8));
+        const Color mortar = Scale({0.26f, 0.26f, 0.28f, 1}, 0.9f + 0.5f * grit);
         return Mix(Scale(stone, tone), mortar, joint + 0.5f - course.Joint());
     });
+    return texture;
 }
 
 std::shared_ptr<Texture> PaintDuskBricks() {
     const TilingNoise speckle(64, 1, 201);
-    return PaintTile([&](Vec2 p) {
-        const Course course = CourseAt(p, 20, 10);
+    const Courses courses(20, 10);
+    auto texture = Texture::Create(kTileSize, kTileSize);
+    Canvas tile(*texture);
+    FillTile(tile, [&](Vec2 p) {
+        const Course course = courses.At(p);
         const float joint = 1.6f;
         const float tone = 0.82f + 0.25f * Hash01(course.column, course.row, 202) +
                            0.2f * (speckle.At(p.x / 8, p.y / 8) - 0.5f) + 0.15f * StoneBevel(course, joint, 3);
         const Color brick = Mix({0.28f, 0.33f, 0.55f, 1}, {0.40f, 0.30f, 0.52f, 1}, Hash01(course.column, course.row, 203));
         return Mix(Scale(brick, tone), {0.12f, 0.13f, 0.21f, 1}, joint + 0.5f - course.Joint());
     });
+    return texture;
 }
 
 std::shared_ptr<Texture> PaintSandstone() {
     const TilingNoise strata(8, 3, 301), grain(64, 1, 302);
-    return PaintTile([&](Vec2 p) {
-        const Course course = CourseAt(p, 8, 4, 303);
+    const Courses courses(8, 4, 303);
+    auto texture = Texture::Create(kTileSize, kTileSize);
+    Canvas tile(*texture);
+    FillTile(tile, [&](Vec2 p) {
+        const Course course = courses.At(p);
         const float joint = 2.5f;
         const float layers = strata.At(p.x / 64, p.y * 6 / 64);  // stretched along x into bands
         const float tone = 0.88f + 0.12f * Hash01(course.column, course.row, 304) +
                            0.12f * (grain.At(p.x / 8, p.y / 8) - 0.5f) + 0.12f * StoneBevel(course, joint, 6);
-        Color sand = Mix({0.88f, 0.74f, 0.52f, 1}, {0.76f, 0.56f, 0.36f, 1}, layers * 1.4f - 0.3f);
+        const Color sand = Mix({0.88f, 0.74f, 0.52f, 1}, {0.76f, 0.56f, 0.36f, 1}, layers * 1.4f - 0.3f);
         return Mix(Scale(sand, tone), {0.62f, 0.50f, 0.36f, 1}, joint + 0.5f - course.Joint());
     });
+    return texture;
 }
 
 }  // namespace skew::pictures
