@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "blocks/BlockBG.h"
 #include "blocks/BlockCart.h"
 #include "blocks/BlockMotorHinge.h"
 #include "blocks/BlockMotoredCircle.h"
@@ -81,6 +82,7 @@ void Block::Vanish(bool givePoints, bool /*explode*/, bool /*playExplosionSound*
         if (Ref<LevelManager> levelManager = LevelManager::GetInstance())
             levelManager->AddPoints(record->points);
     }
+    if (auto* background = GetComponent<BlockBG>()) background->Quit();
     GetScene().Destroy(object);
 }
 

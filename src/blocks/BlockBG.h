@@ -8,16 +8,27 @@ namespace skew {
 
 class GameObject;
 class Material;
+class Mesh;
 
 // A block drawn by a mesh built to its exact measures, framed by an outline and underlaid by a
 // drop shadow. Template fields: materialDropShadow (Material).
 class BlockBG : public Component {
 public:
+    static constexpr float kOutlineWidth = 0.04f;
+
     static inline float s_depthOffset = 0;
     std::shared_ptr<Material> m_materialDropShadow;
     Ref<GameObject> m_dropShadow;
 
+    // Builds the mesh, collider, outline, corner points and drop shadow from the block's
+    // record, at local scale 1. Runs at first activation; edit mode runs it after a resize.
+    void Retexture();
+    // Destroys the drop shadow, which lives outside the block.
+    void Quit();
+    static std::shared_ptr<Mesh> CloneMesh(const Mesh& mesh);
+
     void ApplyTemplateFields(const TemplateFields& fields) override;
+    void OnStart() override;
 };
 
 }  // namespace skew
