@@ -25,9 +25,12 @@ struct BrickColours {
 BrickColours ColoursFor(Look look, const Palette& palette) {
     switch (look) {
         case Look::Gravity:
-            return {palette.gravity, palette.gravityAlt, Scale(palette.gravity, 0.55f), Scale(palette.gravity, 0.3f)};
-        case Look::Bonus: return {palette.gold, palette.goldAlt, palette.goldOutline, palette.goldOutline};
-        default: return {palette.brick, palette.brickAlt, palette.mortar, palette.outline};
+            return {palette.gravity, palette.gravityAlt, Scale(palette.gravity, 0.55f),
+                    Scale(palette.gravity, 0.3f)};
+        case Look::Bonus:
+            return {palette.gold, palette.goldAlt, palette.goldOutline, palette.goldOutline};
+        default:
+            return {palette.brick, palette.brickAlt, palette.mortar, palette.outline};
     }
 }
 
@@ -35,13 +38,15 @@ BrickColours ColoursFor(Look look, const Palette& palette) {
 void PaintCourses(Canvas& canvas, const LookInput& in, const BrickGrid& grid, Look look) {
     const ShapeField& field = in.field;
     BrickColours colours[Ink::kMaxLayers];
-    for (int layer = 0; layer < in.layers; ++layer) colours[layer] = ColoursFor(look, in.PaletteOf(layer));
+    for (int layer = 0; layer < Ink::kMaxLayers; ++layer)
+        colours[layer] = ColoursFor(look, in.PaletteOf(layer));
     const float shine = look == Look::Bonus ? 0.5f : 0.3f;  // gold catches more light
     // Every brick's own colour in every layer.
     std::vector<Color> bricks;
     for (int row = 0; row < grid.rows; ++row)
         for (int column = 0; column < grid.columns; ++column) {
-            const float mix = Hash01(column, row, in.seed), tone = 0.9f + 0.18f * Hash01(column, row, in.seed + 1);
+            const float mix = Hash01(column, row, in.seed),
+                        tone = 0.9f + 0.18f * Hash01(column, row, in.seed + 1);
             for (int layer = 0; layer < Ink::kMaxLayers; ++layer)
                 bricks.push_back(Scale(Mix(colours[layer].brick, colours[layer].brickAlt, mix), tone));
         }
@@ -53,8 +58,13 @@ void PaintCourses(Canvas& canvas, const LookInput& in, const BrickGrid& grid, Lo
             if (d <= -0.5f) continue;
             const Color* brick = &bricks[(up.brick[y] * grid.columns + across.brick[x]) * Ink::kMaxLayers];
             const float bevel = across.low[x] - across.high[x] + up.high[y] - up.low[y];
-            const float tone = 1 + shine * 0.6f * bevel + 0.06f * (Hash01(x, y, in.seed) - 0.5f);
+            const float tone = 1 + shine * 0.6f * bevel + 0.06f * Grain(x, y, in.seed);
             const float mortar = 0.5f - std::min(across.joint[x], up.joint[y]);
+            if (mortar <= 0 && d >= ShapeField::kBand) {  // most pixels: inside a brick, away from the edge
+                for (int layer = 0; layer < in.layers; ++layer)
+                    canvas.Set(x, y, layer, Scale(brick[layer], tone));
+                continue;
+            }
             const EdgeShading edge = ShadeEdge(d, field.Facing(x, y), kRim, shine);
             const float coverage = field.Coverage(x, y);
             for (int layer = 0; layer < in.layers; ++layer) {
@@ -86,7 +96,9 @@ void PaintGravityMarks(Canvas& canvas, const LookInput& in, const BrickGrid& gri
     });
     const Ink ink = in.InkOf([](const Palette& p) { return p.gravityMark; });
     const Ink edge = in.InkOf([](const Palette& p) { return Scale(p.gravity, 0.35f); });
-    auto chevron = [&](Vec2 tip) { canvas.Polygon(ChevronPoints(tip, 0.27f * s, 0.2f * s, 0.1f * s), ink, edge, 1.5f); };
+    auto chevron = [&](Vec2 tip) {
+        canvas.Polygon(ChevronPoints(tip, 0.27f * s, 0.2f * s, 0.1f * s), ink, edge, 1.5f);
+    };
     ForInnerBricks(in, grid, [&](Vec2 c) {
         if (c == stampAt) {
             chevron(c + Vec2(0, -0.4f * s));
@@ -102,7 +114,8 @@ void PaintStars(Canvas& canvas, const LookInput& in, const BrickGrid& grid) {
     const float s = std::min(grid.cell.x, grid.cell.y) * kPixelsPerUnit;
     const Ink edge = in.InkOf([](const Palette& p) { return p.goldOutline; });
     const Ink star = in.InkOf([](const Palette& p) { return p.star; });
-    ForInnerBricks(in, grid, [&](Vec2 c) { canvas.Polygon(StarPoints(c, 0.32f * s, 0.14f * s), star, edge, 1.5f); });
+    ForInnerBricks(in, grid,
+                   [&](Vec2 c) { canvas.Polygon(StarPoints(c, 0.32f * s, 0.14f * s), star, edge, 1.5f); });
 }
 
 }  // namespace

@@ -45,22 +45,29 @@ struct BrickSheets::Impl {
     std::vector<std::shared_ptr<Texture>> textures[kGameCount];
 };
 
+// Best fit among the shelves within the preferred width; else a new shelf on top; and only
+// when the sheet has no height left, the shelves' room up to the largest width.
 bool BrickSheets::Impl::Reserve(Sheet& sheet, int width, int height, Rect& pixels) {
-    const int limit = std::max(kShelfWidth, width);
-    Shelf* best = nullptr;
-    for (Shelf& shelf : sheet.shelves)
-        if (height <= shelf.height && shelf.used + width <= limit && (!best || shelf.height < best->height))
-            best = &shelf;
-    if (!best) {
-        if (width > kMaxSheetSize || sheet.height + height > kMaxSheetSize) return false;
+    auto bestShelf = [&](int limit) {
+        Shelf* best = nullptr;
+        for (Shelf& shelf : sheet.shelves)
+            if (height <= shelf.height && shelf.used + width <= limit &&
+                (!best || shelf.height < best->height))
+                best = &shelf;
+        return best;
+    };
+    Shelf* shelf = bestShelf(std::max(kShelfWidth, width));
+    if (!shelf && width <= kMaxSheetSize && sheet.height + height <= kMaxSheetSize) {
         sheet.shelves.push_back({sheet.height, height, 0});
         sheet.height += height;
-        best = &sheet.shelves.back();
+        shelf = &sheet.shelves.back();
     }
-    pixels = {static_cast<float>(best->used), static_cast<float>(best->y), static_cast<float>(width),
+    if (!shelf) shelf = bestShelf(kMaxSheetSize);
+    if (!shelf) return false;
+    pixels = {static_cast<float>(shelf->used), static_cast<float>(shelf->y), static_cast<float>(width),
               static_cast<float>(height)};
-    best->used += width;
-    sheet.width = std::max(sheet.width, best->used);
+    shelf->used += width;
+    sheet.width = std::max(sheet.width, shelf->used);
     return true;
 }
 
@@ -129,7 +136,8 @@ std::shared_ptr<Texture> PaintShape(const Shape& shape, Look look, Placement& pl
     auto texture = Texture::Create(field.Width(), field.Height());
     Canvas canvas(*texture);
     PaintLook(canvas, shape, field, look, std::span(kGames, 1));
-    placement = {-1, {0, 0, static_cast<float>(field.Width()), static_cast<float>(field.Height())}, {0.5f, 0.5f}};
+    placement = {
+        -1, {0, 0, static_cast<float>(field.Width()), static_cast<float>(field.Height())}, {0.5f, 0.5f}};
     return texture;
 }
 

@@ -18,10 +18,14 @@ const char* const* Glyph(char c) {
     static const char* const kT[] = {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."};
     static const char* const kG[] = {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."};
     switch (c) {
-        case '1': return kOne;
-        case 'T': return kT;
-        case 'G': return kG;
-        default: return nullptr;
+        case '1':
+            return kOne;
+        case 'T':
+            return kT;
+        case 'G':
+            return kG;
+        default:
+            return nullptr;
     }
 }
 
@@ -33,10 +37,12 @@ void Cover(Canvas& canvas, Vec2 lo, Vec2 hi, const Ink& ink, float feather, Sign
     const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
     const int x1 = std::min(canvas.Width() - 1, static_cast<int>(std::ceil(hi.x)));
     const int y1 = std::min(canvas.Height() - 1, static_cast<int>(std::ceil(hi.y)));
+    const float perFeather = 1 / feather;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             if (canvas.IsClippedAway(x, y)) continue;
-            const float coverage = std::clamp(signedDistance(Vec2(x + 0.5f, y + 0.5f)) / feather + 0.5f, 0.0f, 1.0f);
+            const float coverage =
+                std::clamp(signedDistance(Vec2(x + 0.5f, y + 0.5f)) * perFeather + 0.5f, 0.0f, 1.0f);
             if (coverage > 0) canvas.Blend(x, y, ink, coverage);
         }
 }
@@ -44,12 +50,12 @@ void Cover(Canvas& canvas, Vec2 lo, Vec2 hi, const Ink& ink, float feather, Sign
 }  // namespace
 
 Canvas::Canvas(std::span<Texture* const> layers, int x, int y, int width, int height) {
-    const bool fits = !layers.empty() && static_cast<int>(layers.size()) <= Ink::kMaxLayers && width > 0 &&
-                      height > 0 && x >= 0 && y >= 0 &&
-                      std::all_of(layers.begin(), layers.end(), [&](Texture* t) {
-                          return t && t->Width() == layers[0]->Width() && t->Height() == layers[0]->Height() &&
-                                 x + width <= t->Width() && y + height <= t->Height();
-                      });
+    const bool fits =
+        !layers.empty() && static_cast<int>(layers.size()) <= Ink::kMaxLayers && width > 0 && height > 0 &&
+        x >= 0 && y >= 0 && std::all_of(layers.begin(), layers.end(), [&](Texture* t) {
+            return t && t->Width() == layers[0]->Width() && t->Height() == layers[0]->Height() &&
+                   x + width <= t->Width() && y + height <= t->Height();
+        });
     if (!fits) {
         Log("Canvas: " + std::to_string(layers.size()) + " layers of " + std::to_string(width) + " x " +
             std::to_string(height) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
@@ -65,21 +71,17 @@ Canvas::Canvas(std::span<Texture* const> layers, int x, int y, int width, int he
     m_top = layers[0]->Height() - 1 - y;
 }
 
-Canvas::Canvas(Texture& texture) : Canvas(std::span<Texture* const>(std::array{&texture}), 0, 0, texture.Width(),
-                                          texture.Height()) {}
+Canvas::Canvas(Texture& texture)
+    : Canvas(std::span<Texture* const>(std::array{&texture}), 0, 0, texture.Width(), texture.Height()) {}
 
 void Canvas::Clip(const ShapeField* field) {
     if (field && (field->Width() != m_width || field->Height() != m_height)) {
-        Log("Canvas::Clip: field of " + std::to_string(field->Width()) + " x " + std::to_string(field->Height()) +
-            " does not fit a canvas of " + std::to_string(m_width) + " x " + std::to_string(m_height));
+        Log("Canvas::Clip: field of " + std::to_string(field->Width()) + " x " +
+            std::to_string(field->Height()) + " does not fit a canvas of " + std::to_string(m_width) + " x " +
+            std::to_string(m_height));
         return;
     }
     m_clip = field;
-}
-
-Color Canvas::Get(int x, int y, int layer) const {
-    const uint8_t* p = Pixel(x, y, layer);
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Canvas::Disc(Vec2 centre, float radius, const Ink& ink, float feather) {
@@ -96,8 +98,10 @@ void Canvas::Ring(Vec2 centre, float radius, float width, const Ink& ink) {
 
 void Canvas::Line(Vec2 from, Vec2 to, float width, const Ink& ink) {
     const Vec2 reach{width, width};
-    const Vec2 lo{std::min(from.x, to.x), std::min(from.y, to.y)}, hi{std::max(from.x, to.x), std::max(from.y, to.y)};
-    Cover(*this, lo - reach, hi + reach, ink, 1, [&](Vec2 p) { return width / 2 - SegmentDistance(p, from, to); });
+    const Vec2 lo{std::min(from.x, to.x), std::min(from.y, to.y)},
+        hi{std::max(from.x, to.x), std::max(from.y, to.y)};
+    Cover(*this, lo - reach, hi + reach, ink, 1,
+          [&](Vec2 p) { return width / 2 - SegmentDistance(p, from, to); });
 }
 
 void Canvas::Polygon(const std::vector<Vec2>& points, const Ink& ink) { Polygon(points, ink, ink, 0); }

@@ -61,7 +61,6 @@ public:
     void Clip(const ShapeField* field);
     bool IsClippedAway(int x, int y) const { return m_clip && m_clip->Distance(x, y) <= -0.5f; }
 
-    Color Get(int x, int y, int layer = 0) const;    // straight alpha
     void Set(int x, int y, int layer, Color color);  // replaces the pixel; straight alpha
     void Blend(int x, int y, const Ink& ink, float coverage = 1);
 
@@ -74,9 +73,13 @@ public:
     void Polygon(const std::vector<Vec2>& points, const Ink& ink, const Ink& edge, float edgeWidth);
     // Text in a small pixel font ("1", "T", "G"), every font pixel a block of cell x cell.
     void Text(std::string_view text, Vec2 centre, int cell, const Ink& ink);
-    // Composites colourAt(pixel centre) over every pixel.
+    // Composites colourAt(pixel centre) over every pixel, or over those of the box [lo, hi].
     template <class ColourAt>
-    void Shade(ColourAt&& colourAt);
+    void Shade(ColourAt&& colourAt) {
+        Shade({0, 0}, {static_cast<float>(m_width), static_cast<float>(m_height)}, colourAt);
+    }
+    template <class ColourAt>
+    void Shade(Vec2 lo, Vec2 hi, ColourAt&& colourAt);
 
 private:
     uint8_t* Pixel(int x, int y, int layer) const {
@@ -87,9 +90,9 @@ private:
     int m_height = 0;
     int m_layers = 0;
     uint8_t* m_bytes[Ink::kMaxLayers] = {};
-    int m_stride = 0;                // pixels a texture row
-    int m_left = 0;                  // texture column of the canvas's x = 0
-    int m_top = 0;                   // texture byte row of the canvas's y = 0 (rows run top first)
+    int m_stride = 0;  // pixels a texture row
+    int m_left = 0;    // texture column of the canvas's x = 0
+    int m_top = 0;     // texture byte row of the canvas's y = 0 (rows run top first)
     const ShapeField* m_clip = nullptr;
 };
 
@@ -112,7 +115,14 @@ inline void Canvas::Blend(int x, int y, const Ink& ink, float coverage) {
         const float a = std::clamp(src.a * coverage, 0.0f, 1.0f);
         if (a <= 0) continue;
         uint8_t* p = Pixel(x, y, layer);
-        const float below = p[3] / 255.0f * (1 - a), out = a + below;  // straight alpha over
+        if (p[3] == 255) {  // the common case, over an opaque pixel
+            const float keep = (1 - a) * (1 / 255.0f);
+            p[0] = ToByte(src.r * a + p[0] * keep);
+            p[1] = ToByte(src.g * a + p[1] * keep);
+            p[2] = ToByte(src.b * a + p[2] * keep);
+            continue;
+        }
+        const float below = p[3] * (1 / 255.0f) * (1 - a), out = a + below;  // straight alpha over
         const float k = 1 / (255 * out);
         p[0] = ToByte((src.r * a * 255 + p[0] * below) * k);
         p[1] = ToByte((src.g * a * 255 + p[1] * below) * k);
@@ -122,9 +132,12 @@ inline void Canvas::Blend(int x, int y, const Ink& ink, float coverage) {
 }
 
 template <class ColourAt>
-void Canvas::Shade(ColourAt&& colourAt) {
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x) Blend(x, y, colourAt(Vec2(x + 0.5f, y + 0.5f)));
+void Canvas::Shade(Vec2 lo, Vec2 hi, ColourAt&& colourAt) {
+    const int x0 = std::max(0, static_cast<int>(lo.x)), y0 = std::max(0, static_cast<int>(lo.y));
+    const int x1 = std::min(m_width, static_cast<int>(hi.x) + 1),
+              y1 = std::min(m_height, static_cast<int>(hi.y) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) Blend(x, y, colourAt(Vec2(x + 0.5f, y + 0.5f)));
 }
 
 }  // namespace skew::pictures

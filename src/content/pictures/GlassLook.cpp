@@ -5,9 +5,9 @@
 #include "content/pictures/Canvas.h"
 #include "content/pictures/Looks.h"
 #include "content/pictures/Noise.h"
+#include "content/pictures/Shading.h"
 #include "content/pictures/ShapeField.h"
 #include "content/pictures/ShapeGeometry.h"
-#include "content/pictures/Shading.h"
 
 namespace skew::pictures {
 namespace {
@@ -24,20 +24,22 @@ constexpr float kCrackStep = 0.04f;  // units between the kinks of a crack
 void PaintPane(Canvas& canvas, const LookInput& in) {
     const ShapeField& field = in.field;
     const Rect b = Bounds(in.shape);
-    const float diagonal = b.width + b.height;
-    const float streaks[][2] = {{0.3f * diagonal, 5}, {0.4f * diagonal, 2}};  // position, half width in pixels
+    const float diagonal = b.width + b.height, perHeight = 1 / b.height;
+    // Where each streak lies along the diagonal, and its half width in pixels.
+    const float streaks[][2] = {{0.3f * diagonal, 5}, {0.4f * diagonal, 2}};
     for (int y = 0; y < field.Height(); ++y)
         for (int x = 0; x < field.Width(); ++x) {
             const float d = field.Distance(x, y);
             if (d <= -0.5f) continue;
             const Vec2 p = field.ToUnits(x, y);
-            Color c = WithAlpha(kGlass, kGlass.a + 0.08f * (1 - (p.y - b.y) / b.height));
+            Color c = WithAlpha(kGlass, kGlass.a + 0.08f * (1 - (p.y - b.y) * perHeight));
             const float along = (p.x - b.x) + (p.y - b.y);
             for (const auto& streak : streaks) {
                 const float across = std::abs(along - streak[0]) * kPixelsPerUnit * 0.7071f;
                 c = Mix(c, WithAlpha(kWhite, 0.75f), streak[1] + 0.5f - across);
             }
-            c = Mix(c, WithAlpha(kWhite, 0.85f), std::max(field.Facing(x, y), 0.0f) * Ramp(std::abs(d - 5.5f), 1.2f));
+            c = Mix(c, WithAlpha(kWhite, 0.85f),
+                    std::max(field.Facing(x, y), 0.0f) * Ramp(std::abs(d - 5.5f), 1.2f));
             c = Mix(c, kGlassRim, kRim + 0.5f - d);
             c.a *= field.Coverage(x, y);
             for (int layer = 0; layer < canvas.Layers(); ++layer) canvas.Set(x, y, layer, c);

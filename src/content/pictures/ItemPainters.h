@@ -23,8 +23,8 @@ void PaintCartUp(Canvas& canvas);
 void PaintCartWheel(Canvas& canvas);
 void PaintHingeGear(Canvas& canvas);
 
-// A ball of the base colour at p, lit from the top-left with a glint; alpha is its coverage.
-Color Lit(Color base, Vec2 p, Vec2 centre, float radius);
+// A ball of the base colour, lit from the top-left with a glint.
+void Ball(Canvas& canvas, Vec2 centre, float radius, Color base);
 // A round token's face: a dark rim and a face shaded from `light` at the centre to `dark`.
 void Token(Canvas& canvas, Color rim, Color light, Color dark);
 

@@ -17,11 +17,20 @@ std::shared_ptr<Texture> PaintItem(Item item) {
         void (*paint)(Canvas&);
     };
     static const Entry kItems[] = {
-        {1, 1, PaintHammer},         {1, 1, PaintEraseBomb},   {1, 1, PaintFlamePiece},
-        {1, 1, PaintGravityChangePiece}, {2, 2, PaintSaw},     {2, 2, PaintTurbine},
-        {2, 2, PaintBlackHole},      {2, 0.5f, PaintCartBody}, {1, 1, PaintCartUp},
-        {1, 1, PaintCartWheel},      {1, 1, PaintGravityBoxArea}, {0.5f, 0.5f, PaintGravityArrow},
-        {0.4f, 0.4f, PaintHingeGear}, {1, 1, PaintDropShadow},
+        {1, 1, PaintHammer},
+        {1, 1, PaintEraseBomb},
+        {1, 1, PaintFlamePiece},
+        {1, 1, PaintGravityChangePiece},
+        {2, 2, PaintSaw},
+        {2, 2, PaintTurbine},
+        {2, 2, PaintBlackHole},
+        {2, 0.5f, PaintCartBody},
+        {1, 1, PaintCartUp},
+        {1, 1, PaintCartWheel},
+        {1, 1, PaintGravityBoxArea},
+        {0.5f, 0.5f, PaintGravityArrow},
+        {0.4f, 0.4f, PaintHingeGear},
+        {1, 1, PaintDropShadow},
     };
     const int index = static_cast<int>(item);
     if (index < 0 || index >= static_cast<int>(std::size(kItems))) {
@@ -36,15 +45,18 @@ std::shared_ptr<Texture> PaintItem(Item item) {
     return texture;
 }
 
-Color Lit(Color base, Vec2 p, Vec2 centre, float radius) {
-    const Vec2 n = (p - centre) / radius;
-    const float r2 = Dot(n, n);
-    const float coverage = std::clamp(radius - (p - centre).Length() + 0.5f, 0.0f, 1.0f);
-    if (coverage <= 0) return Color{0, 0, 0, 0};
-    const float z = std::sqrt(std::max(0.0f, 1 - r2));
-    const float light = std::max(0.0f, -0.5f * n.x + 0.6f * n.y + 0.62f * z);
-    const float glint = std::pow(light, 24.0f) * 0.8f;
-    return WithAlpha(Mix(Scale(base, 0.35f + 0.8f * light), Color{1, 1, 1, 1}, glint), coverage);
+void Ball(Canvas& canvas, Vec2 centre, float radius, Color base) {
+    const Vec2 reach{radius + 1, radius + 1};
+    canvas.Shade(centre - reach, centre + reach, [&](Vec2 p) {
+        const Vec2 n = (p - centre) / radius;
+        const float coverage = std::clamp(radius - (p - centre).Length() + 0.5f, 0.0f, 1.0f);
+        if (coverage <= 0) return Color{0, 0, 0, 0};
+        const float z = std::sqrt(std::max(0.0f, 1 - Dot(n, n)));
+        const float light = std::max(0.0f, -0.5f * n.x + 0.6f * n.y + 0.62f * z);
+        const float l3 = light * light * light, l6 = l3 * l3, l12 = l6 * l6;
+        return WithAlpha(Mix(Scale(base, 0.35f + 0.8f * light), Color{1, 1, 1, 1}, 0.8f * l12 * l12),
+                         coverage);
+    });
 }
 
 void Token(Canvas& canvas, Color rim, Color light, Color dark) {
@@ -80,9 +92,10 @@ void PaintEraseBomb(Canvas& canvas) {
     const Vec2 c{47, 43};
     canvas.Disc(c + Vec2(2, -2), 38, Color{0, 0, 0, 0.35f}, 3);
     canvas.Polygon({{60, 70}, {72, 82}, {82, 72}, {70, 60}}, Color{0.45f, 0.47f, 0.5f, 1});
-    canvas.Shade([&](Vec2 p) { return Lit(Color{0.18f, 0.19f, 0.25f, 1}, p, c, 37); });
+    Ball(canvas, c, 37, Color{0.18f, 0.19f, 0.25f, 1});
     const Vec2 fuse[] = {{77, 77}, {80, 83}, {85, 86}, {88, 88}};
-    for (size_t k = 1; k < std::size(fuse); ++k) canvas.Line(fuse[k - 1], fuse[k], 3, Color{0.55f, 0.42f, 0.25f, 1});
+    for (size_t k = 1; k < std::size(fuse); ++k)
+        canvas.Line(fuse[k - 1], fuse[k], 3, Color{0.55f, 0.42f, 0.25f, 1});
     canvas.Disc({88, 88}, 6, Color{1, 0.55f, 0.1f, 0.8f}, 5);
     canvas.Disc({88, 88}, 3, Color{1, 0.95f, 0.6f, 1});
     canvas.Line({80, 92}, {95, 84}, 1.5f, Color{1, 0.9f, 0.5f, 0.9f});
@@ -126,7 +139,8 @@ void PaintFlamePiece(Canvas& canvas) {
 }
 
 void PaintGravityChangePiece(Canvas& canvas) {
-    Token(canvas, Color{0.14f, 0.12f, 0.36f, 1}, Color{0.50f, 0.45f, 0.92f, 1}, Color{0.24f, 0.20f, 0.60f, 1});
+    Token(canvas, Color{0.14f, 0.12f, 0.36f, 1}, Color{0.50f, 0.45f, 0.92f, 1},
+          Color{0.24f, 0.20f, 0.60f, 1});
     const std::vector<Vec2> arrow = DownArrowPoints({50, 18}, 62, 22, 8);
     std::vector<Vec2> shadow;
     for (Vec2 p : arrow) shadow.push_back(p + Vec2(2, -2));
@@ -135,7 +149,8 @@ void PaintGravityChangePiece(Canvas& canvas) {
 }
 
 void PaintGravityArrow(Canvas& canvas) {
-    canvas.Polygon(DownArrowPoints({25, 5}, 40, 16, 5.5f), Color{0.85f, 0.95f, 1, 1}, Color{0.1f, 0.15f, 0.3f, 1}, 2);
+    canvas.Polygon(DownArrowPoints({25, 5}, 40, 16, 5.5f), Color{0.85f, 0.95f, 1, 1},
+                   Color{0.1f, 0.15f, 0.3f, 1}, 2);
 }
 
 // Streaks along +x, bright at their heads and fading behind, over a translucent field.
@@ -145,9 +160,10 @@ void PaintGravityBoxArea(Canvas& canvas) {
         const int row = std::clamp(static_cast<int>(p.y / (h / 5)), 0, 4);
         const float y = (row + 0.5f) * h / 5, dy = std::abs(p.y - y);
         const float along = std::fmod(p.x + (row % 2) * w / 4, w / 2) / (w / 2);  // two streaks a row
-        const float head = (0.8f - along) * w / 2;                                 // pixels behind the head
+        const float head = (0.8f - along) * w / 2;                                // pixels behind the head
         float streak = along < 0.8f ? std::clamp(1.6f - dy, 0.0f, 1.0f) * along / 0.8f : 0;
-        if (head >= 0 && head < 7) streak = std::max(streak, std::clamp(1.5f - std::abs(dy - head * 0.9f), 0.0f, 1.0f));
+        if (head >= 0 && head < 7)
+            streak = std::max(streak, std::clamp(1.5f - std::abs(dy - head * 0.9f), 0.0f, 1.0f));
         return Mix(Color{0.55f, 0.72f, 1, 0.22f}, Color{0.85f, 0.95f, 1, 0.75f}, streak);
     });
     const Vec2 corners[] = {{1.5f, 1.5f}, {w - 1.5f, 1.5f}, {w - 1.5f, h - 1.5f}, {1.5f, h - 1.5f}};

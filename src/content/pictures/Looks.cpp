@@ -14,7 +14,8 @@ constexpr float kBevelWidth = 9;  // pixels inside the rim over which an edge ca
 
 }  // namespace
 
-void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look look, std::span<const Game> games) {
+void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look look,
+               std::span<const Game> games) {
     if (canvas.Width() != field.Width() || canvas.Height() != field.Height() || games.empty() ||
         static_cast<int>(games.size()) != canvas.Layers()) {
         Log("PaintLook: the canvas does not fit the shape field and the games");
@@ -26,13 +27,27 @@ void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look
         case Look::Bricks:
         case Look::Gravity:
         case Look::Hinged:
-        case Look::Bonus: PaintBrickLook(canvas, in, look); return;
-        case Look::Helium: PaintHeliumLook(canvas, in); return;
-        case Look::Heavy: PaintIronLook(canvas, in); return;
-        case Look::Metal: PaintSteelLook(canvas, in); return;
-        case Look::Glass: PaintGlassLook(canvas, in, 0); return;
-        case Look::GlassCrack1: PaintGlassLook(canvas, in, 1); return;
-        case Look::GlassCrack2: PaintGlassLook(canvas, in, 2); return;
+        case Look::Bonus:
+            PaintBrickLook(canvas, in, look);
+            return;
+        case Look::Helium:
+            PaintHeliumLook(canvas, in);
+            return;
+        case Look::Heavy:
+            PaintIronLook(canvas, in);
+            return;
+        case Look::Metal:
+            PaintSteelLook(canvas, in);
+            return;
+        case Look::Glass:
+            PaintGlassLook(canvas, in, 0);
+            return;
+        case Look::GlassCrack1:
+            PaintGlassLook(canvas, in, 1);
+            return;
+        case Look::GlassCrack2:
+            PaintGlassLook(canvas, in, 2);
+            return;
     }
     Log("PaintLook: INVALID Look = " + std::to_string(static_cast<int>(look)));
 }
@@ -42,7 +57,8 @@ EdgeShading ShadeEdge(float distance, float facing, float rimWidth, float bevel)
             std::clamp(rimWidth + 0.5f - distance, 0.0f, 1.0f)};
 }
 
-GridAxis MeasureAxis(const BrickGrid& grid, Axis axis, const ShapeField& field, float mortar, float rampWidth) {
+GridAxis MeasureAxis(const BrickGrid& grid, Axis axis, const ShapeField& field, float mortar,
+                     float rampWidth) {
     const bool x = axis == Axis::X;
     const int pixels = x ? field.Width() : field.Height(), bricks = x ? grid.columns : grid.rows;
     const float origin = x ? grid.origin.x : grid.origin.y, cell = x ? grid.cell.x : grid.cell.y;

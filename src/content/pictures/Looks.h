@@ -15,7 +15,8 @@ namespace skew::pictures {
 struct Palette;
 
 // Picks the painter for the look; canvas layer i gets the colours of games[i].
-void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look look, std::span<const Game> games);
+void PaintLook(Canvas& canvas, const Shape& shape, const ShapeField& field, Look look,
+               std::span<const Game> games);
 
 struct LookInput {
     const Shape& shape;
@@ -34,8 +35,8 @@ struct LookInput {
 
 void PaintBrickLook(Canvas& canvas, const LookInput& in, Look look);  // Bricks, Gravity, Hinged, Bonus
 void PaintHeliumLook(Canvas& canvas, const LookInput& in);
-void PaintIronLook(Canvas& canvas, const LookInput& in);   // Heavy
-void PaintSteelLook(Canvas& canvas, const LookInput& in);  // Metal
+void PaintIronLook(Canvas& canvas, const LookInput& in);               // Heavy
+void PaintSteelLook(Canvas& canvas, const LookInput& in);              // Metal
 void PaintGlassLook(Canvas& canvas, const LookInput& in, int cracks);  // 0, 1 or 2 crack phases
 
 // What every look does at its edge: a rim of `rimWidth` pixels in the rim colour, and a bevel
@@ -60,6 +61,7 @@ struct GridAxis {
     std::vector<float> high;   // the same at its upper side (right or top)
 };
 enum class Axis { X, Y };
-GridAxis MeasureAxis(const BrickGrid& grid, Axis axis, const ShapeField& field, float mortar, float rampWidth);
+GridAxis MeasureAxis(const BrickGrid& grid, Axis axis, const ShapeField& field, float mortar,
+                     float rampWidth);
 
 }  // namespace skew::pictures

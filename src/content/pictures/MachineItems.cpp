@@ -7,8 +7,8 @@
 #include "content/pictures/Looks.h"
 #include "content/pictures/Marks.h"
 #include "content/pictures/Noise.h"
-#include "content/pictures/ShapeField.h"
 #include "content/pictures/Shading.h"
+#include "content/pictures/ShapeField.h"
 
 namespace skew::pictures {
 namespace {
@@ -25,7 +25,8 @@ Vec2 Polar(Vec2 centre, float radius, float angle) {
 
 // A box of steel plate painted by the metal look, so carts match the motor pieces.
 void SteelPlate(Canvas& canvas) {
-    const float hx = canvas.Width() / 2.0f / kPixelsPerUnit - 0.02f, hy = canvas.Height() / 2.0f / kPixelsPerUnit - 0.02f;
+    const float hx = canvas.Width() / 2.0f / kPixelsPerUnit - 0.02f,
+                hy = canvas.Height() / 2.0f / kPixelsPerUnit - 0.02f;
     const Shape plate{{{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}}};
     const ShapeField field(plate);
     const Game games[] = {Game::Skewpoise1};
@@ -47,7 +48,10 @@ void PaintSaw(Canvas& canvas) {
         const Vec2 off = p - c;
         const float r = off.Length();
         const float rings = 0.92f + 0.1f * Hash01(static_cast<int>(r / 2.5f), 0, 17u);
-        const float sheen = 0.12f * std::cos(2 * std::atan2(off.y, off.x) - 0.8f);
+        // A sheen twice around the disc: cos(2 angle - 0.8) from the offset itself.
+        const float r2 = std::max(Dot(off, off), 1.0f);
+        const float sheen =
+            0.12f * ((off.x * off.x - off.y * off.y) * 0.697f + 2 * off.x * off.y * 0.717f) / r2;
         return WithAlpha(Scale(kSteel, rings + sheen), std::clamp(80 - r + 0.5f, 0.0f, 1.0f));
     });
     canvas.Ring(c, 80, 1.5f, kDarkSteel);
@@ -60,7 +64,7 @@ void PaintSaw(Canvas& canvas) {
 void PaintTurbine(Canvas& canvas) {
     const Vec2 c = Middle(canvas);
     canvas.Disc(c, 97, kEdge);
-    canvas.Shade([&](Vec2 p) { return Lit(kSteel, p, c, 93); });
+    Ball(canvas, c, 93, kSteel);
     canvas.Disc(c, 85, Color{0.1f, 0.11f, 0.14f, 1});
     for (int blade = 0; blade < 6; ++blade) {
         const float base = blade * 2 * kPi / 6;
@@ -74,7 +78,7 @@ void PaintTurbine(Canvas& canvas) {
         canvas.Polygon(leading, Color{0.74f, 0.77f, 0.82f, 1}, kEdge, 1.5f);
         canvas.Line(Polar(c, 24, base + 0.26f), Polar(c, 78, base + 0.6f + 0.29f), 2, Color{1, 1, 1, 0.5f});
     }
-    canvas.Shade([&](Vec2 p) { return Lit(Color{0.5f, 0.53f, 0.58f, 1}, p, c, 24); });
+    Ball(canvas, c, 24, Color{0.5f, 0.53f, 0.58f, 1});
     canvas.Disc(c, 7, kEdge);
 }
 
@@ -86,13 +90,14 @@ void PaintBlackHole(Canvas& canvas) {
         const Vec2 off = p - c;
         const float r = off.Length() / rim;
         if (r >= 1) return Color{0, 0, 0, 0};
-        const float swirl = 0.5f + 0.5f * std::cos(3 * std::atan2(off.y, off.x) + 11 * r);
-        const float ring = std::exp(-(r - 0.32f) * (r - 0.32f) / 0.012f);
-        Color colour = Mix(Color{0.30f, 0.08f, 0.50f, 1}, Color{0.35f, 0.55f, 1, 1}, swirl * (1 - r));
-        colour = Mix(colour, Color{1, 0.95f, 1, 1}, ring * (0.4f + 0.6f * swirl));
-        colour = Mix(colour, Color{0, 0, 0, 1}, (0.27f - r) / 0.04f);
+        const float wave = 0.5f + 0.5f * std::cos(3 * std::atan2(off.y, off.x) + 12 * r);
+        const float arm = wave * wave * wave;  // narrow bright arms winding inwards
+        const float ring = std::exp(-(r - 0.32f) * (r - 0.32f) / 0.01f);
+        Color colour = Mix({0.20f, 0.05f, 0.35f, 1}, {0.45f, 0.55f, 1, 1}, arm * (1.2f - r));
+        colour = Mix(colour, {1, 0.92f, 1, 1}, ring * (0.5f + 0.5f * arm));
+        colour = Mix(colour, {0, 0, 0, 1}, (0.27f - r) / 0.04f);
         const float alpha = std::max(std::clamp((0.27f - r) / 0.04f, 0.0f, 1.0f),
-                                     std::clamp((1 - r) / 0.35f, 0.0f, 1.0f) * (0.55f + 0.45f * swirl));
+                                     std::clamp((1 - r) / 0.3f, 0.0f, 1.0f) * (0.35f + 0.65f * arm));
         return WithAlpha(colour, alpha);
     });
 }
@@ -116,9 +121,9 @@ void PaintCartWheel(Canvas& canvas) {
     canvas.Disc(c, 47, Color{0.13f, 0.13f, 0.14f, 1});
     for (int k = 0; k < 16; ++k) canvas.Disc(Polar(c, 44, k * kPi / 8), 2.5f, Color{0.24f, 0.24f, 0.26f, 1});
     canvas.Ring(c, 38, 1.5f, Color{0.3f, 0.3f, 0.32f, 1});
-    canvas.Shade([&](Vec2 p) { return Lit(kSteel, p, c, 32); });
+    Ball(canvas, c, 32, kSteel);
     for (int k = 0; k < 5; ++k) canvas.Line(c, Polar(c, 29, kPi / 2 + k * 2 * kPi / 5), 5, kDarkSteel);
-    canvas.Shade([&](Vec2 p) { return Lit(Color{0.55f, 0.58f, 0.62f, 1}, p, c, 10); });
+    Ball(canvas, c, 10, Color{0.55f, 0.58f, 0.62f, 1});
     canvas.Disc(c, 3.5f, kEdge);
 }
 

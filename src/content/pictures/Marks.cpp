@@ -10,8 +10,8 @@ namespace skew::pictures {
 void Rivet(Canvas& canvas, Vec2 centre, float radius, const Ink& plate) {
     canvas.Disc(centre + Vec2(0.35f, -0.35f) * radius, radius * 1.15f, Color{0, 0, 0, 0.55f});
     canvas.Disc(centre, radius, plate.Map([](Color c) { return Mix(Scale(c, 1.6f), {1, 1, 1, 1}, 0.15f); }));
-    canvas.Disc(centre + Vec2(0.2f, -0.2f) * radius, radius * 0.75f, plate.Map([](Color c) { return Scale(c, 1.1f); }),
-                2);
+    canvas.Disc(centre + Vec2(0.2f, -0.2f) * radius, radius * 0.75f,
+                plate.Map([](Color c) { return Scale(c, 1.1f); }), 2);
     canvas.Disc(centre + Vec2(-0.3f, 0.3f) * radius, radius * 0.4f, Color{1, 1, 1, 0.75f}, 1.5f);
 }
 
@@ -39,9 +39,9 @@ std::vector<Vec2> StarPoints(Vec2 centre, float outer, float inner) {
 }
 
 std::vector<Vec2> ChevronPoints(Vec2 tip, float halfWidth, float height, float thickness) {
-    return {tip + Vec2(-halfWidth, height), tip, tip + Vec2(halfWidth, height),
-            tip + Vec2(halfWidth, height + thickness), tip + Vec2(0, thickness),
-            tip + Vec2(-halfWidth, height + thickness)};
+    return {tip + Vec2(-halfWidth, height), tip,
+            tip + Vec2(halfWidth, height),  tip + Vec2(halfWidth, height + thickness),
+            tip + Vec2(0, thickness),       tip + Vec2(-halfWidth, height + thickness)};
 }
 
 std::vector<Vec2> GearPoints(Vec2 centre, float inner, float outer, int teeth) {

@@ -20,7 +20,8 @@ constexpr Color kSteelRim{0.20f, 0.22f, 0.25f, 1};
 void PaintIronPlates(Canvas& canvas, const LookInput& in, const BrickGrid& grid) {
     const ShapeField& field = in.field;
     const TilingNoise mottle(8, 3, in.seed);
-    const GridAxis across = MeasureAxis(grid, Axis::X, field, 1, 3), up = MeasureAxis(grid, Axis::Y, field, 1, 3);
+    const GridAxis across = MeasureAxis(grid, Axis::X, field, 1, 3),
+                   up = MeasureAxis(grid, Axis::Y, field, 1, 3);
     for (int y = 0; y < field.Height(); ++y)
         for (int x = 0; x < field.Width(); ++x) {
             const float d = field.Distance(x, y);
@@ -29,8 +30,13 @@ void PaintIronPlates(Canvas& canvas, const LookInput& in, const BrickGrid& grid)
             const float bevel = across.low[x] - across.high[x] + up.high[y] - up.low[y];
             const float tone = 0.8f + 0.35f * mottle.At(p.x * 4, p.y * 4) +
                                0.1f * Hash01(across.brick[x], up.brick[y], in.seed) + 0.25f * bevel +
-                               0.05f * (Hash01(x, y, in.seed) - 0.5f);
+                               0.05f * Grain(x, y, in.seed);
             const float groove = 0.5f - std::min(across.joint[x], up.joint[y]);
+            if (groove <= 0 && d >= ShapeField::kBand) {  // most pixels: on a plate, away from the edge
+                for (int layer = 0; layer < in.layers; ++layer)
+                    canvas.Set(x, y, layer, Scale(in.PaletteOf(layer).iron, tone));
+                continue;
+            }
             const EdgeShading edge = ShadeEdge(d, field.Facing(x, y), 3, 0.45f);
             const float coverage = field.Coverage(x, y);
             for (int layer = 0; layer < in.layers; ++layer) {
@@ -50,14 +56,17 @@ void PaintBrushedSteel(Canvas& canvas, const LookInput& in) {
             const float d = field.Distance(x, y);
             if (d <= -0.5f) continue;
             const Vec2 p = field.ToUnits(x, y);
-            const float tone = 0.86f + 0.2f * streaks.At(p.x * 0.5f, p.y * 14) + 0.1f * std::sin((p.x + p.y) * 2.5f) +
-                               0.04f * (Hash01(x / 6, y, in.seed) - 0.5f);
-            const Color c = ShadeEdge(d, field.Facing(x, y), 2.5f, 0.4f).Apply(Scale(kSteel, tone), kSteelRim);
-            for (int layer = 0; layer < in.layers; ++layer) canvas.Set(x, y, layer, WithAlpha(c, field.Coverage(x, y)));
+            const float tone = 0.86f + 0.2f * streaks.At(p.x * 0.5f, p.y * 14) +
+                               0.2f * Wave((p.x + p.y) * 0.4f) + 0.04f * Grain(x / 6, y, in.seed);
+            const Color c =
+                ShadeEdge(d, field.Facing(x, y), 2.5f, 0.4f).Apply(Scale(kSteel, tone), kSteelRim);
+            for (int layer = 0; layer < in.layers; ++layer)
+                canvas.Set(x, y, layer, WithAlpha(c, field.Coverage(x, y)));
         }
 }
 
-void PaintRivets(Canvas& canvas, const LookInput& in, float inset, float spacing, float radius, const Ink& plate) {
+void PaintRivets(Canvas& canvas, const LookInput& in, float inset, float spacing, float radius,
+                 const Ink& plate) {
     for (Vec2 at : EdgePoints(in.shape, inset, spacing)) Rivet(canvas, in.field.ToPixels(at), radius, plate);
 }
 

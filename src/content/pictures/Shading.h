@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Math.h"
 
@@ -15,11 +16,23 @@ inline Color Mix(Color a, Color b, float t) {
 inline Color Scale(Color color, float k) { return {color.r * k, color.g * k, color.b * k, color.a}; }
 inline Color WithAlpha(Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
 
-// 1 at distance 0 falling to 0 at `width`.
-inline float Ramp(float distance, float width) { return std::clamp(1 - distance / width, 0.0f, 1.0f); }
+// std::floor is a library call on the baseline x86-64 instruction set; this is two instructions.
+inline int FloorToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i - (v < static_cast<float>(i));
+}
+
+// A smooth wave between 0 and 1 with a period of 1, cheaper than a sine.
+inline float Wave(float t) {
+    const float triangle = std::abs(2 * (t - FloorToInt(t)) - 1);
+    return triangle * triangle * (3 - 2 * triangle);
+}
+
+// 1 at distance 0 falling to 0 at `width`. A multiplication, so a constant width folds away.
+inline float Ramp(float distance, float width) { return std::clamp(1 - distance * (1 / width), 0.0f, 1.0f); }
 // 0 up to `from`, 1 from `to`, smooth between.
 inline float Smoothstep(float from, float to, float x) {
-    const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+    const float t = std::clamp((x - from) * (1 / (to - from)), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
 }
 

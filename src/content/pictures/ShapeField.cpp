@@ -56,8 +56,8 @@ void ShapeField::MeasureCircle(float radius) {
 
 // Distances only matter within the band, so each edge visits the pixels of its own strip;
 // inside or outside comes from the crossings of each pixel row.
-void MeasurePolygon(const std::vector<Vec2>& points, int width, int height, float band, std::vector<float>& distance,
-                    std::vector<float>* facing) {
+void MeasurePolygon(const std::vector<Vec2>& points, int width, int height, float band,
+                    std::vector<float>& distance, std::vector<float>* facing) {
     const size_t count = static_cast<size_t>(width) * height;
     distance.assign(count, band);
     if (facing) facing->assign(count, 0);
@@ -83,7 +83,8 @@ void MeasurePolygon(const std::vector<Vec2>& points, int width, int height, floa
                 if (d2 >= distance[k] * distance[k]) continue;
                 const float d = std::sqrt(d2);
                 distance[k] = d;
-                if (facing) (*facing)[k] = d > 1e-4f ? Dot(off, kLight) / d : 0;  // outward for a pixel outside
+                if (facing)
+                    (*facing)[k] = d > 1e-4f ? Dot(off, kLight) / d : 0;  // outward for a pixel outside
             }
     }
     std::vector<float> crossings;
@@ -102,7 +103,9 @@ void MeasurePolygon(const std::vector<Vec2>& points, int width, int height, floa
             const int to = std::min(width, static_cast<int>(std::ceil(crossings[k + 1] - 0.5f)));
             for (int x = from; x < to; ++x) {
                 row[x] = -row[x];
-                if (facing) (*facing)[static_cast<size_t>(y) * width + x] *= -1;  // inside, outward points at the edge
+                if (facing)
+                    (*facing)[static_cast<size_t>(y) * width + x] *=
+                        -1;  // inside, outward points at the edge
             }
         }
     }

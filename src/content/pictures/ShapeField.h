@@ -35,7 +35,7 @@ public:
     float Coverage(int x, int y) const { return std::clamp(Distance(x, y) + 0.5f, 0.0f, 1.0f); }
 
     Vec2 ToPixels(Vec2 units) const { return m_origin + units * kPixelsPerUnit; }
-    Vec2 ToUnits(int x, int y) const { return (Vec2(x + 0.5f, y + 0.5f) - m_origin) / kPixelsPerUnit; }
+    Vec2 ToUnits(int x, int y) const { return (Vec2(x + 0.5f, y + 0.5f) - m_origin) * (1 / kPixelsPerUnit); }
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_width + x; }
@@ -52,7 +52,7 @@ private:
 // grid of pixel centres: distances positive inside and clamped to the band, and when facing is
 // given, which way the nearest edge faces the top-left light. Only each edge's own strip of
 // pixels is visited, so a large polygon costs little more than its area.
-void MeasurePolygon(const std::vector<Vec2>& points, int width, int height, float band, std::vector<float>& distance,
-                    std::vector<float>* facing);
+void MeasurePolygon(const std::vector<Vec2>& points, int width, int height, float band,
+                    std::vector<float>& distance, std::vector<float>* facing);
 
 }  // namespace skew::pictures

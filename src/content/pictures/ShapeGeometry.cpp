@@ -15,7 +15,8 @@ bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 float SignedArea(const std::vector<Vec2>& outline) {
     float area = 0;
-    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) area += Cross(outline[j], outline[i]);
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        area += Cross(outline[j], outline[i]);
     return area / 2;
 }
 
@@ -27,13 +28,28 @@ float SegmentDistance2(Vec2 p, Vec2 a, Vec2 b) {
     return Dot(off, off);
 }
 
+// Distance to the polygon's edge, positive inside (even-odd).
+float PolygonDistance(const std::vector<Vec2>& polygon, Vec2 p) {
+    if (polygon.size() < 3) return -1e9f;
+    float nearest2 = 1e18f;
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Vec2 a = polygon[i], b = polygon[j];
+        if ((a.y <= p.y) != (b.y <= p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+        nearest2 = std::min(nearest2, SegmentDistance2(p, a, b));
+    }
+    return inside ? std::sqrt(nearest2) : -std::sqrt(nearest2);
+}
+
 int BricksAcross(float length) { return std::max(1, static_cast<int>(std::lround(length / kBrick))); }
 
 }  // namespace
 
 std::string ShapeProblem(const Shape& shape) {
     if (shape.radius > 0) {
-        if (!std::isfinite(shape.radius) || shape.radius > kMaxHalfExtent) return "circle radius out of range";
+        if (!std::isfinite(shape.radius) || shape.radius > kMaxHalfExtent)
+            return "circle radius out of range";
         return {};
     }
     if (shape.outline.size() < 3) return "shape has neither a radius nor an outline of three points";
@@ -61,19 +77,7 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) { return std::sqrt(SegmentDistance
 
 float SignedDistance(const Shape& shape, Vec2 p) {
     if (shape.radius > 0) return shape.radius - p.Length();
-    return SignedDistance(shape.outline, p);
-}
-
-float SignedDistance(const std::vector<Vec2>& polygon, Vec2 p) {
-    if (polygon.size() < 3) return -1e9f;
-    float nearest2 = 1e18f;
-    bool inside = false;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Vec2 a = polygon[i], b = polygon[j];
-        if ((a.y <= p.y) != (b.y <= p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-        nearest2 = std::min(nearest2, SegmentDistance2(p, a, b));
-    }
-    return inside ? std::sqrt(nearest2) : -std::sqrt(nearest2);
+    return PolygonDistance(shape.outline, p);
 }
 
 BrickGrid BrickGridOf(const Shape& shape) {
@@ -115,7 +119,8 @@ std::vector<Vec2> EdgePoints(const Shape& shape, float inset, float spacing) {
         }
     } else if (shape.outline.size() >= 3) {
         const std::vector<Vec2>& outline = shape.outline;
-        const float turn = SignedArea(outline) > 0 ? 1.0f : -1.0f;  // inward is to the left when anticlockwise
+        const float turn =
+            SignedArea(outline) > 0 ? 1.0f : -1.0f;  // inward is to the left when anticlockwise
         for (size_t i = 0; i < outline.size(); ++i) {
             const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
             const float length = (b - a).Length();
@@ -142,7 +147,8 @@ std::vector<Vec2> EdgePoints(const Shape& shape, float inset, float spacing) {
 uint32_t ShapeSeed(const Shape& shape) {
     uint32_t seed = Hash(static_cast<uint32_t>(std::lround(shape.radius * 1000)));
     for (Vec2 v : shape.outline)
-        seed = Hash(seed, static_cast<uint32_t>(std::lround(v.x * 1000)), static_cast<uint32_t>(std::lround(v.y * 1000)));
+        seed = Hash(seed, static_cast<uint32_t>(std::lround(v.x * 1000)),
+                    static_cast<uint32_t>(std::lround(v.y * 1000)));
     return seed;
 }
 

@@ -15,7 +15,6 @@ Rect Bounds(const Shape& shape);
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b);
 // Distance from p to the shape's edge, positive inside (even-odd for outlines).
 float SignedDistance(const Shape& shape, Vec2 p);
-float SignedDistance(const std::vector<Vec2>& polygon, Vec2 p);
 // A point well inside, for the stamps: the deepest of the bounds' centre and the brick centres.
 Vec2 DeepestPoint(const Shape& shape);
 // Points set in from the edge by `inset`, about `spacing` apart, none closer to the edge or to
