@@ -32,5 +32,24 @@ TEST(WindowRunTest, SampleSceneRunsInARealWindowAndScreenshotsIt) {
     EXPECT_GT(white.b, 0.9f);
 }
 
+// The game itself in a real window: the second game's level 13, its plank and circle resting on
+// a sandstone box in the middle of the screen under a plain sky.
+TEST(WindowRunTest, GameLevelRunsInARealWindow) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display";
+    const std::string picture = ::testing::TempDir() + "window-level.png";
+    std::filesystem::remove(picture);
+    const std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + std::string(SKEW_BINARY) +
+                                " --game 2 --level 12 --frames 30 --data-dir " + ::testing::TempDir() +
+                                " --screenshot " + picture + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto shot = Texture::Load(picture);
+    ASSERT_TRUE(shot);
+    const Color box = shot->GetPixel(shot->Width() / 2, shot->Height() / 2);
+    const Color sky = shot->GetPixel(4, shot->Height() - 4);
+    EXPECT_GT(box.r, box.b + 0.2f) << "sandstone";
+    EXPECT_GT(sky.b, sky.r + 0.2f) << "sky";
+}
+
 }  // namespace
 }  // namespace skew
