@@ -29,9 +29,15 @@ void LevelManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }
 
+namespace {
+// Header and the two markers: well formed in every dialect, and no body.
+constexpr const char* kEmptyLevel = "20 0 0 1001 0 1000 1.5";
+}  // namespace
+
 void LevelManager::LoadLevel(Game game, int level) {
+    // A level outside the catalogue has already been reported by the lookup; it plays empty.
     const char* text = LevelDataManager::GetLevelData(game, level);
-    LoadLevelText(game, level, text ? text : "");
+    LoadLevelText(game, level, text ? text : kEmptyLevel);
 }
 
 void LevelManager::LoadLevelText(Game game, int level, const std::string& levelText) {

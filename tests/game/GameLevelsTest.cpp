@@ -7,6 +7,9 @@
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace skew::test {
 namespace {
@@ -56,6 +59,40 @@ TEST_F(GameSceneTest, EveryCatalogueLevelBuildsWithItsShapesApartInTheContainer)
                         << waiting[i]->Name() << " and " << waiting[j]->Name();
         }
     }
+}
+
+// Loading sets the registry up for the game: waiting shapes frozen and worth 1, starting blocks
+// worth 2, the game's bricks and background material. Past the catalogue a level plays empty.
+TEST_F(GameSceneTest, LoadingALevelSetsTheRegistryUpForItsGame) {
+    Load({Game::Skewpoise2, 12});
+    const BlockStorage& storage = *BlockStorage::GetInstance();
+    for (GameObject* block : Blocks()) {
+        SCOPED_TRACE(block->Name());
+        const bool waiting = block->Position().y > BlockStorage::kShapeContainerY;
+        EXPECT_EQ(block->GetComponent<b2Body>()->points, waiting ? 1 : 2);
+        EXPECT_EQ(block->GetComponent<Block>()->CanBePickedUp(), waiting);
+        if (auto* sprite = block->FindChild("New Sprite")) {
+            const auto& texture = sprite->GetComponent<SpriteRenderer>()->GetSprite()->GetTexture();
+            EXPECT_NE(std::find(storage.m_brickTexturesSkewpoise2.begin(), storage.m_brickTexturesSkewpoise2.end(), texture),
+                      storage.m_brickTexturesSkewpoise2.end())
+                << "second-game bricks";
+        }
+    }
+    for (GameObject* box : BlocksWithId(28))
+        EXPECT_EQ(box->GetComponent<MeshRenderer>()->SharedMaterial(), storage.m_bgMaterial4);
+
+    // One past the last level repeats the first, behind the first game's last button.
+    LevelManager::GetInstance()->LoadLevel(Game::Skewpoise1, 60);
+    const size_t repeated = Blocks().size();
+    for (GameObject* box : BlocksWithId(28))
+        EXPECT_EQ(box->GetComponent<MeshRenderer>()->SharedMaterial(), storage.m_bgMaterial2);
+    LevelManager::GetInstance()->LoadLevel(Game::Skewpoise1, 0);
+    EXPECT_EQ(Blocks().size(), repeated);
+
+    LogCapture log;
+    LevelManager::GetInstance()->LoadLevel(Game::Skewpoise1, 63);
+    EXPECT_TRUE(Blocks().empty());
+    EXPECT_EQ(log.Lines().size(), 1u) << "the lookup's own line, nothing from the empty level";
 }
 
 // Every id of the body catalogue is created from its template without a complaint, and the
