@@ -12,6 +12,7 @@ public:
     Ref<RigidBody> m_physicsBody;
 
     void OnStart() override;
+    void OnPhysicsStep() override;
 };
 
 }  // namespace skew

@@ -115,6 +115,29 @@ TEST_F(GameSceneTest, EveryBodyIdIsCreatedFromItsTemplate) {
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
+// Left alone in the air, each kind moves as its material says: bricks fall, helium rises, a G
+// block falls towards its own bottom whichever way that points.
+TEST_F(GameSceneTest, KindsMoveAsTheirMaterialSays) {
+    Load({Game::Skewpoise1, 0, std::string("20 0 0 1001 0 1000 1.5")});
+    const struct {
+        int id;
+        double angle;
+        Vec2 direction;
+    } cases[] = {
+        {1, 0, {0, -1}}, {54, 0, {0, 1}}, {67, 0, {0, -1}}, {67, 180, {0, 1}}, {67, 90, {1, 0}}, {67, -90, {-1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("id " + std::to_string(c.id) + " at " + std::to_string(c.angle));
+        LevelManager::GetInstance()->LoadLevelText(Game::Skewpoise1, 0, "20 0 0 1001 0 1000 1.5");
+        b2Body* body = LevelManager::GetInstance()->GetLevelLoader()->CloneBody(c.id, 0, c.angle, 0, 0, 0, 0);
+        ASSERT_TRUE(body);
+        Frames(20);
+        const Vec2 moved = body->Object().Position().XY();
+        EXPECT_GT(moved.x * c.direction.x + moved.y * c.direction.y, 0.1f) << moved.x << ", " << moved.y;
+        EXPECT_LT(std::abs(moved.x * c.direction.y - moved.y * c.direction.x), 0.02f) << "straight along it";
+    }
+}
+
 // Level 7 of the first game: two Longs stand on end, one on the other, on a thin post, and a
 // small background box floats just above them.
 TEST_F(GameSceneTest, QuotedFirstGameLevelStandsAsDrawn) {
