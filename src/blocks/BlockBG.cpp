@@ -163,6 +163,8 @@ void BlockBG::Retexture() {
     block.SetPosition(position);
 }
 
+void BlockBG::OnDestroy() { Quit(); }
+
 void BlockBG::Quit() {
     if (m_dropShadow) GetScene().Destroy(*m_dropShadow);
 }

@@ -29,6 +29,8 @@ public:
 
     void ApplyTemplateFields(const TemplateFields& fields) override;
     void OnStart() override;
+    // A block cleared with its level goes without vanishing: its shadow must not stay behind.
+    void OnDestroy() override;
 };
 
 }  // namespace skew

@@ -63,10 +63,12 @@ void BuildGameScene(Scene& scene, const GameStart& start) {
 
     scene.CreateObject("Level Data Manager").AddComponent<LevelDataManager>();
     scene.CreateObject("Settings Manager").AddComponent<SettingsManager>();
+    // Blocks look these up by name when they first become active; placed before the registry,
+    // a search by name finds them without walking through every block of the level.
+    AddSharedParticles(scene);
+    scene.CreateObject("Drop Shadow Root");
     auto& storage = scene.CreateObject("Block Storage").AddComponent<BlockStorage>();
     FillBlockStorage(storage);
-    scene.CreateObject("Drop Shadow Root");
-    AddSharedParticles(scene);
 
     auto& levelManager = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
     levelManager.m_game = start.game;

@@ -125,6 +125,16 @@ TEST_F(BlockBGTest, DropShadowMovesOutFollowsAndLeavesWithTheBlock) {
     box.GetComponent<Block>()->Vanish(false, false, false);
     engine.RunFrame(1.0f / 60);
     EXPECT_FALSE(shadowRef) << "a vanished block takes its shadow with it";
+
+    // A block cleared with its level does not vanish, yet its shadow goes too.
+    GameObject& cleared = MakeBackground(28, {0, 0}, false);
+    engine.RunFrame(1.0f / 60);
+    Ref<GameObject> clearedShadow = cleared.GetComponent<BlockBG>()->m_dropShadow;
+    ASSERT_TRUE(clearedShadow);
+    scene.DestroyImmediate(cleared);
+    engine.RunFrame(1.0f / 60);
+    EXPECT_FALSE(clearedShadow);
+    EXPECT_EQ(shadowRoot.ChildCount(), 0u);
 }
 
 TEST_F(BlockBGTest, DepthOffsetRunsInACycleOfAboutAHundredBlocks) {
