@@ -12,7 +12,7 @@
 #include "blocks/BlockWood.h"
 #include "blocks/DropShadow.h"
 #include "blocks/HingeGear.h"
-#include "blocks/SpecialItem.h"
+#include "blocks/ItemPiece.h"
 #include "blocks/Twinkler.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"

@@ -1,4 +1,4 @@
-#include "blocks/SpecialItem.h"
+#include "blocks/ItemPiece.h"
 
 #include "platform/Template.h"
 
