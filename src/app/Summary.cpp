@@ -1,11 +1,11 @@
 #include "app/Summary.h"
 
-#include <charconv>
 #include <string>
 
 #include "catalogue/LevelDataManager.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
+#include "platform/Json.h"
 #include "platform/physics/RigidBody.h"
 #include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
@@ -13,22 +13,18 @@
 namespace skew {
 namespace {
 
-// Shortest text that reads back as the same float, '.' whatever the locale.
-std::string Number(float value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
+// A real number that reads as one: 0 is written 0.0, as the summary's other reals are.
+std::string Real(float value) {
+    std::string text;
+    AppendJsonNumber(text, value);
     if (text.find_first_of(".en") == std::string::npos) text += ".0";
     return text;
 }
 
 std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
+    std::string quoted;
+    AppendJsonString(quoted, text);
+    return quoted;
 }
 
 const char* BodyTypeName(const GameObject& block) {
@@ -46,8 +42,8 @@ void AppendBlock(std::ostream& json, const GameObject& block) {
     const auto* record = block.GetComponent<b2Body>();
     const Vec3 position = block.Position();
     json << "{\"name\":" << Quoted(block.Name()) << ",\"id\":" << (record ? record->iD : -1)
-         << ",\"x\":" << Number(position.x) << ",\"y\":" << Number(position.y)
-         << ",\"angle\":" << Number(block.Rotation()) << ",\"points\":" << (record ? record->points : 0)
+         << ",\"x\":" << Real(position.x) << ",\"y\":" << Real(position.y)
+         << ",\"angle\":" << Real(block.Rotation()) << ",\"points\":" << (record ? record->points : 0)
          << ",\"bodyType\":\"" << BodyTypeName(block) << "\"}";
 }
 
