@@ -36,6 +36,14 @@ private:
     HttpClient& m_client;
 };
 
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream content;
+    if (!file || !(content << file.rdbuf())) return false;
+    text = content.str();
+    return true;
+}
+
 size_t CountObjects(const GameObject& object) {
     size_t count = 1;
     for (size_t i = 0; i < object.ChildCount(); ++i) count += CountObjects(*object.Child(i));
@@ -112,13 +120,11 @@ bool Application::ReadGameStart(GameStart& start, std::string& error) const {
         return false;
     }
     if (m_options.levelFile.empty()) return true;
-    std::ifstream file(m_options.levelFile, std::ios::binary);
-    std::stringstream text;
-    if (!file || !(text << file.rdbuf())) {
+    std::string level;
+    if (!ReadWholeFile(m_options.levelFile, level)) {
         error = "cannot read level file '" + m_options.levelFile + "'";
         return false;
     }
-    std::string level = text.str();
     // A level is one line; the line break that ends the file is not part of it.
     while (!level.empty() && (level.back() == '\n' || level.back() == '\r')) level.pop_back();
     start.levelText = std::move(level);
@@ -126,14 +132,13 @@ bool Application::ReadGameStart(GameStart& start, std::string& error) const {
 }
 
 std::unique_ptr<ScriptedInput> Application::ReadScript(std::string& error) const {
-    std::ifstream file(m_options.scriptPath, std::ios::binary);
-    std::stringstream text;
-    if (!file || !(text << file.rdbuf())) {
+    std::string text;
+    if (!ReadWholeFile(m_options.scriptPath, text)) {
         error = "cannot read script '" + m_options.scriptPath + "'";
         return nullptr;
     }
     std::string problem;
-    auto events = ParseInputScript(text.str(), problem);
+    auto events = ParseInputScript(text, problem);
     if (!events) {
         error = "script '" + m_options.scriptPath + "' " + problem;
         return nullptr;

@@ -1,9 +1,6 @@
 #include "content/BlockArt.h"
 
-#include <cmath>
-
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
@@ -17,35 +14,6 @@ std::shared_ptr<Material> MakeMaterial(const char* name, Color color, std::share
     material->color = color;
     material->mainTexture = std::move(texture);
     return material;
-}
-
-std::shared_ptr<Mesh> Quad(float half) {
-    auto mesh = Mesh::Create();
-    mesh->SetVertices({{-half, -half, 0}, {half, -half, 0}, {-half, half, 0}, {half, half, 0}});
-    mesh->SetTriangles({0, 2, 1, 2, 3, 1});
-    mesh->SetUv({{-0.05f, -0.05f}, {0.05f, -0.05f}, {-0.05f, 0.05f}, {0.05f, 0.05f}});
-    mesh->SetNormals(std::vector<Vec3>(4, Vec3{0, 0, -1}));
-    return mesh;
-}
-
-std::shared_ptr<Mesh> Disc(float radius, int segments) {
-    std::vector<Vec3> vertices{{0, 0, 0}};
-    std::vector<Vec2> uv{{0, 0}};
-    std::vector<uint32_t> triangles;
-    for (int k = 0; k < segments; ++k) {
-        const float angle = static_cast<float>(k) * 2 * kPi / static_cast<float>(segments);
-        vertices.push_back({radius * std::cos(angle), radius * std::sin(angle), 0});
-        uv.push_back({0.1f * vertices.back().x, 0.1f * vertices.back().y});
-        const uint32_t here = static_cast<uint32_t>(k + 1);
-        const uint32_t after = k + 1 == segments ? 1 : here + 1;
-        triangles.insert(triangles.end(), {0, after, here});
-    }
-    auto mesh = Mesh::Create();
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->SetUv(std::move(uv));
-    mesh->SetNormals(std::vector<Vec3>(static_cast<size_t>(segments + 1), Vec3{0, 0, -1}));
-    return mesh;
 }
 
 pictures::Shape ShapeOf(const BlockRow& row) {
@@ -103,11 +71,6 @@ std::unique_ptr<BlockArt> PaintBlockArt(const std::vector<BlockRow>& rows) {
     art->wood = MakeMaterial("Wood", {1, 1, 1, 1}, pictures::PaintSurface(Surface::Wood));
     art->woodBurning = MakeMaterial("Wood Burning", {1, 1, 1, 1}, pictures::PaintSurface(Surface::WoodBurning));
     art->ice = MakeMaterial("Ice", {1, 1, 1, 0.9f}, pictures::PaintSurface(Surface::Ice));
-
-    art->unitQuad = Quad(0.5f);
-    art->quadOutline = Quad(0.54f);
-    art->unitDisc = Disc(1, 64);
-    art->discOutline = Disc(1.04f, 64);
     return art;
 }
 

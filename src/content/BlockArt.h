@@ -9,7 +9,6 @@
 namespace skew {
 
 class Material;
-class Mesh;
 class Sprite;
 class Texture;
 
@@ -23,11 +22,6 @@ struct BlockArt {
     std::shared_ptr<Material> outline;
     std::shared_ptr<Material> background1, background2, background4;
     std::shared_ptr<Material> wood, woodBurning, ice;
-
-    std::shared_ptr<Mesh> unitQuad;  // 1 x 1, centred
-    std::shared_ptr<Mesh> unitDisc;  // radius 1
-    std::shared_ptr<Mesh> quadOutline;
-    std::shared_ptr<Mesh> discOutline;
 
     std::shared_ptr<Sprite> Item(pictures::Item item);
     // A shape on a texture of its own in the given look (glass phases, metal).

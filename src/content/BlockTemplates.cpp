@@ -6,7 +6,6 @@
 #include "content/BlockCatalogue.h"
 #include "content/BlockShapes.h"
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 #include "platform/render/Sprite.h"
 #include "registry/BlockStorage.h"
 
@@ -120,24 +119,25 @@ void AddHingeToWorld(ObjectTemplate& root, bool motor) {
                              {"maxMotorTorque", motor ? 20000.0f : 0.0f}});
 }
 
-// Mesh-drawn blocks: the mesh, its outline, the drop shadow and the corner points that the
-// background-block behaviour reshapes to the level's measures.
+// Mesh-drawn blocks: the renderers of the mesh, its outline and the drop shadow, and the corner
+// points. The meshes themselves are built to the level's measures when the block first becomes
+// active (BlockBG), so the template holds none.
 void AddMeshParts(ObjectTemplate& root, const BlockRow& row, const BlockArt& art) {
     const bool ball = IsBall(row.kind);
     const auto& material = row.kind == K::WoodBall || row.kind == K::WoodBox ? art.wood
                            : row.kind == K::IceBall || row.kind == K::IceBox ? art.ice
                                                                               : art.background1;
-    root.With("MeshFilter", {{"mesh", std::static_pointer_cast<Asset>(ball ? art.unitDisc : art.unitQuad)}});
+    root.With("MeshFilter");
     root.With("MeshRenderer", {{"material", std::static_pointer_cast<Asset>(material)}, {"sortingOrder", 1}});
     root.With("BlockBG", {{"materialDropShadow", std::static_pointer_cast<Asset>(art.dropShadow)}});
 
     ObjectTemplate outline = At("Outlines", {});
-    outline.With("MeshFilter", {{"mesh", std::static_pointer_cast<Asset>(ball ? art.discOutline : art.quadOutline)}});
+    outline.With("MeshFilter");
     outline.With("MeshRenderer", {{"material", std::static_pointer_cast<Asset>(art.outline)}, {"sortingOrder", 0}});
     root.Child(std::move(outline));
 
     ObjectTemplate shadow = At("New Sprite - Drop Shadow", {});
-    shadow.With("MeshFilter", {{"mesh", std::static_pointer_cast<Asset>(ball ? art.discOutline : art.quadOutline)}});
+    shadow.With("MeshFilter");
     shadow.With("MeshRenderer", {{"material", std::static_pointer_cast<Asset>(art.dropShadow)},
                                  {"sortingLayer", std::string("Background")}});
     shadow.With("DropShadow");

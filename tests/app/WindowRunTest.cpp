@@ -2,24 +2,35 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "platform/render/Texture.h"
 
 namespace skew {
 namespace {
 
-// The program in a real window on an X server (the test command provides a virtual one);
-// skipped where there is no display, as in the sanitizer pass.
-TEST(WindowRunTest, SampleSceneRunsInARealWindowAndScreenshotsIt) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no X display";
-    const std::string picture = ::testing::TempDir() + "window-sample.png";
+// Runs the program in a real window on an X server (the test command provides a virtual one)
+// and reads back the screenshot it saved; none when the run failed.
+std::shared_ptr<Texture> ScreenshotOfWindowRun(const std::string& arguments, const std::string& name) {
+    const std::string picture = ::testing::TempDir() + name;
     std::filesystem::remove(picture);
-    const std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + std::string(SKEW_BINARY) +
-                                " --sample --frames 20 --data-dir " + ::testing::TempDir() +
-                                " --screenshot " + picture + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const auto shot = Texture::Load(picture);
+    const std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + std::string(SKEW_BINARY) + " " +
+                                arguments + " --data-dir " + ::testing::TempDir() + " --screenshot " + picture +
+                                " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return nullptr;
+    return Texture::Load(picture);
+}
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+// Skipped where there is no display, as in the sanitizer pass.
+TEST(WindowRunTest, SampleSceneRunsInARealWindowAndScreenshotsIt) {
+    if (!HasDisplay()) GTEST_SKIP() << "no X display";
+    const auto shot = ScreenshotOfWindowRun("--sample --frames 20", "window-sample.png");
     ASSERT_TRUE(shot);
     // The sample's red sprite sits left of centre in the upper half, its flashed twin beside it.
     const int y = shot->Height() * 3 / 4;
@@ -35,15 +46,8 @@ TEST(WindowRunTest, SampleSceneRunsInARealWindowAndScreenshotsIt) {
 // The game itself in a real window: the second game's level 13, its plank and circle resting on
 // a sandstone box in the middle of the screen under a plain sky.
 TEST(WindowRunTest, GameLevelRunsInARealWindow) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no X display";
-    const std::string picture = ::testing::TempDir() + "window-level.png";
-    std::filesystem::remove(picture);
-    const std::string command = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + std::string(SKEW_BINARY) +
-                                " --game 2 --level 12 --frames 30 --data-dir " + ::testing::TempDir() +
-                                " --screenshot " + picture + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    const auto shot = Texture::Load(picture);
+    if (!HasDisplay()) GTEST_SKIP() << "no X display";
+    const auto shot = ScreenshotOfWindowRun("--game 2 --level 12 --frames 30", "window-level.png");
     ASSERT_TRUE(shot);
     const Color box = shot->GetPixel(shot->Width() / 2, shot->Height() / 2);
     const Color sky = shot->GetPixel(4, shot->Height() - 4);
