@@ -4,7 +4,8 @@
 Each file holds one level text per line in its game's dialect. Three slots carry levels quoted verbatim;
 every other line is a placeholder of our own: static background boxes as platforms in the playfield and
 two to six shapes waiting in the shape container, laid out so that every shape fits side by side on the
-platforms. Later packs get more shapes and narrower or split platforms. The layout of a level depends only
+platforms, and one box already resting on the widest platform, so that a level is not won by clearing
+an empty playfield in its first frame. Later packs get more shapes and narrower or split platforms. The layout of a level depends only
 on its game and index (seeded), so rerunning the script reproduces the files byte for byte.
 
 Usage: make_placeholder_levels.py [OUTPUT_DIR]   (default: content/levels of this repository)
@@ -153,11 +154,16 @@ def placeholder(dialect, level):
     packs = dialect.levels // 3
     hardness = (level // 3) / (packs - 1)  # 0 in the first pack, 1 in the last
     shapes = pick_shapes(rng, min(6, 2 + round(3.2 * hardness) + rng.randint(0, 1)))
+    resting = (1, 0.75, 0.75, None, 0)  # the starting box takes its share of the platform room
     entries = []
-    for x, y, w, h in platform_boxes(rng, hardness, shapes):
+    boxes = platform_boxes(rng, hardness, shapes + [resting])
+    for x, y, w, h in boxes:
         values = [number(dialect.text_x(x)), number(dialect.text_y(y)),
                   number(w / SIZE_PER_TEXT), number(h / SIZE_PER_TEXT), "0"]
         entries.append(dialect.entry(BG_BOX, values))
+    x, y, w, h = max((b for b in boxes if b[3] <= 0.5), key=lambda b: b[2])
+    top = dialect.world_y(float(number(dialect.text_y(y)))) + float(number(h / SIZE_PER_TEXT)) * SIZE_PER_TEXT / 2
+    entries.append(dialect.entry(1, [number(dialect.text_x(x)), number(dialect.text_y(top + resting[2] / 2 + 0.005)), "0"]))
     for (body_id, _, _, scale, turn), (x, y) in zip(shapes, container_places(rng, shapes)):
         values = [number(dialect.text_x(x)), number(dialect.text_y(y)), angle(turn)]
         entries.append(dialect.entry(body_id, ([str(scale)] if scale else []) + values))
@@ -171,7 +177,7 @@ def check(dialect, text):
     tokens = tokens[len(dialect.header.split(" ")):]
     assert tokens[:2] == ["1001", "0"] and tokens[-2:] == ["1000", "1.5"]
     tokens = tokens[2:-2]
-    platforms, shapes = [], []
+    platforms, shapes, resting = [], [], []
     while tokens:
         body_id = int(tokens.pop(0))
         if dialect.counts:
@@ -187,8 +193,11 @@ def check(dialect, text):
         del tokens[:3]
         w, h = (2 * RADIUS_PER_SCALE * scale,) * 2 if scale else SHAPE_SIZES[body_id]
         assert a in (0, -math.pi)
-        shapes.append((dialect.world_x(x), dialect.world_y(y), w, h))
+        (resting if dialect.world_y(y) <= RAISE_ABOVE else shapes).append((dialect.world_x(x), dialect.world_y(y), w, h))
     assert platforms and 2 <= len(shapes) <= 6
+    assert len(resting) == 1, "one box rests on a platform at the start"
+    rx, ry, rw, rh = resting[0]
+    assert any(abs(rx - x) + rw / 2 <= w / 2 and abs(ry - rh / 2 - (y + h / 2)) < 0.02 for x, y, w, h in platforms)
     for x, y, w, h in platforms:
         assert abs(x) + w / 2 < PLAYFIELD_X
         assert PLATFORM_Y[0] - 1e-3 <= y - h / 2 and y + h / 2 <= PLATFORM_Y[1]
@@ -198,7 +207,7 @@ def check(dialect, text):
     spans = sorted((x - w / 2, x + w / 2) for x, _, w, _ in shapes)
     assert all(a[1] < b[0] for a, b in zip(spans, spans[1:])), "waiting shapes overlap"
     tops = [w for _, _, w, h in platforms if h <= 0.5]  # the rest are posts under them
-    assert sum(s[2] for s in shapes) <= sum(tops), "the shapes do not fit on the platforms"
+    assert sum(s[2] for s in shapes + resting) <= sum(tops), "the shapes do not fit on the platforms"
 
 
 def main():
