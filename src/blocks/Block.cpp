@@ -1,5 +1,6 @@
 #include "blocks/Block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "blocks/BlockBG.h"
@@ -10,8 +11,11 @@
 #include "blocks/SceneLookup.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -28,6 +32,11 @@ constexpr float kRestAngularSpeed = 0.1f;   // degrees per second
 constexpr float kBlinkRate = 5;             // flash value per second
 constexpr int kFirstTwinklingId = 66;       // 066 PoleG to 071 CircleG
 constexpr int kLastTwinklingId = 71;
+constexpr int kGravityBoxId = 82;
+constexpr float kImpactSquaredSpeed = 0.04f;  // 0.2 units per second
+constexpr float kImpactAngularSpeed = 15;     // degrees per second
+constexpr float kStayParticleChance = 0.1f;
+constexpr float kNewGravityStrength = 1.25f;  // times the world's gravity
 }  // namespace
 
 void Block::AddDamage(float amount) {
@@ -47,13 +56,27 @@ void Block::Blink(bool on) {
 
 void Block::Toggle() {
     const int id = m_body ? m_body->iD : -1;
+    bool on = false;
     if (id == 85 || id == 86) {
-        if (auto* cart = GetComponent<BlockCart>()) cart->Toggle();
+        if (auto* cart = GetComponent<BlockCart>()) on = cart->Toggle();
     } else if (id >= 87 && id <= 90) {
-        if (auto* hinge = GetComponent<BlockMotorHinge>()) hinge->Toggle();
+        if (auto* hinge = GetComponent<BlockMotorHinge>()) on = hinge->Toggle();
     } else if (id == 91) {
-        if (auto* circle = GetComponent<BlockMotoredCircle>()) circle->Toggle();
+        if (auto* circle = GetComponent<BlockMotoredCircle>()) on = circle->Toggle();
     }
+    PlayEngineSound(on);
+}
+
+void Block::SetNewGravity(float angle) {
+    m_usingNewGravity = true;
+    m_newGravityAngle = angle / 180 * kPi + kPi / 2;
+    if (m_gravityDirectionSprite || !m_gravityDirectionSpriteTemplate) return;
+    GameObject& object = Object();
+    GameObject& arrow =
+        GetScene().Instantiate(m_gravityDirectionSpriteTemplate->description, object.Position(), 0, &object);
+    arrow.SetRotation(0);
+    arrow.SetLocalScale({2, 2, 1});
+    m_gravityDirectionSprite = &arrow;
 }
 
 void Block::StartToBurn() {
@@ -65,26 +88,6 @@ void Block::SetSpriteSortingOrder(int order) {
 }
 
 void Block::AddPointSprite(GameObject* pointSprite) { m_pointSprite = pointSprite; }
-
-void Block::Vanish(bool givePoints, bool /*explode*/, bool /*playExplosionSound*/) {
-    if (m_isVanishing) return;
-    m_isVanishing = true;
-    m_canBePickedUp = false;
-    GameObject& object = Object();
-    // At once, not at the end of the frame: every later scan of the registry's children in
-    // this frame must already miss it.
-    object.SetParent(nullptr);
-    if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->FreezeBlock(object);
-    if (auto* wood = GetComponent<BlockWood>()) wood->StopBurning();
-    // The record is read from the object: a block can leave play before its first activation.
-    const auto* record = GetComponent<b2Body>();
-    if (givePoints && record) {
-        if (Ref<LevelManager> levelManager = LevelManager::GetInstance())
-            levelManager->AddPoints(record->points);
-    }
-    if (auto* background = GetComponent<BlockBG>()) background->Quit();
-    GetScene().Destroy(object);
-}
 
 void Block::ApplyTemplateFields(const TemplateFields& fields) {
     m_isTextured = fields.Get("isTextured", m_isTextured);
@@ -188,5 +191,94 @@ void Block::WriteFlash() {
     }
     if (renderer) renderer->MaterialInstance().SetFloat(Material::kFlashWhite, m_blinkValue);
 }
+
+void Block::OnPhysicsStep() { ApplyNewGravity(); }
+
+// Cancels the world's gravity and pulls 1.25 times as hard towards the piece's own down.
+void Block::ApplyNewGravity() {
+    if (!m_usingNewGravity) return;
+    const float a = m_newGravityAngle;
+    if (m_physicsBody) {
+        const float g = GetScene().Physics().Gravity().y;
+        const float m = m_physicsBody->Mass();
+        m_physicsBody->AddForce(Vec2{std::cos(a), std::sin(a)} * (kNewGravityStrength * g * m) - Vec2{0, g * m});
+    }
+    if (m_gravityDirectionSprite) m_gravityDirectionSprite->SetRotation(a * kRadToDeg - 90);
+}
+
+bool Block::IsMovingFast(const RigidBody* body, bool readVelocity, Vec2 velocity) {
+    if (!body) return false;
+    const Vec2 v = readVelocity ? body->Velocity() : velocity;
+    return Dot(v, v) > kImpactSquaredSpeed || std::abs(body->AngularVelocity()) > kImpactAngularSpeed;
+}
+
+// This block's own speed is the one it had in the last frame: the contact has already slowed
+// it down by the time it is reported.
+void Block::OnContactBegin(const Contact& contact) {
+    const bool impact = IsMovingFast(contact.otherBody, true, {}) ||
+                        IsMovingFast(m_physicsBody.Get(), false, m_lastVelocity.XY());
+    if (!impact) return;
+    EmitCollisionParticles(contact);
+    if (!IsInNoSoundGroup(contact)) PlayHitSound();
+}
+
+void Block::OnContactStay(const Contact& contact) { EmitCollisionParticles(contact, kStayParticleChance); }
+
+void Block::EmitCollisionParticles(const Contact& contact, float probability) {
+    m_contacts.assign(contact.points.begin(), contact.points.begin() + contact.pointCount);
+    if (!m_particlesCollisions) return;
+    for (const Vec2& point : m_contacts) {
+        if (probability < 1 && Random::Value() >= probability) continue;
+        m_emitCollision.position = point;
+        // A little puff that drifts off the contact; the system's gravity brings it down.
+        m_emitCollision.velocity = Rotate({Random::Range(0.2f, 0.6f), 0}, Random::Range(0.0f, 360.0f));
+        m_particlesCollisions->Emit(m_emitCollision);
+    }
+}
+
+// Whatever the contact reached, the body's object holds its Block (a collider may sit on a
+// child of it).
+static const Block* BlockOf(const Contact& contact) {
+    if (contact.otherBody)
+        if (const auto* block = contact.otherBody->Object().GetComponent<Block>()) return block;
+    return contact.otherObject ? contact.otherObject->GetComponent<Block>() : nullptr;
+}
+
+bool Block::IsInNoSoundGroup(const Contact& contact) const {
+    if (!m_makeNoSoundGroup) return false;
+    const Block* other = BlockOf(contact);
+    return other && other->m_makeNoSoundGroup;
+}
+
+// Gravity boxes are left out: a block may be dropped inside one.
+void Block::OnTriggerEnter(Collider& other) {
+    GameObject& object = other.Object();
+    const auto* record = object.GetComponent<b2Body>();
+    if (!record || record->iD == kGravityBoxId) return;
+    std::erase_if(m_touchingBlocks, [](const Ref<GameObject>& entry) { return !entry; });
+    if (std::find(m_touchingBlocks.begin(), m_touchingBlocks.end(), Ref<GameObject>(&object)) ==
+        m_touchingBlocks.end())
+        m_touchingBlocks.emplace_back(&object);
+}
+
+void Block::OnTriggerExit(Collider& other) {
+    GameObject* object = &other.Object();
+    std::erase_if(m_touchingBlocks, [object](const Ref<GameObject>& entry) { return !entry || entry.Get() == object; });
+}
+
+int Block::CountTouchingBlocks() const {
+    return static_cast<int>(
+        std::count_if(m_touchingBlocks.begin(), m_touchingBlocks.end(), [](const Ref<GameObject>& e) { return !!e; }));
+}
+
+Vec3 Block::SoundPosition() const { return Object().Position(); }
+
+// Sounds of the physical world. The positioned sound player is not part of the scene yet;
+// each sound stays one call here so that wiring it is a single place.
+void Block::PlayHitSound() {}
+void Block::PlayEngineSound(bool /*start*/) {}
+void Block::PlayBlockExplosionSound() {}
+void Block::PlayGlassBreakSound() {}
+void Block::PlayGlassCrackSound() {}
 
 }  // namespace skew

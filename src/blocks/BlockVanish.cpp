@@ -1,0 +1,371 @@
+// The end of a block: vanishing with points, particles and sounds, the explosions that burst
+// its picture or mesh into pieces, the crack burst of glass, and the drop test of a held block.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "blocks/Block.h"
+#include "blocks/BlockBG.h"
+#include "blocks/BlockWood.h"
+#include "blocks/SceneLookup.h"
+#include "level/b2Body.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PolygonCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "play/LevelManager.h"
+#include "registry/BlockStorage.h"
+
+namespace skew {
+namespace {
+
+constexpr float kExplosionStep = 0.025f;
+constexpr float kCrackStep = 0.1f;
+constexpr float kPieceJitter = 0.03f;     // random offset of a piece from its grid point
+constexpr float kPieceSpeedFactor = 3;    // pieces fly out at 3 times their distance from the centre
+constexpr float kOpaqueAlpha = 0.1f;      // texels at or below this alpha are not part of the picture
+constexpr float kCircleShrink = 0.2f;     // drop test: radius
+constexpr float kBoxShrink = 0.4f;        // drop test: width and height
+constexpr float kPolygonShrink = 0.2f;    // drop test: outline points moved inwards
+constexpr float kPolygonProbe = 0.025f;   // distance of the inside probes around an outline point
+constexpr float kSmallestSize = 0.01f;    // a shrunk collider keeps at least this size
+// A grid wider than this many points along one side is not a block: something went wrong.
+constexpr double kMaxGridPoints = 100000;
+constexpr int kWoodBallId = 95;
+constexpr int kIceBallId = 97;
+
+// The grid of an explosion over a world box, both ends included, counted in whole points so
+// that float steps cannot miss the end or never reach it. Empty for a box or step that is not
+// finite or is inverted.
+struct Grid {
+    float minX = 0, minY = 0, step = 0;
+    int columns = 0, rows = 0;
+
+    static Grid Over(const Rect& box, float step) {
+        Grid grid;
+        const float maxX = box.x + box.width, maxY = box.y + box.height;
+        if (!std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(maxX) || !std::isfinite(maxY) ||
+            !std::isfinite(step) || step <= 0 || box.x > maxX || box.y > maxY)
+            return grid;
+        // The tolerance keeps an end that lies exactly on the grid from being lost to rounding.
+        const double columns = std::floor((static_cast<double>(maxX) - box.x) / step + 1e-4) + 1;
+        const double rows = std::floor((static_cast<double>(maxY) - box.y) / step + 1e-4) + 1;
+        if (columns > kMaxGridPoints || rows > kMaxGridPoints) {
+            Log("Block: explosion grid of " + std::to_string(columns) + " x " + std::to_string(rows) +
+                " points skipped");
+            return grid;
+        }
+        grid = {box.x, box.y, step, static_cast<int>(columns), static_cast<int>(rows)};
+        return grid;
+    }
+    Vec2 At(int column, int row) const {
+        return {minX + static_cast<float>(column) * step, minY + static_cast<float>(row) * step};
+    }
+};
+
+// From world points to texels of one sprite renderer: the renderer's inverse transform (which
+// is affine), mirrored as drawn, in pixels from the texture's bottom-left corner.
+struct TexelMapping {
+    Vec2 origin, axisX, axisY;
+    Rect rect;
+    bool valid = false;
+
+    static TexelMapping Of(const SpriteRenderer& renderer) {
+        TexelMapping mapping;
+        const Sprite* sprite = renderer.GetSprite().get();
+        if (!sprite) return mapping;
+        const GameObject& object = renderer.Object();
+        const Vec2 o = object.InverseTransformPoint({0, 0});
+        Vec2 ax = object.InverseTransformPoint({1, 0}) - o;
+        Vec2 ay = object.InverseTransformPoint({0, 1}) - o;
+        Vec2 lo = o;
+        // A mirrored picture is drawn mirrored about its pivot: read it the same way.
+        if (renderer.FlipX()) lo.x = -lo.x, ax.x = -ax.x, ay.x = -ay.x;
+        if (renderer.FlipY()) lo.y = -lo.y, ax.y = -ax.y, ay.y = -ay.y;
+        const float ppu = sprite->PixelsPerUnit();
+        const Rect rect = sprite->PixelRect();
+        const Vec2 pivot{sprite->Pivot().x * rect.width, sprite->Pivot().y * rect.height};
+        mapping.origin = lo * ppu + Vec2{rect.x, rect.y} + pivot;
+        mapping.axisX = ax * ppu;
+        mapping.axisY = ay * ppu;
+        mapping.rect = rect;
+        mapping.valid = true;
+        return mapping;
+    }
+
+    // The texel under the point, or (-1, -1) outside the rectangle (its bounds included).
+    Vec2 Texel(Vec2 world) const {
+        if (!valid || !std::isfinite(world.x) || !std::isfinite(world.y)) return {-1, -1};
+        const Vec2 t = origin + axisX * world.x + axisY * world.y;
+        if (!(t.x >= rect.x && t.x <= rect.x + rect.width && t.y >= rect.y && t.y <= rect.y + rect.height))
+            return {-1, -1};
+        return t;
+    }
+};
+
+// The pixel under a texel, its coordinates cut to whole pixels; the far edge of the rectangle
+// belongs to the last column and row.
+Rgba8 PixelAt(const Texture& texture, const Rect& rect, Vec2 texel) {
+    const int lastX = std::max(static_cast<int>(rect.x), static_cast<int>(rect.x + rect.width) - 1);
+    const int lastY = std::max(static_cast<int>(rect.y), static_cast<int>(rect.y + rect.height) - 1);
+    const int x = std::clamp(static_cast<int>(texel.x), 0, std::min(lastX, texture.Width() - 1));
+    const int y = std::clamp(static_cast<int>(texel.y), 0, std::min(lastY, texture.Height() - 1));
+    return texture.GetPixelBytes(x, y);
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The colour a mesh shows at a local point: its material's texture (repeating) under the
+// texture coordinates there, tinted by the material. The meshes of blocks map their texture
+// linearly over the block, so one triangle gives the map for the whole mesh.
+class MeshColor {
+public:
+    MeshColor(const GameObject& object, const MeshRenderer* renderer) : m_object(object) {
+        const Material* material = renderer ? renderer->SharedMaterial().get() : nullptr;
+        if (material) {
+            m_tint = material->color;
+            m_texture = material->mainTexture.get();
+        }
+        const auto* filter = object.GetComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->GetMesh().get() : nullptr;
+        if (!m_texture || !mesh || mesh->Uv().size() != mesh->Vertices2D().size()) return;
+        const auto& v = mesh->Vertices2D();
+        const auto& uv = mesh->Uv();
+        const auto& t = mesh->Triangles();
+        for (size_t i = 0; i + 2 < t.size(); i += 3) {
+            if (t[i] >= v.size() || t[i + 1] >= v.size() || t[i + 2] >= v.size()) continue;
+            const Vec2 e1 = v[t[i + 1]] - v[t[i]], e2 = v[t[i + 2]] - v[t[i]];
+            const float det = Cross(e1, e2);
+            if (std::abs(det) < 1e-9f) continue;
+            const Vec2 f1 = uv[t[i + 1]] - uv[t[i]], f2 = uv[t[i + 2]] - uv[t[i]];
+            // uv(p) = uv0 + f1 * a + f2 * b, where p - v0 = e1 * a + e2 * b.
+            m_uvX = (f1 * e2.y - f2 * e1.y) / det;
+            m_uvY = (f2 * e1.x - f1 * e2.x) / det;
+            m_uvOrigin = uv[t[i]] - m_uvX * v[t[i]].x - m_uvY * v[t[i]].y;
+            m_mapped = true;
+            return;
+        }
+    }
+
+    Color At(Vec2 world) const {
+        if (!m_mapped) return m_tint;
+        const Vec2 local = m_object.InverseTransformPoint(world);
+        const Vec2 uv = m_uvOrigin + m_uvX * local.x + m_uvY * local.y;
+        const float u = uv.x - std::floor(uv.x), v = uv.y - std::floor(uv.y);
+        const int x = std::clamp(static_cast<int>(u * static_cast<float>(m_texture->Width())), 0, m_texture->Width() - 1);
+        const int y = std::clamp(static_cast<int>(v * static_cast<float>(m_texture->Height())), 0, m_texture->Height() - 1);
+        return Multiply(m_texture->GetPixelBytes(x, y).ToColor(), m_tint);
+    }
+
+private:
+    const GameObject& m_object;
+    Color m_tint;
+    const Texture* m_texture = nullptr;
+    Vec2 m_uvOrigin, m_uvX, m_uvY;
+    bool m_mapped = false;
+};
+
+// Runs one fixed physics step at once, whatever the automatic stepping was doing.
+void StepPhysicsOnce(PhysicsWorld& physics) {
+    const bool automatic = physics.IsAutoStepping();
+    physics.SetAutoStepping(false);
+    physics.StepOnce();
+    physics.SetAutoStepping(automatic);
+}
+
+}  // namespace
+
+void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
+    if (m_isVanishing) return;
+    if (playExplosionSound) PlayBlockExplosionSound();
+    m_isVanishing = true;
+    m_canBePickedUp = false;
+    GameObject& object = Object();
+    // At once, not at the end of the frame: every later scan of the registry's children in
+    // this frame must already miss it.
+    object.SetParent(nullptr);
+    if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->FreezeBlock(object);
+    if (auto* wood = GetComponent<BlockWood>()) wood->StopBurning();
+    if (explode) {
+        if (m_blockSprite) {
+            ExplodeSprite(*m_blockSprite, kExplosionStep);
+            if (m_isCart) {
+                for (const char* wheel : {"Wheel - Left", "Wheel - Right"}) {
+                    GameObject* hub = object.FindChild(wheel);
+                    GameObject* picture = hub && hub->ChildCount() > 0 ? hub->Child(0) : nullptr;
+                    if (auto* renderer = picture ? picture->GetComponent<SpriteRenderer>() : nullptr)
+                        ExplodeSprite(*renderer, kExplosionStep);
+                }
+                GameObject* up = object.FindChild("New Sprite - Up");
+                if (auto* renderer = up ? up->GetComponent<SpriteRenderer>() : nullptr)
+                    ExplodeSprite(*renderer, kExplosionStep);
+            }
+        } else {
+            ExplodeMesh();
+        }
+    }
+    // The record is read from the object: a block can leave play before its first activation.
+    const auto* record = GetComponent<b2Body>();
+    if (givePoints && record) {
+        if (Ref<LevelManager> levelManager = LevelManager::GetInstance())
+            levelManager->AddPoints(record->points);
+    }
+    if (m_isGlass) PlayGlassBreakSound();
+    if (auto* background = GetComponent<BlockBG>()) background->Quit();
+    GetScene().Destroy(object);
+}
+
+void Block::EmitExplosionParticle(Vec2 at, Vec2 centre, Color color) {
+    if (!m_particlesExplosions) return;
+    m_emitExplosion.position =
+        at + Vec2{Random::Range(-kPieceJitter, kPieceJitter), Random::Range(-kPieceJitter, kPieceJitter)};
+    m_emitExplosion.velocity = (at - centre) * kPieceSpeedFactor;
+    m_emitExplosion.color = color;
+    m_particlesExplosions->Emit(m_emitExplosion);
+}
+
+void Block::ExplodeSprite(SpriteRenderer& sprite, float step) {
+    // Looked up here too: a block can break before its first activation.
+    if (!m_particlesExplosions) m_particlesExplosions = FindParticleSystem(GetScene(), "Particle System - Explosions");
+    const Grid grid = Grid::Over(sprite.WorldBounds(), step);
+    const Sprite* picture = sprite.GetSprite().get();
+    const Texture* texture = picture ? picture->GetTexture().get() : nullptr;
+    if (!texture) return;
+    const TexelMapping mapping = TexelMapping::Of(sprite);
+    const Vec2 centre = sprite.Object().Position().XY();
+    const Color tint = sprite.GetColor();
+    for (int i = 0; i < grid.columns; ++i) {
+        for (int j = 0; j < grid.rows; ++j) {
+            const Vec2 g = grid.At(i, j);
+            const Vec2 texel = mapping.Texel(g);
+            if (texel.x < 0 || texel.y < 0) continue;
+            const Rgba8 pixel = PixelAt(*texture, mapping.rect, texel);
+            if (static_cast<float>(pixel.a) / 255.0f <= kOpaqueAlpha) continue;
+            EmitExplosionParticle(g, centre, Multiply(pixel.ToColor(), tint));
+        }
+    }
+}
+
+void Block::ExplodeMesh() {
+    if (!m_particlesExplosions) m_particlesExplosions = FindParticleSystem(GetScene(), "Particle System - Explosions");
+    GameObject& object = Object();
+    if (!m_blockMesh) m_blockMesh = GetComponent<MeshRenderer>();
+    if (!m_blockMesh) return;
+    const auto* record = GetComponent<b2Body>();
+    if (!record) return;
+    const Grid grid = Grid::Over(m_blockMesh->WorldBounds(), kExplosionStep);
+    const Vec2 centre = object.Position().XY();
+    const MeshColor color(object, m_blockMesh.Get());
+
+    if (record->iD == kWoodBallId || record->iD == kIceBallId) {
+        const float radius = static_cast<float>(record->radius);
+        for (int i = 0; i < grid.columns; ++i)
+            for (int j = 0; j < grid.rows; ++j) {
+                const Vec2 g = grid.At(i, j);
+                const Vec2 d = g - centre;
+                if (Dot(d, d) <= radius * radius) EmitExplosionParticle(g, centre, color.At(g));
+            }
+        return;
+    }
+    Vec2 c[4];
+    for (int k = 0; k < 4; ++k) {
+        GameObject* corner = object.FindChild("Corner Point - " + std::to_string(k + 1));
+        if (!corner) return;
+        c[k] = corner->Position().XY();
+    }
+    for (int i = 0; i < grid.columns; ++i)
+        for (int j = 0; j < grid.rows; ++j) {
+            const Vec2 g = grid.At(i, j);
+            if (IsPointInsideTriangle(g.x, g.y, c[0].x, c[0].y, c[1].x, c[1].y, c[2].x, c[2].y) ||
+                IsPointInsideTriangle(g.x, g.y, c[2].x, c[2].y, c[3].x, c[3].y, c[0].x, c[0].y))
+                EmitExplosionParticle(g, centre, color.At(g));
+        }
+}
+
+Vec2 Block::TextureSpaceCoord(const SpriteRenderer& sprite, Vec3 world) {
+    return TexelMapping::Of(sprite).Texel(world.XY());
+}
+
+// A block whose sprite is gone (a mesh-drawn block, or one torn down) has nothing to crack
+// into pieces; it still sounds.
+void Block::CrackGlass() {
+    if (m_blockSprite) ExplodeSprite(*m_blockSprite, kCrackStep);
+    PlayGlassCrackSound();
+}
+
+bool Block::IsTouchingABlock() {
+    PhysicsWorld& physics = GetScene().Physics();
+    int touching = 0;
+    if (auto* circle = GetComponent<CircleCollider>()) {
+        const float radius = circle->Radius();
+        circle->SetRadius(std::max(radius - kCircleShrink, kSmallestSize));
+        StepPhysicsOnce(physics);
+        touching = CountTouchingBlocks();
+        circle->SetRadius(radius);
+    }
+    if (auto* box = GetComponent<BoxCollider>()) {
+        const Vec2 size = box->Size();
+        box->SetSize({std::max(size.x - kBoxShrink, kSmallestSize), std::max(size.y - kBoxShrink, kSmallestSize)});
+        StepPhysicsOnce(physics);
+        touching = CountTouchingBlocks();
+        box->SetSize(size);
+    }
+    if (auto* polygon = GetComponent<PolygonCollider>()) {
+        const std::vector<Vec2> outline = polygon->Points();
+        std::vector<Vec2> shrunk = outline;
+        for (Vec2& p : shrunk) {
+            // The probes around the point that fall inside the outline point inwards.
+            Vec2 inwards;
+            for (int j = -1; j <= 1; ++j)
+                for (int k = -1; k <= 1; ++k) {
+                    if (j == 0 && k == 0) continue;
+                    const Vec2 offset{static_cast<float>(j) * kPolygonProbe, static_cast<float>(k) * kPolygonProbe};
+                    if (ContainsPoint(outline, p + offset)) inwards += offset;
+                }
+            const float length = inwards.Length();
+            if (length > 0) p += inwards * (kPolygonShrink / length);
+        }
+        polygon->SetPoints(std::move(shrunk));
+        StepPhysicsOnce(physics);
+        touching = CountTouchingBlocks();
+        polygon->SetPoints(outline);
+    }
+    return touching > 0;
+}
+
+bool Block::ContainsPoint(std::span<const Vec2> polygon, Vec2 q) {
+    bool inside = false;
+    const size_t n = polygon.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Vec2 a = polygon[i], b = polygon[j];
+        if (((q.y >= a.y && q.y < b.y) || (q.y < a.y && q.y >= b.y)) &&
+            q.x < a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool Block::IsPointInsideTriangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
+    const Vec2 p{px, py}, a{ax, ay}, b{bx, by}, c{cx, cy};
+    const float d1 = Cross(p - c, b - c);
+    const float d2 = Cross(p - a, c - a);
+    const float d3 = Cross(p - b, a - b);
+    return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
+}
+
+}  // namespace skew
