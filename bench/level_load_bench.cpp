@@ -43,7 +43,7 @@ struct GameScene {
     }
     // One load as the game does it, up to and including the frame that activates the blocks.
     void Load(LevelRef ref) {
-        LevelManager::GetInstance()->LoadLevel(ref.game, ref.level);
+        LevelManager::GetInstance()->SetGame(ref.game, ref.level);
         engine.RunFrame(1.0f / 60);
     }
     Engine engine;
@@ -102,7 +102,7 @@ void BM_LoadHeaviestLevel(benchmark::State& state) {
     GameScene scene;
     const std::string text = HeaviestLevelText();
     for (auto _ : state) {
-        LevelManager::GetInstance()->LoadLevelText(Game::Skewpoise2, 0, text);
+        LevelManager::GetInstance()->SetGameWithLevelText(Game::Skewpoise2, 0, text);
         scene.engine.RunFrame(1.0f / 60);
     }
     state.counters["bodies"] = static_cast<double>(BlockStorage::GetInstance()->Object().ChildCount());

@@ -53,7 +53,7 @@ void AppendGameSummary(std::ostream& json) {
     Ref<LevelManager> levelManager = LevelManager::GetInstance();
     if (!levelManager) return;
     const Game game = levelManager->GetGame();
-    const int level = levelManager->GetLevel();
+    const int level = levelManager->GetLevelID();
     json << ",\"game\":" << static_cast<int>(game) + 1 << ",\"level\":" << level << ",\"levelMode\":\""
          << (levelManager->GetLevelMode() == LevelManager::LevelMode::Completed ? "Completed" : "FirstRound")
          << "\",\"perfectStrike\":" << (LevelDataManager::GetLevelPerfectStrike(game, level) ? "true" : "false")

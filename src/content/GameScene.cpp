@@ -72,8 +72,8 @@ void BuildGameScene(Scene& scene, const GameStart& start) {
 
     auto& levelManager = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
     levelManager.m_game = start.game;
-    levelManager.m_level = start.level;
-    levelManager.m_startLevelText = start.levelText;
+    levelManager.m_levelID = start.level;
+    levelManager.m_levelTextOverride = start.levelText;
 
     scene.SetBuilding(false);
 }

@@ -1,14 +1,43 @@
 #include "play/LevelManager.h"
 
+#include <algorithm>
+
+#include "blocks/Block.h"
+#include "blocks/BlockBG.h"
 #include "catalogue/LevelDataManager.h"
 #include "level/LevelLoader.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PolygonCollider.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Text.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
+
+namespace {
+
+// Header and the two markers: well formed in every dialect, and no body.
+constexpr const char* kEmptyLevel = "20 0 0 1001 0 1000 1.5";
+
+// The shared particle systems whose live particles belong to the level that is left.
+constexpr const char* kLevelParticleSystems[] = {
+    "Particle System - Collisions", "Particle System - Explosions", "Particle System - Twinkles",
+    "Particle System - Burning", "Particle System - Gravity Box Particles"};
+
+void DestroyChildrenOf(Scene& scene, GameObject* parent) {
+    if (!parent) return;
+    for (size_t i = parent->ChildCount(); i-- > 0;) scene.Destroy(*parent->Child(i));
+}
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+}  // namespace
 
 LevelManager::LevelManager() = default;
 LevelManager::~LevelManager() = default;
@@ -17,48 +46,197 @@ Ref<LevelManager> LevelManager::GetInstance() { return s_instance; }
 
 void LevelManager::OnCreate() { s_instance = this; }
 
-void LevelManager::OnStart() { StartFirstLevel(); }
-
-void LevelManager::StartFirstLevel() {
-    if (m_levelLoader) return;
-    if (m_startLevelText) LoadLevelText(m_game, m_level, *m_startLevelText);
-    else LoadLevel(m_game, m_level);
+void LevelManager::OnStart() {
+    Time::SetTargetFrameRate(60);
+    StartFirstLevel();
 }
 
 void LevelManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }
 
-namespace {
-// Header and the two markers: well formed in every dialect, and no body.
-constexpr const char* kEmptyLevel = "20 0 0 1001 0 1000 1.5";
-}  // namespace
-
-void LevelManager::LoadLevel(Game game, int level) {
-    // A level outside the catalogue has already been reported by the lookup; it plays empty.
-    const char* text = LevelDataManager::GetLevelData(game, level);
-    LoadLevelText(game, level, text ? text : kEmptyLevel);
+void LevelManager::StartFirstLevel() {
+    if (!m_level) LoadLevel();
 }
 
-void LevelManager::LoadLevelText(Game game, int level, const std::string& levelText) {
+void LevelManager::SetGame(Game game, int level) {
+    m_levelTextOverride.reset();
     m_game = game;
-    m_level = level;
-    m_levelMode = LevelMode::FirstRound;
-    m_points = 0;
-    if (m_levelLoader) m_levelLoader->ClearLevel();
-    else if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->DestroyChildren();
-    m_levelLoader.reset();
-    m_levelLoader = std::make_unique<LevelLoader>(levelText);
+    m_levelID = level;
+    ClearAndLoadLevel();
+}
 
-    Ref<BlockStorage> storage = BlockStorage::GetInstance();
-    if (!storage) return;
-    storage->StartFreezeShapeContainer();
-    storage->FixPointsAtStart();
-    storage->SetBrickTextures(game);
-    storage->SetBGBrickTextures(game, level);
-    if (game == Game::Skewpoise1 && level == 39) storage->ActivateHackSP1_14_1();
-    if (game == Game::Skewpoise2 && level == 37) storage->ActivateHackSP2_13_2();
-    if (game == Game::Skewpoise3 && level == 38) storage->ActivateHackSP3_13_3();
+void LevelManager::SetGameWithLevelText(Game game, int level, std::string levelText) {
+    m_game = game;
+    m_levelID = level;
+    m_levelTextOverride = std::move(levelText);
+    ClearAndLoadLevel();
+}
+
+void LevelManager::ClearAndLoadLevel() {
+    // Points earned in this frame after the score was last stored would die with the run.
+    UpdatePoints();
+    m_heldBlock = nullptr;
+    if (m_level) m_level->ClearLevel();
+    else if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->DestroyChildren();
+    LoadLevel();
+}
+
+void LevelManager::LoadLevel() {
+    Scene& scene = GetScene();
+    DestroyChildrenOf(scene, scene.Find("Drop Shadow Root"));
+
+    // A level outside the catalogue has already been reported by the lookup; it plays empty.
+    std::string text;
+    if (m_levelTextOverride) {
+        text = *m_levelTextOverride;
+    } else {
+        const char* catalogued = LevelDataManager::GetLevelData(m_game, m_levelID);
+        text = catalogued ? catalogued : kEmptyLevel;
+    }
+    m_level.reset();
+    m_level = std::make_unique<LevelLoader>(text);
+
+    m_levelMode = LevelMode::FirstRound;
+    m_isLevelStartSent = false;
+    m_timeSinceLoad = 0;
+    m_blockInformationTime = 0;
+    m_slowingDownTime = 0;
+    m_nextSortingOrder = 1;
+    m_timerBarTime = 10;
+    m_points = 0;
+    m_pointsStored = 0;
+    m_heldBlock = nullptr;
+
+    m_pointsNeededForNextPack = LevelDataManager::GetPointsNeededToUnlockNextLevelPack(m_game);
+    m_pointsBest = LevelDataManager::GetLevelPoints(m_game, m_levelID);
+    m_pointsTotal = LevelDataManager::GetLevelPointsTotal(m_game);
+
+    if (GameObject* snow = scene.Find("Particle System - Snow")) {
+        for (ParticleSystem* system : snow->GetComponentsInChildren<ParticleSystem>(true)) system->Stop();
+    }
+    HideNotifications();
+    for (const char* name : kLevelParticleSystems) {
+        if (GameObject* object = scene.Find(name)) {
+            if (auto* system = object->GetComponent<ParticleSystem>()) system->Clear();
+        }
+    }
+    DestroyChildrenOf(scene, m_fireworksRoot.Get());
+
+    ShowLevelTip();
+
+    if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
+        storage->StartFreezeShapeContainer();
+        storage->SetBrickTextures(m_game);
+        storage->FixPointsAtStart();
+        storage->SetBGBrickTextures(m_game, m_levelID);
+    }
+
+    Time::SetTimeScale(1);
+    m_levelsMax = LevelDataManager::GetLevelsMax(m_game);
+    if (m_textLevelNumber) m_textLevelNumber->SetText(GetLevelNumberString());
+    UpdateLevelButtons();
+
+    if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
+        if (m_game == Game::Skewpoise1 && m_levelID == 39) storage->ActivateHackSP1_14_1();
+        if (m_game == Game::Skewpoise2 && m_levelID == 37) storage->ActivateHackSP2_13_2();
+        if (m_game == Game::Skewpoise3 && m_levelID == 38) storage->ActivateHackSP3_13_3();
+    }
+}
+
+std::string LevelManager::GetLevelNumberString() const {
+    if (m_levelID >= LevelDataManager::GetLevelsMax(m_game)) return "FIN";
+    return std::to_string(m_levelID / 3 + 1) + "-" + std::to_string(m_levelID % 3 + 1);
+}
+
+void LevelManager::UpdateLevelButtons() {
+    if (m_levelButtonPrev) {
+        if (GameObject* mask = m_levelButtonPrev->FindChild("Image - Mask")) mask->SetActive(m_levelID <= 0);
+    }
+    if (m_levelButtonNext) {
+        if (GameObject* mask = m_levelButtonNext->FindChild("Image - Mask"))
+            mask->SetActive(LevelDataManager::IsLevelLocked(m_game, m_levelID + 1));
+    }
+}
+
+void LevelManager::HideNotifications() {
+    for (const Ref<GameObject>& sprite : m_notificationSprites) SetActive(sprite, false);
+    SetActive(m_buttonPerfectBalancePrev, false);
+    SetActive(m_buttonPerfectBalanceRetry, false);
+    SetActive(m_buttonPerfectBalanceNext, false);
+}
+
+void LevelManager::OnPressedNext() {
+    if (LevelDataManager::IsLevelLocked(m_game, m_levelID + 1)) return;
+    PlayLevelChangeSound();
+    // The last level, and the copy of the first one behind the last pack button: nothing
+    // follows them in the game's table.
+    if (m_levelID + 1 >= m_levelsMax) {
+        if (m_textLevelNumber) m_textLevelNumber->SetText("FIN");
+        return;
+    }
+    m_levelTextOverride.reset();
+    ++m_levelID;
+    ClearAndLoadLevel();
+}
+
+void LevelManager::OnPressedPrev() {
+    if (m_levelID <= 0) return;
+    PlayLevelChangeSound();
+    m_levelTextOverride.reset();
+    --m_levelID;
+    ClearAndLoadLevel();
+}
+
+void LevelManager::OnPressedRetry() { ClearAndLoadLevel(); }
+
+void LevelManager::OnPressedMenu() {}
+
+void LevelManager::PlayLevelChangeSound() {}
+
+void LevelManager::OnPressedInformationToggle() {
+    m_isInformationOn = !m_isInformationOn;
+    SetActive(m_spriteInformationToggleRedCross, !m_isInformationOn);
+    if (!m_isInformationOn && m_blockInformationTime > 1) m_blockInformationTime = 1;
+}
+
+void LevelManager::ShowBlockInformation(GameObject& touched) {
+    if (!m_isInformationOn) return;
+    std::string text;
+    if (const auto* block = touched.GetComponent<Block>()) text = block->GetDescription();
+    else if (touched.GetComponent<BlockBG>()) text = "Static background block";
+    else return;
+    if (!m_textBlockInformation) return;
+    m_textBlockInformation->SetText(std::move(text));
+    m_textBlockInformation->SetColor({1, 1, 1, 1});
+    m_blockInformationTime = 5;
+}
+
+void LevelManager::UpdateBlockInformation() {
+    if (!m_textBlockInformation) return;
+    GameObject& label = m_textBlockInformation->Object();
+    if (m_blockInformationTime <= 0) {
+        if (label.ActiveSelf()) label.SetActive(false);
+        return;
+    }
+    if (!label.ActiveSelf()) label.SetActive(true);
+    m_blockInformationTime -= Time::UnscaledDeltaTime();
+    m_textBlockInformation->SetColor({1, 1, 1, std::clamp(m_blockInformationTime, 0.0f, 1.0f)});
+}
+
+bool LevelManager::IsMenuInFront() const { return false; }
+
+void LevelManager::OnUpdate() {
+    m_timeSinceLoad += Time::UnscaledDeltaTime();
+    if (m_timeSinceLoad < 0.5f) {
+        if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->StartFreezePlayfield();
+    }
+    if (m_levelMode == LevelMode::FirstRound && !IsMenuInFront()) HandleTouch();
+    UpdatePoints();
+    UpdateStartingInfos();
+    UpdateBlockInformation();
+    if (m_isInEditMode) return;
+    UpdateRunProgress();
 }
 
 void LevelManager::SetColliderTrigger(GameObject& block, bool trigger) {

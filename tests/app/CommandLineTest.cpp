@@ -109,8 +109,9 @@ namespace {
 TEST(CommandLineTest, PrintsAndSummarisesALevelFromAFile) {
     const std::string dir = ::testing::TempDir() + "skew-cli-level";
     const std::string level = ::testing::TempDir() + "skew-level.txt";
-    // A background box and a box waiting in the container, then a line break as editors leave it.
-    std::ofstream(level) << "20 0 0 1001 0 28 4 8 20 10 0 1 -5 -10 0 1000 1.5\n";
+    // A background box, a box waiting in the container and a box lying on the background box
+    // (so that the run is not won at once), then a line break as editors leave it.
+    std::ofstream(level) << "20 0 0 1001 0 28 4 8 20 10 0 1 -5 -10 0 1 5 6 0 1000 1.5\n";
     std::string output;
     ASSERT_EQ(RunProgram("--headless --level-file " + level + " --print-level --frames 0 --data-dir " + dir, &output), 0);
     EXPECT_EQ(output.rfind("// LevelLoader\n", 0), 0u) << output;

@@ -39,7 +39,7 @@ TEST_F(GameSceneTest, EveryCatalogueLevelBuildsWithItsShapesApartInTheContainer)
         for (int level = 0; level < LevelDataManager::GetLevelsMax(game); ++level) {
             SCOPED_TRACE(std::string(GameName(game)) + " level " + std::to_string(level));
             LogCapture log;
-            LevelManager::GetInstance()->LoadLevel(game, level);
+            LevelManager::GetInstance()->SetGame(game, level);
             EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
             std::vector<GameObject*> waiting;
             for (GameObject* block : Blocks()) {
@@ -82,15 +82,15 @@ TEST_F(GameSceneTest, LoadingALevelSetsTheRegistryUpForItsGame) {
         EXPECT_EQ(box->GetComponent<MeshRenderer>()->SharedMaterial(), storage.m_bgMaterial4);
 
     // One past the last level repeats the first, behind the first game's last button.
-    LevelManager::GetInstance()->LoadLevel(Game::Skewpoise1, 60);
+    LevelManager::GetInstance()->SetGame(Game::Skewpoise1, 60);
     const size_t repeated = Blocks().size();
     for (GameObject* box : BlocksWithId(28))
         EXPECT_EQ(box->GetComponent<MeshRenderer>()->SharedMaterial(), storage.m_bgMaterial2);
-    LevelManager::GetInstance()->LoadLevel(Game::Skewpoise1, 0);
+    LevelManager::GetInstance()->SetGame(Game::Skewpoise1, 0);
     EXPECT_EQ(Blocks().size(), repeated);
 
     LogCapture log;
-    LevelManager::GetInstance()->LoadLevel(Game::Skewpoise1, 63);
+    LevelManager::GetInstance()->SetGame(Game::Skewpoise1, 63);
     EXPECT_TRUE(Blocks().empty());
     EXPECT_EQ(log.Lines().size(), 1u) << "the lookup's own line, nothing from the empty level";
 }
@@ -99,7 +99,7 @@ TEST_F(GameSceneTest, LoadingALevelSetsTheRegistryUpForItsGame) {
 // record and the template agree on what it is.
 TEST_F(GameSceneTest, EveryBodyIdIsCreatedFromItsTemplate) {
     Load({Game::Skewpoise1, 0, std::string("20 0 0 1001 0 1000 1.5")});
-    LevelLoader& loader = *LevelManager::GetInstance()->GetLevelLoader();
+    LevelLoader& loader = *LevelManager::GetInstance()->GetLevel();
     for (const auto& [number, asset] : BlockStorage::GetInstance()->m_templates) {
         SCOPED_TRACE(asset->description.name);
         LogCapture log;
@@ -128,8 +128,9 @@ TEST_F(GameSceneTest, KindsMoveAsTheirMaterialSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("id " + std::to_string(c.id) + " at " + std::to_string(c.angle));
-        LevelManager::GetInstance()->LoadLevelText(Game::Skewpoise1, 0, "20 0 0 1001 0 1000 1.5");
-        b2Body* body = LevelManager::GetInstance()->GetLevelLoader()->CloneBody(c.id, 0, c.angle, 0, 0, 0, 0);
+        LevelManager::GetInstance()->SetGameWithLevelText(Game::Skewpoise1, 0, "20 0 0 1001 0 1000 1.5");
+        Frames(30);  // past the half second in which a new level holds its playfield still
+        b2Body* body = LevelManager::GetInstance()->GetLevel()->CloneBody(c.id, 0, c.angle, 0, 0, 0, 0);
         ASSERT_TRUE(body);
         Frames(20);
         const Vec2 moved = body->Object().Position().XY();

@@ -78,7 +78,7 @@ protected:
     // Parses the text as the given game's level; the loader stays for inspection.
     LevelLoader& Load(Game game, const std::string& text, int level = 0) {
         manager->m_game = game;
-        manager->m_level = level;
+        manager->m_levelID = level;
         loader = std::make_unique<LevelLoader>(text);
         return *loader;
     }

@@ -1,0 +1,32 @@
+// The run's score: stored as it grows, shown in the three score texts.
+#include <string>
+
+#include "catalogue/LevelDataManager.h"
+#include "platform/ui/Text.h"
+#include "play/LevelManager.h"
+
+namespace skew {
+
+void LevelManager::UpdatePoints() {
+    if (m_points != m_pointsStored) {
+        LevelDataManager::SetLevelPoints(m_game, m_levelID, m_points);
+        m_pointsTotal = LevelDataManager::GetLevelPointsTotal(m_game);
+        m_pointsStored = m_points;
+        if (m_pointsNeededForNextPack >= 0 && m_pointsTotal >= m_pointsNeededForNextPack)
+            m_pointsNeededForNextPack = LevelDataManager::GetPointsNeededToUnlockNextLevelPack(m_game);
+    }
+    if (m_pointsBest < m_points) {
+        m_pointsBest = m_points;
+        UpdateLevelButtons();
+    }
+    if (m_textPoints) m_textPoints->SetText(std::to_string(m_points));
+    if (m_textPointsBest) m_textPointsBest->SetText(std::to_string(m_pointsBest));
+    if (m_textPointsTotal) m_textPointsTotal->SetText(std::to_string(m_pointsTotal));
+}
+
+void LevelManager::OnPressedScoreValue() {
+    HideStartingInfos();
+    ShowStartingInfo("Points Information", 6);
+}
+
+}  // namespace skew
