@@ -1,6 +1,9 @@
 #include "catalogue/LevelDataManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <span>
+#include <utility>
 
 #include "catalogue/EmbeddedLevelTexts.h"
 #include "platform/Log.h"
@@ -91,9 +94,13 @@ int LevelDataManager::GetLevelPackUnlockLimit(Game game, int pack) {
 
 Ref<LevelDataManager> LevelDataManager::GetInstance() { return s_instance; }
 
+// The file may hold anything a damaged or edited store left there: a value beyond the 32-bit
+// range must not wrap on the way in, and a negative one must not lower the game's total.
 int LevelDataManager::GetLevelPoints(Game game, int level) {
     const KeyValueStore* store = KeyValueStore::Default();
-    return store ? static_cast<int>(store->GetInt(LevelPointsKey(game, level), 0)) : 0;
+    if (!store) return 0;
+    const std::int64_t stored = store->GetInt(LevelPointsKey(game, level), 0);
+    return static_cast<int>(std::clamp<std::int64_t>(stored, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 void LevelDataManager::SetLevelPoints(Game game, int level, int points) {
@@ -101,11 +108,13 @@ void LevelDataManager::SetLevelPoints(Game game, int level, int points) {
     if (store && points > GetLevelPoints(game, level)) store->SetInt(LevelPointsKey(game, level), points);
 }
 
+// Each level holds up to 2^31 - 1, so the sum needs 64 bits; it saturates rather than wrap into a
+// negative total that would lock even the first pack.
 int LevelDataManager::GetLevelPointsTotal(Game game) {
-    int total = 0;
+    std::int64_t total = 0;
     for (int level = 0, levels = GetLevelsMax(game); level < levels; ++level)
         total += GetLevelPoints(game, level);
-    return total;
+    return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
 }
 
 bool LevelDataManager::GetLevelPerfectStrike(Game game, int level) {
@@ -137,11 +146,16 @@ int LevelDataManager::GetPointsNeededToUnlockNextLevelPack(Game game) {
 
 void LevelDataManager::UnlockAll() { s_allUnlockedSP1 = s_allUnlockedSP2 = s_allUnlockedSP3 = true; }
 
+// Every entry of the text tables, not only the game's levels: the copy of level 0 behind the last
+// pack button is played and scored under its own index too.
 void LevelDataManager::Reset() {
     KeyValueStore* store = KeyValueStore::Default();
     if (!store) return;
-    for (Game game : {Game::Skewpoise1, Game::Skewpoise2, Game::Skewpoise3}) {
-        for (int level = 0, levels = GetLevelsMax(game); level < levels; ++level) {
+    const std::pair<Game, size_t> tables[] = {{Game::Skewpoise1, s_levelTextsSP1.size()},
+                                              {Game::Skewpoise2, s_levelTextsSP2.size()},
+                                              {Game::Skewpoise3, s_levelTextsSP3.size()}};
+    for (const auto& [game, entries] : tables) {
+        for (int level = 0, levels = static_cast<int>(entries); level < levels; ++level) {
             store->DeleteKey(LevelPointsKey(game, level));
             store->DeleteKey(PerfectStrikeKey(game, level));
         }

@@ -49,16 +49,16 @@ public:
     static Ref<LevelDataManager> GetInstance();
 
     // Progress, stored under "LevelPoints-<id>-<level>" and "PerfectStrike-<id>-<level>".
-    static int GetLevelPoints(Game game, int level);
+    static int GetLevelPoints(Game game, int level);  // clamped to 0..2^31-1
     static void SetLevelPoints(Game game, int level, int points);  // keeps the best only
-    static int GetLevelPointsTotal(Game game);
+    static int GetLevelPointsTotal(Game game);  // saturates at 2^31-1
     static bool GetLevelPerfectStrike(Game game, int level);
     static void SetLevelPerfectStrike(Game game, int level);
     static bool IsLevelPackLocked(Game game, int pack);
     static bool IsLevelLocked(Game game, int level);
     static int GetPointsNeededToUnlockNextLevelPack(Game game);  // -1 when no pack is left to open
     static void UnlockAll();
-    static void Reset();  // deletes every level's keys; the all-unlocked flags stay
+    static void Reset();  // deletes the keys of every entry of the text tables; the flags stay
 
     void OnCreate() override;
     void OnPause(bool paused) override;

@@ -184,6 +184,51 @@ TEST_F(ProgressStoreTest, ResetForgetsEveryLevelButNotTheFlagsNorOtherKeys) {
     EXPECT_EQ(Persisted("PerfectStrike-1-59"), -1);
 }
 
+// Values a damaged or hand-edited file may hold: each level reads within 0..2^31-1 and the total
+// saturates instead of wrapping.
+TEST_F(ProgressStoreTest, StoredPointsOutsideTheIntRangeAreClampedAndTheTotalSaturates) {
+    constexpr std::int64_t kMax = 2147483647;
+    const std::pair<std::int64_t, int> reads[] = {
+        {kMax, 2147483647}, {kMax + 1, 2147483647}, {std::int64_t{1} << 40, 2147483647},
+        {-1, 0}, {-(std::int64_t{1} << 40), 0}, {4294967296 + 7, 2147483647}};
+    for (const auto& [stored, read] : reads) {
+        m_store.SetInt("LevelPoints-1-0", stored);
+        EXPECT_EQ(L::GetLevelPoints(Game::Skewpoise1, 0), read) << stored;
+    }
+
+    m_store.DeleteAll();
+    m_store.SetInt("LevelPoints-1-0", kMax);
+    m_store.SetInt("LevelPoints-1-1", kMax);
+    m_store.SetInt("LevelPoints-1-2", 5);
+    EXPECT_EQ(L::GetLevelPointsTotal(Game::Skewpoise1), kMax);
+    EXPECT_FALSE(L::IsLevelLocked(Game::Skewpoise1, 59));
+    EXPECT_EQ(L::GetPointsNeededToUnlockNextLevelPack(Game::Skewpoise1), -1);
+
+    // A negative value neither lowers the total nor locks the first pack.
+    m_store.DeleteAll();
+    m_store.SetInt("LevelPoints-2-0", -1000);
+    m_store.SetInt("LevelPoints-2-1", 41);
+    EXPECT_EQ(L::GetLevelPointsTotal(Game::Skewpoise2), 41);
+    EXPECT_FALSE(L::IsLevelLocked(Game::Skewpoise2, 3));
+    L::SetLevelPoints(Game::Skewpoise2, 0, 3);  // above what the negative value reads as
+    EXPECT_EQ(L::GetLevelPoints(Game::Skewpoise2, 0), 3);
+}
+
+// The copy of level 0 behind the last pack button is scored under its own index.
+TEST_F(ProgressStoreTest, ResetAlsoForgetsTheLevelsPastTheLastOne) {
+    const std::pair<Game, int> pastTheEnd[] = {
+        {Game::Skewpoise1, 60}, {Game::Skewpoise1, 62}, {Game::Skewpoise2, 45}, {Game::Skewpoise3, 47}};
+    for (const auto& [game, level] : pastTheEnd) {
+        L::SetLevelPoints(game, level, 9);
+        L::SetLevelPerfectStrike(game, level);
+    }
+    L::Reset();
+    for (const auto& [game, level] : pastTheEnd) {
+        EXPECT_EQ(L::GetLevelPoints(game, level), 0) << level;
+        EXPECT_FALSE(L::GetLevelPerfectStrike(game, level)) << level;
+    }
+}
+
 TEST_F(ProgressStoreTest, AnInvalidGameWorksOnKeysWithAQuestionMark) {
     LogCapture log;
     log.SetQuiet(true);
