@@ -9,6 +9,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "play/LevelManager.h"
+#include "play/PlayComponentTypes.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -54,6 +55,7 @@ void AddSharedParticles(Scene& scene) {
 void RegisterGameComponentTypes() {
     RegisterEngineComponentTypes();
     RegisterBlockComponentTypes();
+    RegisterPlayComponentTypes();
 }
 
 void BuildGameScene(Scene& scene, const GameStart& start) {

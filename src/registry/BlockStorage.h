@@ -77,6 +77,10 @@ public:
     std::string PrintLevel(const std::string& title);
     static void ReplaceSpriteTexture(SpriteRenderer& renderer, std::shared_ptr<Texture> texture);
 
+    // The score button: the value of every movable block and every cart as a digit that follows
+    // the block for 6 seconds.
+    void ShowPoints();
+
     void OnCreate() override;
     void OnDestroy() override;
 

@@ -1,0 +1,24 @@
+#include "play/Fireworks.h"
+
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace skew {
+namespace {
+constexpr Color kColours[] = {
+    {0.99f, 0.78f, 0.24f, 1}, {0.63f, 0.99f, 0.24f, 1}, {0.24f, 0.62f, 0.99f, 1}, {0.99f, 0.34f, 0.24f, 1}};
+}  // namespace
+
+void Fireworks::OnCreate() {
+    m_particleSystem = GetComponent<ParticleSystem>();
+    const int colour = Random::Range(0, 4);
+    if (m_particleSystem) m_particleSystem->settings.startColor = kColours[colour];
+}
+
+void Fireworks::OnUpdate() {
+    if (!m_particleSystem || !m_particleSystem->IsPlaying()) GetScene().Destroy(Object());
+}
+
+}  // namespace skew
