@@ -8,6 +8,8 @@
 #include "app/InputScript.h"
 #include "app/SampleScene.h"
 #include "app/Summary.h"
+#include "boot/BootManager.h"
+#include "boot/BootScene.h"
 #include "catalogue/LevelDataManager.h"
 #include "content/GameScene.h"
 #include "play/LevelManager.h"
@@ -96,18 +98,41 @@ bool Application::Start(std::string& error) {
 
     // A plain sky behind the level until the scenery draws its own.
     if (!m_options.sample) m_renderer->SetClearColor({0.6f, 0.76f, 0.9f, 1});
+    if (!m_options.bootUrl.empty()) BootManager::SetEndpointBase(m_options.bootUrl);
+    m_engine.RegisterScene("Boot", BuildBootScene);
     m_engine.RegisterScene("In Game", [start](Scene& scene) { BuildGameScene(scene, start); });
     m_engine.RegisterScene("Sample", BuildSampleScene);
-    m_engine.LoadScene(m_options.sample ? "Sample" : "In Game");
+    if (m_options.sample) {
+        m_engine.LoadScene("Sample");
+    } else if (BootsFirst()) {
+        m_engine.LoadScene("Boot");
+    } else {
+        m_engine.LoadScene("In Game");
+        OnGameSceneLoaded();
+    }
+    return true;
+}
+
+bool Application::BootsFirst() const { return !m_options.sample && (!m_options.headless || m_options.boot); }
+
+void Application::OnGameSceneLoaded() {
+    m_gameSceneLoaded = true;
     // The level exists before the first frame, so that script frame 0 already sees it.
     if (Ref<LevelManager> levelManager = LevelManager::GetInstance()) levelManager->StartFirstLevel();
+    if (auto* script = m_engine.GetSystem<ScriptedInput>()) script->Restart(Time::FrameCount() + 1);
     if (m_options.printLevel) {
         if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
             std::fputs(storage->PrintLevel("LevelLoader").c_str(), stdout);
             std::fflush(stdout);
         }
     }
-    return true;
+}
+
+bool Application::BootRefused() {
+    Scene* scene = m_engine.ActiveScene();
+    if (scene == nullptr || scene->Name() != "Boot") return false;
+    const BootManager* boot = scene->FindComponent<BootManager>();
+    return boot != nullptr && boot->IsRefused();
 }
 
 bool Application::ReadGameStart(GameStart& start, std::string& error) const {
@@ -161,8 +186,18 @@ void Application::OpenServices() {
 
 bool Application::Frame(float deltaSeconds) {
     if ((m_options.headless || m_options.framesGiven) && m_framesRun >= m_options.frames) return false;
+    const bool countsFrame = m_gameSceneLoaded || m_options.sample;
     m_engine.RunFrame(m_options.headless ? kHeadlessFrame : deltaSeconds);
-    ++m_framesRun;
+    if (countsFrame) ++m_framesRun;
+    if (!m_gameSceneLoaded && m_engine.ActiveScene() && m_engine.ActiveScene()->Name() == "In Game") {
+        OnGameSceneLoaded();
+    }
+    // Headless nobody reads the notification: a refusal ends the run as soon as it is known. A window
+    // stays in the boot scene with its notification until it is closed.
+    if (m_options.headless && BootRefused()) {
+        m_exitStatus = 3;
+        return false;
+    }
     return !m_engine.QuitRequested();
 }
 
@@ -170,7 +205,7 @@ float Application::NextFrameDelta() { return m_window ? m_window->FrameDelta() :
 
 int Application::Finish() {
     m_engine.Quit();
-    int status = 0;
+    int status = m_exitStatus;
     if (!m_options.screenshotPath.empty() && !m_renderer->SaveScreenshot(m_options.screenshotPath)) status = 1;
     if (m_options.summary) std::printf("%s\n", SummaryJson().c_str());
     std::fflush(stdout);

@@ -28,7 +28,7 @@ public:
     bool Frame(float deltaSeconds);
     // The time to advance: measured by the window, exactly 1/60 s headless.
     float NextFrameDelta();
-    // Quit notification, screenshot, summary. Returns the exit status.
+    // Quit notification, screenshot, summary. Returns the exit status (3 when the boot gate refused).
     int Finish();
 
     Engine& GetEngine() { return m_engine; }
@@ -38,6 +38,10 @@ private:
     std::unique_ptr<ScriptedInput> ReadScript(std::string& error) const;
     bool ReadGameStart(GameStart& start, std::string& error) const;
     void OpenServices();  // data directory, key-value store, analytics, HTTP client
+    bool BootsFirst() const;
+    // What follows the loading of "In Game", at start or after the boot scene.
+    void OnGameSceneLoaded();
+    bool BootRefused();
     std::string SummaryJson();
 
     Options m_options;
@@ -48,7 +52,9 @@ private:
     Engine m_engine;
     RenderBackend* m_renderer = nullptr;  // owned by the engine
     WindowBackend* m_window = nullptr;    // the same back end when there is a window
-    long m_framesRun = 0;
+    long m_framesRun = 0;  // counted from the loading of "In Game"
+    bool m_gameSceneLoaded = false;
+    int m_exitStatus = 0;
 };
 
 }  // namespace skew

@@ -31,6 +31,8 @@ std::string UsageText() {
            "  --level I            ... at level index I (from 0), in play mode\n"
            "  --level-file PATH    play the level text in PATH (dialect of --game)\n"
            "  --print-level        print the level printout right after loading\n"
+           "  --boot               headless: run the boot scene first (exit status 3 if refused)\n"
+           "  --boot-url URL       boot endpoint base (default " SKEW_BOOT_URL ")\n"
            "  --sample             the developer sample scene instead of the game\n"
            "  --help, --version\n";
 }
@@ -45,6 +47,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--summary", [](Options& o) { o.summary = true; }},
         {"--sample", [](Options& o) { o.sample = true; }},
         {"--print-level", [](Options& o) { o.printLevel = true; }},
+        {"--boot", [](Options& o) { o.boot = true; }},
     };
     const std::map<std::string, std::pair<std::string, Setter>> valued{
         {"--frames", {"a non-negative integer",
@@ -73,6 +76,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                          return o.levelGiven = true;
                      }}},
         {"--level-file", {"a file", [](Options& o, const std::string& v) { o.levelFile = v; return !v.empty(); }}},
+        {"--boot-url", {"an address such as http://127.0.0.1:8642",
+                        [](Options& o, const std::string& v) { o.bootUrl = v; return !v.empty(); }}},
         {"--screenshot", {"a file", [](Options& o, const std::string& v) { o.screenshotPath = v; return !v.empty(); }}},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {

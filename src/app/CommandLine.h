@@ -24,6 +24,8 @@ struct Options {
     bool levelGiven = false;
     std::string levelFile;
     bool printLevel = false;
+    bool boot = false;    // headless: the boot scene first, as a window always does
+    std::string bootUrl;  // boot endpoint base; empty keeps the build setting
 };
 
 // Parses argv (without the program name). On a mistake returns nothing and sets `error` to

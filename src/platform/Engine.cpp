@@ -55,6 +55,9 @@ void Engine::SwitchScene() {
     const std::string name = std::move(m_pendingScene);
     m_pendingScene.clear();
     Scene& scene = LoadEmptyScene(name);
+    // A fresh world starts its steps in phase with its own first frame, however long the scene
+    // before it ran (the boot scene waits on the network), so a run stays reproducible.
+    m_time.physicsAccumulator = 0;
     // Components of the new scene are created together once every object exists, so a
     // manager's creation may look up the others.
     scene.SetBuilding(true);

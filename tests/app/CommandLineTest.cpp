@@ -39,6 +39,15 @@ TEST(CommandLineTest, ReadsTheLevelOptions) {
     EXPECT_FALSE(defaults->printLevel);
 }
 
+TEST(CommandLineTest, ReadsTheBootOptions) {
+    std::string error;
+    const auto options = ParseCommandLine({"--headless", "--boot", "--boot-url", "https://boot.example.org"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_TRUE(options->boot);
+    EXPECT_EQ(options->bootUrl, "https://boot.example.org");
+    EXPECT_FALSE(ParseCommandLine({}, error)->boot);
+}
+
 TEST(CommandLineTest, MistakesGiveOneLineNamingTheProblem) {
     const struct {
         std::vector<std::string> arguments;
@@ -53,6 +62,8 @@ TEST(CommandLineTest, MistakesGiveOneLineNamingTheProblem) {
         {{"--headless", "extra"}, "'extra'"},
         {{"--game", "2.5"}, "--game"},
         {{"--level", "-3"}, "--level"},
+        {{"--boot-url"}, "--boot-url needs a value"},
+        {{"--boot-url", ""}, "--boot-url"},
     };
     for (const auto& c : cases) {
         std::string error;

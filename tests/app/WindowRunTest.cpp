@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "helpers/EndpointProcess.h"
 #include "platform/render/Texture.h"
 
 namespace skew {
@@ -47,7 +48,11 @@ TEST(WindowRunTest, SampleSceneRunsInARealWindowAndScreenshotsIt) {
 // a sandstone box in the middle of the screen under a plain sky.
 TEST(WindowRunTest, GameLevelRunsInARealWindow) {
     if (!HasDisplay()) GTEST_SKIP() << "no X display";
-    const auto shot = ScreenshotOfWindowRun("--game 2 --level 12 --frames 30", "window-level.png");
+    // A window always asks the boot gate first.
+    test::EndpointProcess endpoint;
+    ASSERT_TRUE(endpoint.IsRunning());
+    const auto shot = ScreenshotOfWindowRun("--game 2 --level 12 --frames 30 --boot-url " + endpoint.BaseUrl(),
+                                            "window-level.png");
     ASSERT_TRUE(shot);
     const Color box = shot->GetPixel(shot->Width() / 2, shot->Height() / 2);
     const Color sky = shot->GetPixel(4, shot->Height() - 4);

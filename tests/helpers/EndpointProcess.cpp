@@ -1,0 +1,56 @@
+#include "helpers/EndpointProcess.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace skew::test {
+
+EndpointProcess::EndpointProcess(bool refuse) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    m_pid = fork();
+    if (m_pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        const char* refuseArgument = refuse ? "--refuse" : nullptr;
+        execl(SKEW_ENDPOINT_BINARY, SKEW_ENDPOINT_BINARY, "--port", "0", refuseArgument, nullptr);
+        _exit(127);
+    }
+    close(out[1]);
+    if (m_pid < 0) {
+        close(out[0]);
+        return;
+    }
+    // The server prints one line once it listens: "... listening on http://127.0.0.1:PORT/...".
+    FILE* reader = fdopen(out[0], "r");
+    char line[512] = {};
+    if (reader && std::fgets(line, sizeof line, reader)) {
+        if (const char* colon = std::strstr(line, "127.0.0.1:")) m_port = std::atoi(colon + std::strlen("127.0.0.1:"));
+    }
+    if (reader) std::fclose(reader);
+}
+
+EndpointProcess::~EndpointProcess() {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGTERM);
+    waitpid(m_pid, nullptr, 0);
+}
+
+RunResult RunCommand(const std::string& command) {
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, got);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    return result;
+}
+
+}  // namespace skew::test
