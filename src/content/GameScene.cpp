@@ -4,6 +4,7 @@
 #include "catalogue/LevelDataManager.h"
 #include "catalogue/SettingsManager.h"
 #include "content/BlockTemplates.h"
+#include "content/InGameScreen.h"
 #include "platform/ComponentRegistration.h"
 #include "platform/Scene.h"
 #include "platform/render/ParticleSystem.h"
@@ -32,6 +33,7 @@ constexpr SharedParticles kSharedParticles[] = {
     {"Particle System - Burning", 3000, {0.5f, 0.9f}, {0.08f, 0.16f}, {1, 0.55f, 0.15f, 0.9f}, -0.1f},
     {"Particle System - Gravity Box Particles", 3000, {0.8f, 1.2f}, {0.04f, 0.08f}, {0.7f, 0.9f, 1, 0.6f}, 0},
     {"Particle System - Twinkles", 2000, {0.3f, 0.7f}, {0.04f, 0.1f}, {1, 0.95f, 0.6f, 0.9f}, 0},
+    {"Particle System - Bad Pickup Stars", 50, {0.5f, 0.8f}, {0.25f, 0.35f}, {1, 0.35f, 0.25f, 0.95f}, 0},
 };
 
 void AddSharedParticles(Scene& scene) {
@@ -76,6 +78,7 @@ void BuildGameScene(Scene& scene, const GameStart& start) {
     levelManager.m_game = start.game;
     levelManager.m_levelID = start.level;
     levelManager.m_levelTextOverride = start.levelText;
+    BuildInGameScreen(scene, levelManager);
 
     scene.SetBuilding(false);
 }

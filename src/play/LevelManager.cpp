@@ -155,7 +155,7 @@ void LevelManager::UpdateLevelButtons() {
     }
     if (m_levelButtonNext) {
         if (GameObject* mask = m_levelButtonNext->FindChild("Image - Mask"))
-            mask->SetActive(LevelDataManager::IsLevelLocked(m_game, m_levelID + 1));
+            mask->SetActive(IsNextLevelLocked());
     }
 }
 
@@ -166,8 +166,15 @@ void LevelManager::HideNotifications() {
     SetActive(m_buttonPerfectBalanceNext, false);
 }
 
+bool LevelManager::IsNextLevelLocked() const {
+    // Whatever lies past the last level is the end screen, open with the pack after the last
+    // one; the copies of the first level behind the last pack button ask the same, so that no
+    // lock test reads past the game's table of packs.
+    return LevelDataManager::IsLevelLocked(m_game, std::min(m_levelID + 1, m_levelsMax));
+}
+
 void LevelManager::OnPressedNext() {
-    if (LevelDataManager::IsLevelLocked(m_game, m_levelID + 1)) return;
+    if (IsNextLevelLocked()) return;
     PlayLevelChangeSound();
     // The last level, and the copy of the first one behind the last pack button: nothing
     // follows them in the game's table.

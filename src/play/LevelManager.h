@@ -179,6 +179,7 @@ private:
     void UpdateRunProgress();
     void UpdateFireworks();
     bool IsMenuInFront() const;
+    bool IsNextLevelLocked() const;
     void PlayLevelChangeSound();
 
     static inline Ref<LevelManager> s_instance;

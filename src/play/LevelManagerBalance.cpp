@@ -126,7 +126,7 @@ void LevelManager::CompleteLevel(bool isPerfectStrike) {
     std::vector<GameObject*> buttons;
     if (m_levelID > 0 && m_buttonPerfectBalancePrev) buttons.push_back(m_buttonPerfectBalancePrev.Get());
     if (m_buttonPerfectBalanceRetry) buttons.push_back(m_buttonPerfectBalanceRetry.Get());
-    if (!LevelDataManager::IsLevelLocked(m_game, m_levelID + 1) && m_buttonPerfectBalanceNext)
+    if (!IsNextLevelLocked() && m_buttonPerfectBalanceNext)
         buttons.push_back(m_buttonPerfectBalanceNext.Get());
     static const std::vector<float> kPlaces[] = {{}, {0}, {-42, 42}, {-83, 0, 83}};
     const std::vector<float>& places = kPlaces[buttons.size()];

@@ -124,6 +124,9 @@ bool LevelManager::HandleHeldBlock(GameObject& held, Vec2 pointerWorld) {
         m_heldBlock = nullptr;
         if (block) block->Vanish(true, false, false);
         return false;
+    } else if (block && block->IsTouchingABlock()) {
+        block->Blink(true);
+        return false;
     } else {
         if (storage) storage->UnFreezeBlock(held);
         if (block) block->SetCanBePickedUp(false);
