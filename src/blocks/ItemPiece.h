@@ -6,10 +6,13 @@
 
 namespace skew {
 
+class Collider;
 class GameObject;
 
 // A piece that acts on one block and disappears: hammer, erase bomb, gravity change piece or
-// flame piece. Template fields: isHammer, isEraseBomb, isGravityChangePiece, isFlamePiece.
+// flame piece. While held it collects the blocks under it that it may act on, nearest first,
+// and makes the nearest blink. Template fields: isHammer, isEraseBomb, isGravityChangePiece,
+// isFlamePiece.
 class SpecialItem : public Component {
 public:
     bool m_isHammer = false;
@@ -19,10 +22,30 @@ public:
     std::vector<Ref<GameObject>> m_targets;
     bool m_isActive = false;
 
-    void SetActive(bool active) { m_isActive = active; }
-    bool CanBeApplied() const { return !m_targets.empty(); }
+    // An item let go of collects nothing; the blocks it had found stop blinking.
+    void SetActive(bool active);
+    // Targets destroyed or vanishing since they were found are dropped first.
+    bool CanBeApplied();
+    // Acts on the nearest target; nothing when there is none.
+    void Apply();
+
+    // Takes the collider's block as a target when the item is held and may act on it.
+    void AddTarget(Collider& collider);
+    void RemoveTarget(Collider& collider);
+    // Nearest first; only the nearest blinks.
+    void SortTargets();
 
     void ApplyTemplateFields(const TemplateFields& fields) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    // Applied or cleared away, the item must not leave a block blinking.
+    void OnDestroy() override;
+
+private:
+    bool ActsOn(const GameObject& object) const;
+    void PruneTargets();
+    void StopBlinking();
 };
 
 }  // namespace skew

@@ -34,7 +34,7 @@ TEST(PictureItemsTest, ItemsComeAtTheirStatedSizesRoundOnesRoundAndAreasTransluc
         {"Saw", Item::Saw, 200, 200, Round},
         {"Turbine", Item::Turbine, 200, 200, Round},
         {"BlackHole", Item::BlackHole, 200, 200, Round},
-        {"CartBody", Item::CartBody, 200, 50, Square},
+        {"CartBody", Item::CartBody, 236, 50, Square},
         {"CartUp", Item::CartUp, 100, 100, Square},
         {"CartWheel", Item::CartWheel, 100, 100, Round},
         {"GravityBoxArea", Item::GravityBoxArea, 100, 100, Translucent},

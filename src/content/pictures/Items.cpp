@@ -24,7 +24,7 @@ std::shared_ptr<Texture> PaintItem(Item item) {
         {2, 2, PaintSaw},
         {2, 2, PaintTurbine},
         {2, 2, PaintBlackHole},
-        {2, 0.5f, PaintCartBody},
+        {kCartBodyWidth, 0.5f, PaintCartBody},
         {1, 1, PaintCartUp},
         {1, 1, PaintCartWheel},
         {1, 1, PaintGravityBoxArea},

@@ -80,6 +80,10 @@ std::shared_ptr<Texture> PaintShape(const Shape& shape, Look look, Placement& pl
 
 // The special items and the pieces with a drawing of their own; each texture is the whole
 // picture, its pivot at the centre, sized as stated in template units.
+// A cart scales its body picture by 0.85 of its half-length, and its collider is twice its
+// half-length long: at this width the picture covers the collider to its ends.
+constexpr float kCartBodyWidth = 2.36f;
+
 enum class Item {
     Hammer,              // 1.0 x 1.0
     EraseBomb,           // round bomb, diameter 1.0
@@ -88,7 +92,7 @@ enum class Item {
     Saw,                 // toothed disc, diameter 2.0
     Turbine,             // fan disc, diameter 2.0
     BlackHole,           // swirl disc, diameter 2.0
-    CartBody,            // 2.0 x 0.5 (scaled in x by the cart's length)
+    CartBody,            // kCartBodyWidth x 0.5 (scaled in x by the cart's length)
     CartUp,              // 1.0 x 1.0 (scaled to the upright part)
     CartWheel,           // diameter 1.0
     GravityBoxArea,      // 1.0 x 1.0, translucent, stripes along +x (scaled to the box)
