@@ -1,9 +1,5 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -82,19 +78,6 @@ private:
     int m_port = 0;
     std::thread m_thread;
 };
-
-// A port that was just free: bound, then closed without listening.
-int ClosedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 // The boot scene in a real engine, with a stand-in "In Game" that counts how often it is built.
 class BootGateTest : public ::testing::Test {
@@ -192,7 +175,7 @@ TEST_F(BootGateTest, NetworkFailuresShowTheNotification) {
         std::function<std::string(TestEndpoint&)> base;
         std::string logged;
     } cases[] = {
-        {"refused connection", [](TestEndpoint&) { return "http://127.0.0.1:" + std::to_string(ClosedPort()); },
+        {"refused connection", [](TestEndpoint&) { return "http://127.0.0.1:" + std::to_string(test::FreePort()); },
          "onnect"},
         {"silent endpoint",
          [](TestEndpoint& endpoint) {
@@ -269,7 +252,7 @@ TEST_F(BootProgramTest, BundledServerAllowsAndTheGameRunsAsWithoutTheGate) {
 TEST_F(BootProgramTest, RefusalOrFailureEndsWithStatusThree) {
     test::EndpointProcess refusing(/*refuse=*/true);
     ASSERT_TRUE(refusing.IsRunning());
-    for (const std::string& base : {refusing.BaseUrl(), "http://127.0.0.1:" + std::to_string(ClosedPort()),
+    for (const std::string& base : {refusing.BaseUrl(), "http://127.0.0.1:" + std::to_string(test::FreePort()),
                                     std::string("http://boot.example.com")}) {
         const test::RunResult run = Run(base, "--frames 5");
         EXPECT_EQ(run.status, 3) << base;

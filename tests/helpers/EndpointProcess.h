@@ -29,4 +29,7 @@ struct RunResult {
 };
 RunResult RunCommand(const std::string& command);
 
+// A port of 127.0.0.1 that was free a moment ago (bound, then closed without listening).
+int FreePort();
+
 }  // namespace skew::test
