@@ -34,6 +34,7 @@ std::string UsageText() {
            "  --boot               headless: run the boot scene first (exit status 3 if refused)\n"
            "  --boot-url URL       boot endpoint base (default " SKEW_BOOT_URL ")\n"
            "  --sample             the developer sample scene instead of the game\n"
+           "  --export-audio DIR   write every music track and sound clip variant as WAV, then exit\n"
            "  --help, --version\n";
 }
 
@@ -79,6 +80,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--boot-url", {"an address such as http://127.0.0.1:8642",
                         [](Options& o, const std::string& v) { o.bootUrl = v; return !v.empty(); }}},
         {"--screenshot", {"a file", [](Options& o, const std::string& v) { o.screenshotPath = v; return !v.empty(); }}},
+        {"--export-audio",
+         {"a directory", [](Options& o, const std::string& v) { o.exportAudioDir = v; return !v.empty(); }}},
     };
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];

@@ -26,6 +26,7 @@ struct Options {
     bool printLevel = false;
     bool boot = false;    // headless: the boot scene first, as a window always does
     std::string bootUrl;  // boot endpoint base; empty keeps the build setting
+    std::string exportAudioDir;  // write every sound as WAV there and exit
 };
 
 // Parses argv (without the program name). On a mistake returns nothing and sets `error` to

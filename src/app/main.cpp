@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/AudioExport.h"
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::printf("skewpoise %s\n", SKEW_VERSION);
         return 0;
+    }
+    if (!options->exportAudioDir.empty()) {
+        if (skew::ExportAudio(options->exportAudioDir, error)) return 0;
+        std::fprintf(stderr, "skewpoise: %s\n", error.c_str());
+        return 1;
     }
     skew::Application application(*options);
     if (!application.Start(error)) {

@@ -1,10 +1,12 @@
 #include "content/GameScene.h"
 
+#include "audio/SoundComponentTypes.h"
 #include "blocks/BlockComponentTypes.h"
 #include "catalogue/LevelDataManager.h"
 #include "catalogue/SettingsManager.h"
 #include "content/BlockTemplates.h"
 #include "content/InGameScreen.h"
+#include "content/SoundPlayers.h"
 #include "platform/ComponentRegistration.h"
 #include "platform/Scene.h"
 #include "platform/render/ParticleSystem.h"
@@ -58,6 +60,7 @@ void RegisterGameComponentTypes() {
     RegisterEngineComponentTypes();
     RegisterBlockComponentTypes();
     RegisterPlayComponentTypes();
+    RegisterSoundComponentTypes();
 }
 
 void BuildGameScene(Scene& scene, const GameStart& start) {
@@ -67,6 +70,7 @@ void BuildGameScene(Scene& scene, const GameStart& start) {
 
     scene.CreateObject("Level Data Manager").AddComponent<LevelDataManager>();
     scene.CreateObject("Settings Manager").AddComponent<SettingsManager>();
+    AddSoundPlayers(scene);
     // Blocks look these up by name when they first become active; placed before the registry,
     // a search by name finds them without walking through every block of the level.
     AddSharedParticles(scene);

@@ -18,26 +18,57 @@ std::vector<int16_t> ToInt16(const std::vector<float>& samples) {
 }
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate, int channels)
-    : m_name(std::move(name)) {
+bool AudioClip::CheckFormat(size_t sampleCount, int sampleRate, int channels) {
     // A malformed clip stays usable as an empty one, so a bad sound never stops the game.
-    if (sampleRate <= 0 || (channels != 1 && channels != 2) ||
-        samples.size() % static_cast<size_t>(channels) != 0) {
+    if (sampleRate <= 0 || (channels != 1 && channels != 2) || sampleCount % static_cast<size_t>(channels) != 0) {
         Log("AudioClip(): BAD FORMAT for " + m_name + " (rate " + std::to_string(sampleRate) + ", channels " +
-            std::to_string(channels) + ", samples " + std::to_string(samples.size()) +
-            "); the clip is empty");
-        return;
+            std::to_string(channels) + ", samples " + std::to_string(sampleCount) + "); the clip is empty");
+        return false;
     }
-    m_samples = std::move(samples);
     m_sampleRate = sampleRate;
     m_channels = channels;
+    return true;
+}
+
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate, int channels)
+    : m_name(std::move(name)) {
+    if (!CheckFormat(samples.size(), sampleRate, channels)) return;
+    m_samples = std::move(samples);
+    m_frameCount = m_samples.size() / static_cast<size_t>(m_channels);
 }
 
 AudioClip::AudioClip(std::string name, const std::vector<float>& samples, int sampleRate, int channels)
     : AudioClip(std::move(name), ToInt16(samples), sampleRate, channels) {}
 
+AudioClip::AudioClip(std::string name, size_t frameCount, int sampleRate, int channels, Render render)
+    : m_name(std::move(name)) {
+    if (!render || !CheckFormat(0, sampleRate, channels)) return;
+    m_frameCount = frameCount;
+    m_render = std::move(render);
+    m_isRendered = false;
+}
+
+void AudioClip::RenderNow() const {
+    if (!m_render) return;
+    std::vector<float> rendered = m_render();
+    m_render = nullptr;  // what it captured is no longer needed
+    const size_t expected = m_frameCount * static_cast<size_t>(m_channels);
+    if (rendered.size() != expected) {
+        Log("AudioClip(): " + m_name + " rendered " + std::to_string(rendered.size()) + " samples, not " +
+            std::to_string(expected) + "; cut or padded to its length");
+        rendered.resize(expected, 0.0f);
+    }
+    m_samples = ToInt16(rendered);
+    m_isRendered = true;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    std::call_once(m_rendered, [this] { RenderNow(); });
+    return m_samples;
+}
+
 float AudioClip::Length() const {
-    return static_cast<float>(FrameCount()) / static_cast<float>(m_sampleRate);
+    return static_cast<float>(m_frameCount) / static_cast<float>(m_sampleRate);
 }
 
 }  // namespace skew

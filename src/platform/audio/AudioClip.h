@@ -1,6 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,24 +13,43 @@ namespace skew {
 
 // A sound in memory: interleaved 16-bit PCM made by our own code (the game synthesises its
 // sounds), at its own sample rate, mono or stereo. Back ends convert it to the device format.
+//
+// A clip may also be deferred: its length is known at once, its samples are made by a render
+// function on the first call of Samples() (or Prepare()). Nothing that only needs the length
+// (the silent back end, headless runs) pays for the synthesis. Rendering is guarded by a once
+// flag, so a worker thread may prepare a clip while the main thread waits for it.
 class AudioClip : public Asset {
 public:
+    using Render = std::function<std::vector<float>()>;
+
     AudioClip(std::string name, std::vector<int16_t> samples, int sampleRate, int channels);
     // Float samples in [-1, 1]; values beyond are clipped.
     AudioClip(std::string name, const std::vector<float>& samples, int sampleRate, int channels);
+    // Deferred: `render` must give frameCount * channels float samples; a render that gives
+    // another amount is cut or padded with silence (and logged), so the length stays true.
+    AudioClip(std::string name, size_t frameCount, int sampleRate, int channels, Render render);
 
     const std::string& Name() const { return m_name; }
-    const std::vector<int16_t>& Samples() const { return m_samples; }
+    const std::vector<int16_t>& Samples() const;
+    void Prepare() const { Samples(); }
+    bool IsRendered() const { return m_isRendered; }
     int SampleRate() const { return m_sampleRate; }
     int Channels() const { return m_channels; }
-    size_t FrameCount() const { return m_samples.size() / static_cast<size_t>(m_channels); }
+    size_t FrameCount() const { return m_frameCount; }
     float Length() const;  // seconds
 
 private:
+    bool CheckFormat(size_t sampleCount, int sampleRate, int channels);
+    void RenderNow() const;
+
     std::string m_name;
-    std::vector<int16_t> m_samples;
+    mutable std::vector<int16_t> m_samples;
     int m_sampleRate = 44100;
     int m_channels = 1;
+    size_t m_frameCount = 0;
+    mutable Render m_render;
+    mutable std::once_flag m_rendered;
+    mutable std::atomic<bool> m_isRendered = true;
 };
 
 }  // namespace skew

@@ -12,7 +12,25 @@ AudioSystem::AudioSystem(Output output) {
     if (!m_backend) m_backend = std::make_unique<SilentAudioBackend>();
 }
 
-AudioSystem::~AudioSystem() = default;
+AudioSystem::~AudioSystem() { StopPreparing(); }
+
+void AudioSystem::StopPreparing() {
+    if (!m_preparer.joinable()) return;
+    m_stopPreparing = true;  // the clip being made is finished, the rest are left
+    m_preparer.join();
+    m_stopPreparing = false;
+}
+
+void AudioSystem::PrepareInBackground(std::vector<std::shared_ptr<const AudioClip>> clips) {
+    if (!m_hasDevice) return;
+    StopPreparing();
+    m_preparer = std::thread([this, clips = std::move(clips)] {
+        for (const auto& clip : clips) {
+            if (m_stopPreparing) return;
+            if (clip) clip->Prepare();
+        }
+    });
+}
 
 AudioSystem* AudioSystem::Current() {
     return Engine::Exists() ? Engine::Get().GetSystem<AudioSystem>() : nullptr;

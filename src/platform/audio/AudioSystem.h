@@ -1,5 +1,8 @@
 #pragma once
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -38,13 +41,23 @@ public:
     bool IsPlaying(int voice) const;
     void SetMix(int voice, float gain, float pan);
 
+    // Clips that will be needed soon: with a device, a worker synthesises them one after
+    // another in the given order, so that playing one later costs no wait (or only the rest
+    // of its own synthesis). Without a device nothing needs samples and nothing is made. The
+    // worker touches nothing but the clips' own samples.
+    void PrepareInBackground(std::vector<std::shared_ptr<const AudioClip>> clips);
+
     void AfterUpdate(Engine& engine, Scene&) override;
 
 private:
+    void StopPreparing();
+
     std::unique_ptr<AudioBackend> m_backend;
     bool m_hasDevice = false;
     bool m_muted = false;
     bool m_paused = false;
+    std::thread m_preparer;
+    std::atomic<bool> m_stopPreparing = false;
 };
 
 }  // namespace skew

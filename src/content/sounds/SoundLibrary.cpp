@@ -1,0 +1,133 @@
+#include "content/sounds/SoundLibrary.h"
+
+#include "audio/BGMPlayer.h"
+#include "audio/SFXPlayer.h"
+#include "audio/SFXPlayer3D.h"
+#include "content/sounds/Effects.h"
+#include "content/sounds/Music.h"
+#include "platform/audio/AudioClip.h"
+
+namespace skew {
+namespace {
+
+struct TrackSong {
+    const sound::Song& (*song)();
+    float tempo;  // times the song's own
+};
+
+TrackSong SongOf(MusicTrack track) {
+    switch (track) {
+        case MusicTrack::SP1: return {sound::SongSP1, 1};
+        case MusicTrack::SP2: return {sound::SongSP2, 1};
+        case MusicTrack::SP3: return {sound::SongSP3, 1};
+        case MusicTrack::SP1Faster: return {sound::SongSP1, sound::kFasterTempo};
+        case MusicTrack::SP2Faster: return {sound::SongSP2, sound::kFasterTempo};
+        case MusicTrack::SP3Faster: return {sound::SongSP3, sound::kFasterTempo};
+        case MusicTrack::Title: return {sound::SongTitle, 1};
+        case MusicTrack::MenuSP1: return {sound::SongMenuSP1, 1};
+        case MusicTrack::MenuSP2: return {sound::SongMenuSP2, 1};
+        case MusicTrack::MenuSP3: return {sound::SongMenuSP3, 1};
+        case MusicTrack::TheEnd: return {sound::SongTheEnd, 1};
+        case MusicTrack::None: break;
+    }
+    return {nullptr, 1};
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> MakeMusicClip(MusicTrack track) {
+    const TrackSong chosen = SongOf(track);
+    if (!chosen.song) return nullptr;
+    const sound::Song& song = chosen.song();
+    const float bpm = song.bpm * chosen.tempo;
+    return std::make_shared<AudioClip>(MusicTrackName(track), sound::SongFrames(song, bpm), sound::kSampleRate, 1,
+                                       [&song, bpm] { return sound::RenderSong(song, bpm); });
+}
+
+SFXClipList MakeEffectClips(std::string_view list) {
+    SFXClipList clips;
+    const sound::EffectRecipe* recipe = sound::FindEffectRecipe(list);
+    if (!recipe) return clips;
+    for (int variant = 0; variant < recipe->variants; ++variant) {
+        auto make = recipe->make;
+        clips.push_back(std::make_shared<AudioClip>(std::string(list) + "-" + std::to_string(variant + 1),
+                                                    sound::Frames(recipe->length(variant)), sound::kSampleRate, 1,
+                                                    [make, variant] { return make(variant); }));
+    }
+    return clips;
+}
+
+// Each list under the name of its field, so the player and the recipes cannot drift apart.
+#define SKEW_FILL_CLIPS(player, field)           \
+    player.field = MakeEffectClips(#field); \
+    clips.insert(clips.end(), player.field.begin(), player.field.end())
+
+std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPlayer& sounds,
+                                                         SFXPlayer3D& worldSounds) {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (int track = 1; track <= kMusicTrackCount; ++track)
+        *music.ClipField(static_cast<MusicTrack>(track)) = MakeMusicClip(static_cast<MusicTrack>(track));
+    clips.push_back(music.m_audioClipTitle);
+
+    SKEW_FILL_CLIPS(sounds, m_audioClipsButtonClick);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsUnlockLevelPackSP1);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsUnlockLevelPackSP2);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsUnlockLevelPackSP3);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsLevelEndSP1);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsLevelEndSP2);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsLevelEndSP3);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsPerfectStrikeSP1);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsPerfectStrikeSP2);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsPerfectStrikeSP3);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsLevelSelectionBack);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsTitleHit);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsTitleButton);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsToTitleButton);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsExitGame);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsExitGameHarmony);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsEnterGame);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsEnterGameHarmony);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsNextLevel);
+    SKEW_FILL_CLIPS(sounds, m_audioClipsNextLevelHarmony);
+
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsHitSP1);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsHitSP2);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsHitSP3);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsConcrete);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsMetal);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsExplosion);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsBonusFall);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsFinalExplosions);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsBlockExplosionSP1);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsBlockExplosionSP2);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsBlockExplosionSP3);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsGrab);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsReturnShape);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsFlip);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsBadPickup);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassBreakSP1);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassBreakSP2);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassBreakSP3);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassCrackSP1);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassCrackSP2);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassCrackSP3);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsEngineStart);
+    SKEW_FILL_CLIPS(worldSounds, m_audioClipsEngineStop);
+
+    for (int track = 1; track <= kMusicTrackCount; ++track)
+        if (static_cast<MusicTrack>(track) != MusicTrack::Title)
+            clips.push_back(*music.ClipField(static_cast<MusicTrack>(track)));
+    return clips;
+}
+
+#undef SKEW_FILL_CLIPS
+
+std::vector<std::shared_ptr<AudioClip>> MakeAllClips() {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (int track = 1; track <= kMusicTrackCount; ++track) clips.push_back(MakeMusicClip(static_cast<MusicTrack>(track)));
+    for (const sound::EffectRecipe& recipe : sound::EffectRecipes())
+        for (auto& clip : MakeEffectClips(recipe.list)) clips.push_back(std::move(clip));
+    return clips;
+}
+
+}  // namespace skew
