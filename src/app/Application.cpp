@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/InputScript.h"
@@ -38,12 +40,14 @@ private:
     HttpClient& m_client;
 };
 
+// An empty file reads as an empty text (a script without events); a directory does not read.
 bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return false;
     std::ifstream file(path, std::ios::binary);
-    std::stringstream content;
-    if (!file || !(content << file.rdbuf())) return false;
-    text = content.str();
-    return true;
+    if (!file) return false;
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
 }
 
 size_t CountObjects(const GameObject& object) {
@@ -62,7 +66,14 @@ size_t CountObjects(const Scene& scene) {
 
 Application::Application(Options options) : m_options(std::move(options)) {}
 
-Application::~Application() = default;
+Application::~Application() {
+    // The engine and its scenes go first (members in reverse order), then the services; none
+    // stays reachable once it is gone.
+    m_engine.Quit();
+    if (KeyValueStore::Default() == m_store.get()) KeyValueStore::SetDefault(nullptr);
+    if (Analytics::Default() == m_analytics.get()) Analytics::SetDefault(nullptr);
+    if (HttpClient::Default() == m_http.get()) HttpClient::SetDefault(nullptr);
+}
 
 bool Application::Start(std::string& error) {
     Random::Seed(m_options.seed);

@@ -14,6 +14,10 @@
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "play/BonusRoundSprite.h"
+#include "play/NotificationSprite.h"
+#include "play/PointsManager.h"
+#include "play/ShoutsManager.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -122,6 +126,13 @@ void LevelManager::LoadLevel() {
         }
     }
     DestroyChildrenOf(scene, m_fireworksRoot.Get());
+    for (const Ref<BonusRoundSprite>& sprite :
+         {m_spritePerfectStrike1, m_spritePerfectStrike2, m_spritePerfectStrike3, m_spriteTheNextLevelPackIsOpen}) {
+        if (sprite) sprite->Vanish();
+    }
+    if (m_spriteYouCanOnlyPickUp) m_spriteYouCanOnlyPickUp->Vanish();
+    if (Ref<ShoutsManager> shouts = ShoutsManager::GetInstance()) shouts->EnableShout(-1);
+    if (Ref<PointsManager> points = PointsManager::GetInstance()) points->Clear();
 
     ShowLevelTip();
 

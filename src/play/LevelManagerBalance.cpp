@@ -12,7 +12,9 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "play/BonusRoundSprite.h"
 #include "play/LevelManager.h"
+#include "play/ShoutsManager.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -50,7 +52,9 @@ void LevelManager::UpdateRunProgress() {
         }
     }
 
-    storage->DestroyOutOfBoundsBlocks(m_heldBlock.Get());
+    if (storage->DestroyOutOfBoundsBlocks(m_heldBlock.Get()) > 0) {
+        if (Ref<ShoutsManager> shouts = ShoutsManager::GetInstance()) shouts->EnableShoutRandom();
+    }
 
     if (m_levelMode == LevelMode::FirstRound) {
         if (storage->AreThereBlocksOnlyInShapeContainer(m_heldBlock.Get())) {
@@ -61,6 +65,11 @@ void LevelManager::UpdateRunProgress() {
             storage->DestroyAllBlocks();
             LevelDataManager::SetLevelPerfectStrike(m_game, m_levelID);
             m_points += 10;
+            const Ref<BonusRoundSprite> sprites[] = {m_spritePerfectStrike1, m_spritePerfectStrike2,
+                                                     m_spritePerfectStrike3};
+            for (int i = 0; i < 3; ++i) {
+                if (sprites[i]) sprites[i]->Appear(0.2f * static_cast<float>(i));
+            }
         }
         const int count = storage->AreAllBlocksOnThePlayfield();
         const bool handEmpty = !m_heldBlock;
@@ -114,6 +123,7 @@ void LevelManager::CompleteLevel(bool isPerfectStrike) {
                                                    {"level_index", static_cast<std::int64_t>(m_levelID)}});
     }
     HideNotifications();
+    if (Ref<ShoutsManager> shouts = ShoutsManager::GetInstance()) shouts->EnableShout(-1);
 
     if (GameObject* balance = m_spritePerfectBalance.Get()) {
         balance->SetActive(true);

@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "play/LevelManager.h"
+#include "play/NotificationSprite.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -178,6 +179,7 @@ bool LevelManager::HandleTouchedBlock(Vec2 pointerWorld) {
 }
 
 void LevelManager::RefusePickUp(GameObject& touched, Vec2 pointerWorld) {
+    if (m_spriteYouCanOnlyPickUp) m_spriteYouCanOnlyPickUp->Appear();
     if (m_startingInfoTime > 0.5f) m_startingInfoTime = 0.5f;
     if (GameObject* stars = GetScene().Find("Particle System - Bad Pickup Stars")) {
         stars->SetPosition({pointerWorld.x, pointerWorld.y, 0});

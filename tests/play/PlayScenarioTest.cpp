@@ -1,0 +1,254 @@
+// Levels of our own played through the headless program with scripted touches.
+#include <cmath>
+
+#include "blocks/Block.h"
+#include "blocks/BlockCart.h"
+#include "blocks/BlockMotorHinge.h"
+#include "catalogue/LevelDataManager.h"
+#include "catalogue/SettingsManager.h"
+#include "platform/Scene.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "play/PlayScenarioFixture.h"
+
+namespace skew::test {
+namespace {
+
+using Mode = LevelManager::LevelMode;
+
+float Degrees(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a > 180) a -= 360;
+    if (a <= -180) a += 360;
+    return a;
+}
+
+// A starting box on the platform and one shape in the container, which the script takes and
+// lets go above the platform: it lands, everything rests, the run ends with a perfect balance
+// and nothing lost scores nothing.
+TEST_F(PlayScenario, PlacingEveryShapeEndsInAPerfectBalance) {
+    Play(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
+         "40 down -1.848 3.665\n41 move -1.5 2\n42 move -1.1 -0.8\n45 up\n");
+    Frames(46);
+    GameObject* placed = Block(1, 1);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(TypeOf(*placed), BodyType::Dynamic);
+    EXPECT_EQ(PointsOf(*placed), 1) << "a placed shape is worth 1";
+    EXPECT_FALSE(placed->GetComponent<skew::Block>()->CanBePickedUp()) << "placed for good";
+    EXPECT_TRUE(Manager().m_spriteTakeADeepBreath->ActiveSelf());
+    EXPECT_TRUE(Manager().m_spriteTimerBar->ActiveSelf());
+
+    Frames(60);  // landed, at rest: the breath ends early, the slowing down begins
+    EXPECT_FALSE(Manager().m_spriteTakeADeepBreath->ActiveSelf());
+    EXPECT_TRUE(Manager().m_spriteSlowingDown->ActiveSelf());
+    EXPECT_EQ(Manager().GetLevelMode(), Mode::FirstRound);
+
+    Frames(120);
+    EXPECT_EQ(Manager().GetLevelMode(), Mode::Completed);
+    EXPECT_FALSE(Manager().IsPerfectStrike());
+    EXPECT_EQ(Manager().GetPoints(), 0);
+    EXPECT_EQ(LevelDataManager::GetLevelPoints(Game::Skewpoise1, 0), 0);
+    EXPECT_FALSE(LevelDataManager::GetLevelPerfectStrike(Game::Skewpoise1, 0));
+    EXPECT_TRUE(Manager().m_spritePerfectBalance->ActiveSelf());
+    EXPECT_FALSE(Manager().m_spriteSlowingDown->ActiveSelf());
+    // Level 0 ends with retry and next (the next level is open), side by side.
+    EXPECT_FALSE(Manager().m_buttonPerfectBalancePrev->ActiveSelf());
+    ASSERT_TRUE(Manager().m_buttonPerfectBalanceRetry->ActiveSelf());
+    ASSERT_TRUE(Manager().m_buttonPerfectBalanceNext->ActiveSelf());
+    EXPECT_EQ(Manager().m_buttonPerfectBalanceRetry->GetComponent<RectTransform>()->AnchoredPosition(),
+              (Vec2{-42, -114}));
+    EXPECT_EQ(Manager().m_buttonPerfectBalanceNext->GetComponent<RectTransform>()->AnchoredPosition(),
+              (Vec2{42, -114}));
+
+    const std::string events = AnalyticsLines();
+    EXPECT_EQ(Count(events, "\"level_start\""), 1u) << events;
+    EXPECT_NE(events.find("\"level_name\":\"Skewpoise1\",\"level_index\":0"), std::string::npos) << events;
+    EXPECT_EQ(Count(events, "\"level_complete\""), 0u) << "a perfect balance sends no event";
+}
+
+// The one starting block lies beside the platform and falls off once the first half second
+// lets it go; two shapes still wait. In the frame it leaves, both shapes go for their points,
+// 10 are added and the run ends with a perfect strike: 2 + 1 + 1 + 10.
+TEST_F(PlayScenario, LastStartingBlockFallingOffIsAPerfectStrike) {
+    Play(std::string(kPlatform) + " 1 14 6 0 1 -5 -10 0 1 5 -10 0");
+    int frames = 0;
+    while (Block(28) && Blocks().size() == 4 && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_LT(frames, 300) << "the starting block never left";
+    EXPECT_GT(frames, 30) << "held still for the first half second";
+    EXPECT_EQ(Blocks().size(), 1u) << "only the platform stays";
+    EXPECT_EQ(Manager().GetLevelMode(), Mode::Completed) << "in the same frame";
+    EXPECT_TRUE(Manager().IsPerfectStrike());
+    EXPECT_EQ(Manager().GetPoints(), 14);
+    Frames(1);
+    EXPECT_EQ(LevelDataManager::GetLevelPoints(Game::Skewpoise1, 0), 14);
+    EXPECT_TRUE(LevelDataManager::GetLevelPerfectStrike(Game::Skewpoise1, 0));
+    EXPECT_EQ(Manager().m_textPoints->GetText(), "14");
+    EXPECT_EQ(Manager().m_textPointsBest->GetText(), "14");
+    EXPECT_EQ(Count(AnalyticsLines(), "\"level_complete\""), 1u);
+
+    // A retry starts a fresh run of the same level: no points, the blocks back.
+    Manager().OnPressedRetry();
+    EXPECT_EQ(Manager().GetLevelMode(), Mode::FirstRound);
+    EXPECT_EQ(Manager().GetPoints(), 0);
+    EXPECT_EQ(Blocks().size(), 4u);
+    EXPECT_EQ(Manager().m_pointsBest, 14);
+}
+
+// Let go over the starting box, the shape stays in the hand and blinks; the next touch, far
+// away, takes it there at once, and letting go there places it.
+TEST_F(PlayScenario, DropOverAnotherBlockIsRefused) {
+    Play(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
+         "40 down -1.848 3.665\n41 move 1.1 -1.05\n43 up\n60 down -1.5 1\n62 up\n");
+    Frames(44);
+    GameObject* shape = Block(1, 1);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(Manager().GetHeldBlock(), shape);
+    EXPECT_EQ(TypeOf(*shape), BodyType::Kinematic);
+    EXPECT_TRUE(shape->GetComponent<skew::Block>()->m_blink);
+    EXPECT_NEAR(shape->Position().x, 1.1f, 1e-4f) << "left where it was let go";
+
+    Frames(17);  // frame 60: the next touch
+    EXPECT_NEAR(shape->Position().x, -1.5f, 1e-4f);
+    EXPECT_NEAR(shape->Position().y, 1 - 1.2f, 1e-4f) << "below the finger by the block offset";
+    EXPECT_FALSE(shape->GetComponent<skew::Block>()->m_blink);
+    Frames(3);
+    EXPECT_FALSE(Manager().GetHeldBlock());
+    EXPECT_EQ(TypeOf(*shape), BodyType::Dynamic);
+}
+
+// A shape let go inside the container (y > 2.85) goes back to its start pose and can be taken
+// again; just below the line it is placed.
+TEST_F(PlayScenario, ShapeLetGoInTheContainerReturns) {
+    const struct {
+        float y;
+        bool returns;
+    } cases[] = {{2.9f, true}, {2.8f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        const float pointerY = c.y + 1.2f;
+        Play(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
+             "40 down -1.848 3.665\n41 move 4 " + std::to_string(pointerY) + "\n43 up\n");
+        Frames(44);
+        GameObject* shape = Block(1, 1);
+        ASSERT_TRUE(shape);
+        EXPECT_FALSE(Manager().GetHeldBlock());
+        if (c.returns) {
+            EXPECT_NEAR(shape->Position().x, kWaitingShape.x, 1e-3f);
+            EXPECT_NEAR(shape->Position().y, kWaitingShape.y, 1e-3f);
+            EXPECT_EQ(TypeOf(*shape), BodyType::Kinematic);
+            EXPECT_TRUE(shape->GetComponent<skew::Block>()->CanBePickedUp());
+            EXPECT_FALSE(Manager().m_spriteTakeADeepBreath->ActiveSelf()) << "a shape still waits";
+        } else {
+            EXPECT_EQ(TypeOf(*shape), BodyType::Dynamic);
+            EXPECT_NEAR(shape->Position().x, 4, 1e-3f);
+        }
+        application.reset();
+    }
+}
+
+// The second finger turns the held shape: continuously at 135 degrees a second, or one step
+// of 22.5 or 45 degrees per tap, from the lower end of the step it is in.
+TEST_F(PlayScenario, SecondFingerTurnsTheHeldShapeInEachRotationMode) {
+    const struct {
+        int mode;
+        const char* keys;
+        float expected;
+    } cases[] = {
+        {0, "42 hold D 31\n", 135.0f * 30 / 60},  // the finger's first frame only puts it down
+        {0, "42 hold A 31\n", -135.0f * 30 / 60},
+        {1, "42 key D\n", 22.5f},
+        {2, "42 key D\n46 key D\n", 90},
+        {2, "42 key A\n", -45},
+        {7, "42 key A\n46 key D\n50 key D\n", 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + ": " + c.keys);
+        Play(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0", std::string("40 down -1.848 3.665\n41 move 0 1\n") + c.keys);
+        SettingsManager::GetInstance()->SetRotationMode(c.mode);
+        Frames(80);
+        GameObject* shape = Block(1, 1);
+        ASSERT_EQ(Manager().GetHeldBlock(), shape);
+        EXPECT_NEAR(Degrees(shape->Rotation()), c.expected, 0.01f);
+        application.reset();
+    }
+}
+
+// A tap on a motor hinge's body or on a cart's wheel switches its motor, once per press
+// however long the finger stays; a second press switches it back.
+TEST_F(PlayScenario, TapSwitchesAMotorOncePerPress) {
+    Play(std::string(kPlatform) + " 87 10 2 0 85 -6 6 20 10 0 1 3 6 0");
+    Frames(1);  // the motors take their start state when first active
+    BlockMotorHinge& hinge = *Block(87)->GetComponent<BlockMotorHinge>();
+    BlockCart& cart = *Block(85)->GetComponent<BlockCart>();
+    const bool hingeWasOn = hinge.m_isOn;
+    const bool cartWasOn = cart.m_isOn;
+    const Vec3 hingeAt = Block(87)->Position();
+    const Vec3 wheelAt = Block(85)->FindChild("Wheel - Left")->Position();
+    application.reset();
+
+    auto press = [](Vec3 at, int frame, int length) {
+        const std::string point = std::to_string(at.x) + " " + std::to_string(at.y);
+        return std::to_string(frame) + " down " + point + "\n" + std::to_string(frame + length) + " up\n";
+    };
+    Play(std::string(kPlatform) + " 87 10 2 0 85 -6 6 20 10 0 1 3 6 0",
+         press(hingeAt, 2, 20) + press(wheelAt, 3 + 20, 20) + press(hingeAt, 44, 3));
+    BlockMotorHinge& playedHinge = *Block(87)->GetComponent<BlockMotorHinge>();
+    BlockCart& playedCart = *Block(85)->GetComponent<BlockCart>();
+    Frames(1);
+    ASSERT_EQ(playedHinge.m_isOn, hingeWasOn);
+    Frames(19);
+    EXPECT_NE(playedHinge.m_isOn, hingeWasOn);
+    EXPECT_EQ(playedCart.m_isOn, cartWasOn);
+    EXPECT_FALSE(Manager().GetHeldBlock()) << "a motor is switched, never picked up";
+    Frames(22);
+    EXPECT_NE(playedHinge.m_isOn, hingeWasOn);
+    EXPECT_NE(playedCart.m_isOn, cartWasOn);
+    Frames(5);
+    EXPECT_EQ(playedHinge.m_isOn, hingeWasOn);
+    EXPECT_NE(Manager().m_textBlockInformation->GetText(), "");
+}
+
+// A starting block cannot be taken: the touch is refused with a burst of stars at the finger
+// and the block's description. The same touch where a button covers the block does nothing.
+TEST_F(PlayScenario, PickUpOfAStartingBlockIsRefusedUnlessAButtonIsOnTop) {
+    // The menu button sits at the bottom left, over world point (-6.05, -4.67).
+    const struct {
+        Vec2 touch;
+        bool refused;
+    } cases[] = {{{1.109f, -2.25f}, true}, {{-6.05f, -4.67f}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.touch.x);
+        Play(std::string(kPlatform) + " 1 3 6 0 1 -16.4 12.55 0 1 -5 -10 0",
+             "5 down " + std::to_string(c.touch.x) + " " + std::to_string(c.touch.y) + "\n8 up\n");
+        Frames(8);
+        ASSERT_FALSE(Manager().GetHeldBlock());
+        const auto* stars =
+            application->GetEngine().ActiveScene()->Find("Particle System - Bad Pickup Stars")->GetComponent<ParticleSystem>();
+        EXPECT_EQ(stars->ParticleCount(), c.refused ? 1u : 0u) << "one star per refused press";
+        EXPECT_EQ(Manager().m_textBlockInformation->Object().ActiveSelf(), c.refused);
+        if (c.refused) EXPECT_EQ(Manager().m_textBlockInformation->GetText(), Block(1)->GetComponent<skew::Block>()->GetDescription());
+        application.reset();
+    }
+}
+
+// A new level holds its playfield still for its first half second: a box in the air ends
+// every frame at rest, so it creeps by what a single physics step of gravity gives (in free
+// fall it would have dropped more than a unit), then falls.
+TEST_F(PlayScenario, FirstHalfSecondHoldsThePlayfieldStill) {
+    Play(std::string(kPlatform) + " 1 3 0 0 1 -5 -10 0");
+    const Vec3 start = Block(1)->Position();
+    for (int frame = 0; frame < 29; ++frame) {
+        Frames(1);
+        ASSERT_EQ(Block(1)->GetComponent<RigidBody>()->Velocity(), (Vec2{})) << frame;
+    }
+    EXPECT_LT(start.y - Block(1)->Position().y, 0.15f);
+    Frames(12);
+    EXPECT_LT(Block(1)->GetComponent<RigidBody>()->Velocity().y, -1);
+}
+
+}  // namespace
+}  // namespace skew::test
