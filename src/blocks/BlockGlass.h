@@ -18,7 +18,15 @@ public:
     std::shared_ptr<Sprite> m_spritePhase2;
     int m_glassPhase = 0;
 
+    // Damage of one contact step: the masses of both bodies times their relative speed and
+    // their own spins, five times as much in the step in which the contact begins.
+    void AddContactDamage(const Contact& contact, float weight);
+    // Shows the first crack from a third of the hit points on, the second from two thirds.
+    void UpdateGlassPhase();
+
     void ApplyTemplateFields(const TemplateFields& fields) override;
+    void OnContactBegin(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
 };
 
 }  // namespace skew

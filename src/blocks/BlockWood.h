@@ -37,10 +37,18 @@ public:
     void PreBurn(float seconds);
     void PreResettingScale();
     void PostResettingScale();
+    // One rising flame at a random point of the block: within the radius of the one corner
+    // point of a ball, or in one of the two triangles of a box's four corner points.
+    void EmitFireParticle();
 
     void ApplyTemplateFields(const TemplateFields& fields) override;
     void OnCreate() override;
     void OnStart() override;
+    // While burning: heats the touching wood, melts the touching ice after a second and burns
+    // away after 10/3 seconds.
+    void OnPhysicsStep() override;
+    void OnContactBegin(const Contact& contact) override;
+    void OnContactEnd(const Contact& contact) override;
 
 private:
     std::string m_cornerPointNames;  // resolved into m_cornerPoints when the block is created
