@@ -29,6 +29,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "play/LevelManager.h"
+#include "play/PointsManager.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -46,6 +47,7 @@ constexpr float kPolygonProbe = 0.025f;   // distance of the inside probes aroun
 constexpr float kSmallestSize = 0.01f;    // a shrunk collider keeps at least this size
 // A grid wider than this many points along one side is not a block: something went wrong.
 constexpr double kMaxGridPoints = 100000;
+constexpr float kPointSpriteSeconds = 2;
 constexpr int kWoodBallId = 95;
 constexpr int kIceBallId = 97;
 
@@ -194,6 +196,8 @@ void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
     if (m_isVanishing) return;
     if (playExplosionSound) PlayBlockExplosionSound();
     m_isVanishing = true;
+    if (m_pointSprite)
+        if (Ref<PointsManager> points = PointsManager::GetInstance()) points->FadeAway(m_pointSprite.Get());
     m_canBePickedUp = false;
     GameObject& object = Object();
     // At once, not at the end of the frame: every later scan of the registry's children in
@@ -222,6 +226,8 @@ void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
     // The record is read from the object: a block can leave play before its first activation.
     const auto* record = GetComponent<b2Body>();
     if (givePoints && record) {
+        if (Ref<PointsManager> points = PointsManager::GetInstance())
+            points->AddPoint(record->points, object.Position(), kPointSpriteSeconds);
         if (Ref<LevelManager> levelManager = LevelManager::GetInstance())
             levelManager->AddPoints(record->points);
     }
