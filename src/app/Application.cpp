@@ -217,6 +217,9 @@ float Application::NextFrameDelta() { return m_window ? m_window->FrameDelta() :
 int Application::Finish() {
     m_engine.Quit();
     int status = m_exitStatus;
+    // The quit notification flushed what the game keeps; another copy of the game may still hold the
+    // file for a moment, so wait for it (bounded) rather than lose the session. Lost progress is a failure.
+    if (m_store && !m_store->FlushBeforeExit() && status == 0) status = 1;
     if (!m_options.screenshotPath.empty() && !m_renderer->SaveScreenshot(m_options.screenshotPath)) status = 1;
     if (m_options.summary) std::printf("%s\n", SummaryJson().c_str());
     std::fflush(stdout);

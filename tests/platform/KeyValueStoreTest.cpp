@@ -168,7 +168,6 @@ TEST_F(KeyValueStoreTest, AwkwardKeysAreStoredVerbatim) {
 }
 
 TEST_F(KeyValueStoreTest, UnusableFileFallsBackToMemory) {
-    const std::string garbage = "this is not a database, and it is long enough for SQLite to read a header";
     struct Case {
         const char* name;
         std::filesystem::path file;
@@ -176,7 +175,6 @@ TEST_F(KeyValueStoreTest, UnusableFileFallsBackToMemory) {
     const Case cases[] = {
         {"parent is a file", m_scratch.WriteFile("blocker", "x") / "prefs.sqlite"},
         {"missing parent", m_scratch / "missing" / "prefs.sqlite"},
-        {"not a database", m_scratch.WriteFile("garbage.sqlite", garbage)},
         {"no path", {}},
     };
     for (const Case& c : cases) {
@@ -192,8 +190,6 @@ TEST_F(KeyValueStoreTest, UnusableFileFallsBackToMemory) {
         store.DeleteKey("x");
         EXPECT_FALSE(store.HasKey("x")) << c.name;
     }
-    std::ifstream in(m_scratch / "garbage.sqlite");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);  // left untouched
 }
 
 TEST_F(KeyValueStoreTest, FailedFlushKeepsChangesForTheNextOne) {

@@ -2,13 +2,28 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Log.h"
 
 namespace skew {
 namespace {
 KeyValueStore* g_default = nullptr;
+
+KeyValueStore::OpenResult Classify(int code) {
+    switch (code & 0xff) {  // the primary code of an extended one
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return KeyValueStore::OpenResult::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return KeyValueStore::OpenResult::Locked;
+        default:
+            return KeyValueStore::OpenResult::Unusable;
+    }
+}
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
     // An empty view may carry a null pointer, which SQLite would bind as NULL instead of "".
@@ -22,22 +37,75 @@ void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) cons
     sqlite3_finalize(statement);
 }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
-    const std::string problem = file.empty() ? "no file given" : Open(file.string());
-    if (problem.empty()) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& file, std::chrono::milliseconds openLockWait)
+    : m_file(file) {
+    std::string problem = "no file given";
+    const OpenResult result = file.empty() ? OpenResult::Unusable : OpenFile(openLockWait, problem);
+    if (result == OpenResult::Ok) {
         m_persistent = true;
         return;
     }
+    if (result == OpenResult::Locked) {
+        // Nothing is read from or written to memory in the meantime: the changes wait for the file.
+        m_db.reset();
+        m_reopenPending = true;
+        Log("KeyValueStore: '" + file.string() + "' is locked by another copy of the game (" + problem +
+            "); changes are kept until a flush can open it");
+        return;
+    }
     Log("KeyValueStore: cannot use '" + file.string() + "': " + problem + "; settings stay in memory");
-    // Same code path in memory; only out of memory stops this, and then changes simply stay pending.
-    if (!Open(":memory:").empty()) m_db.reset();
+    OpenInMemory();
 }
 
 KeyValueStore::~KeyValueStore() {
     if (g_default == this) g_default = nullptr;
 }
 
-std::string KeyValueStore::Open(const std::string& location) {
+void KeyValueStore::OpenInMemory() {
+    std::string ignored;
+    // Same code path in memory; only out of memory stops this, and then changes simply stay pending.
+    if (Open(":memory:", kOpenLockWait, ignored) != OpenResult::Ok) m_db.reset();
+}
+
+KeyValueStore::OpenResult KeyValueStore::OpenFile(std::chrono::milliseconds lockWait, std::string& problem) {
+    OpenResult result = Open(m_file.string(), lockWait, problem);
+    if (result != OpenResult::Damaged) return result;
+    const std::string damage = problem;
+    m_select.reset();
+    m_upsert.reset();
+    m_delete.reset();
+    m_db.reset();  // closed before the file moves
+    std::string movedTo;
+    if (!MoveDamagedAside(movedTo)) {
+        problem = damage + ", and it cannot be moved aside";
+        return OpenResult::Unusable;
+    }
+    Log("KeyValueStore: '" + m_file.string() + "' is not a usable store (" + damage + "); moved aside to '" +
+        movedTo + "' and started a fresh one");
+    result = Open(m_file.string(), lockWait, problem);
+    return result == OpenResult::Damaged ? OpenResult::Unusable : result;
+}
+
+bool KeyValueStore::MoveDamagedAside(std::string& movedTo) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const std::string base = m_file.string() + ".damaged-";
+    int n = 1;
+    while (fs::exists(base + std::to_string(n), error) || fs::exists(base + std::to_string(n) + "-wal", error)) ++n;
+    movedTo = base + std::to_string(n);
+    fs::rename(m_file, movedTo, error);
+    if (error) return false;
+    // The journal belongs to the damaged file: left behind, it would be replayed into the fresh one.
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path from = m_file.string() + companion;
+        if (fs::exists(from, error)) fs::rename(from, movedTo + companion, error);
+    }
+    return true;
+}
+
+KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, std::chrono::milliseconds lockWait,
+                                              std::string& problem) {
+    problem.clear();
     m_select.reset();
     m_upsert.reset();
     m_delete.reset();
@@ -45,15 +113,25 @@ std::string KeyValueStore::Open(const std::string& location) {
     const int opened =
         sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_db.reset(raw);  // also on failure: the handle carries the error message
-    const auto failure = [this] { return std::string(m_db ? sqlite3_errmsg(m_db.get()) : "out of memory"); };
-    if (opened != SQLITE_OK) return failure();
+    const auto failure = [this, &problem](int code) {
+        problem = m_db ? sqlite3_errmsg(m_db.get()) : "out of memory";
+        return Classify(code);
+    };
+    if (opened != SQLITE_OK) return failure(opened);
+    // Another copy of the game may hold the lock for a moment.
+    sqlite3_busy_timeout(m_db.get(), static_cast<int>(lockWait.count()));
     // SQLite silently opens write-protected files read-only; every flush would then fail.
-    if (sqlite3_db_readonly(m_db.get(), "main") == 1) return "file is read-only";
+    if (sqlite3_db_readonly(m_db.get(), "main") == 1) {
+        problem = "file is read-only";
+        return OpenResult::Unusable;
+    }
+    if (const int checked = CheckLayout(problem); checked != SQLITE_OK) return failure(checked);
+    if (!problem.empty()) return OpenResult::Damaged;
     // WAL with NORMAL sync: a commit is atomic against crashes and kills; only a power cut may undo the
     // latest one, which costs a setting, never consistency.
-    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") ||
-        !Execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)")) {
-        return failure();
+    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)"}) {
+        if (!Execute(sql)) return failure(sqlite3_errcode(m_db.get()));
     }
     const auto prepare = [this](Statement& statement, const char* sql) {
         sqlite3_stmt* raw = nullptr;
@@ -64,9 +142,79 @@ std::string KeyValueStore::Open(const std::string& location) {
     if (!prepare(m_select, "SELECT value FROM kv WHERE key = ?1") ||
         !prepare(m_upsert, "REPLACE INTO kv(key, value) VALUES(?1, ?2)") ||
         !prepare(m_delete, "DELETE FROM kv WHERE key = ?1")) {
-        return failure();
+        return failure(sqlite3_errcode(m_db.get()));
     }
-    return {};
+    sqlite3_busy_timeout(m_db.get(), static_cast<int>(kFlushLockWait.count()));
+    return OpenResult::Ok;
+}
+
+int KeyValueStore::CheckLayout(std::string& problem) {
+    // Rows of a query as text; SQLite's result code.
+    const auto query = [this](const char* sql, std::vector<std::vector<std::string>>& rows) {
+        sqlite3_stmt* raw = nullptr;
+        int code = sqlite3_prepare_v2(m_db.get(), sql, -1, &raw, nullptr);
+        Statement statement(raw);
+        if (code != SQLITE_OK) return code;
+        while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+            std::vector<std::string>& row = rows.emplace_back();
+            for (int i = 0; i < sqlite3_column_count(raw); ++i) {
+                const auto* text = sqlite3_column_text(raw, i);
+                row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+        }
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    };
+    std::vector<std::vector<std::string>> objects;
+    if (int code = query("SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!'",
+                         objects);
+        code != SQLITE_OK) {
+        return code;
+    }
+    if (objects.empty()) return SQLITE_OK;  // a new, empty file
+    std::vector<std::vector<std::string>> checks;
+    if (int code = query("PRAGMA quick_check", checks); code != SQLITE_OK) return code;
+    if (checks.empty() || checks[0][0] != "ok") {
+        problem = "damaged: " + (checks.empty() ? std::string("no check result") : checks[0][0]);
+        return SQLITE_OK;
+    }
+    const auto kv = std::find_if(objects.begin(), objects.end(), [](const auto& row) { return row[1] == "kv"; });
+    if (kv == objects.end()) {
+        problem = "a database of something else";
+        return SQLITE_OK;
+    }
+    if ((*kv)[0] != "table") {
+        problem = "kv is a " + (*kv)[0] + ", not a table";
+        return SQLITE_OK;
+    }
+    // Exactly key TEXT as the primary key and an untyped value: anything else would take REPLACE wrongly.
+    std::vector<std::vector<std::string>> columns;  // cid, name, type, notnull, default, pk
+    if (int code = query("PRAGMA table_info(kv)", columns); code != SQLITE_OK) return code;
+    const bool ours = columns.size() == 2 && columns[0][1] == "key" && columns[0][2] == "TEXT" &&
+                      columns[0][5] == "1" && columns[1][1] == "value" && columns[1][2].empty() &&
+                      columns[1][5] == "0";
+    if (!ours) problem = "kv has another layout";
+    return SQLITE_OK;
+}
+
+bool KeyValueStore::ReopenFile(std::chrono::milliseconds lockWait) {
+    std::string problem;
+    switch (OpenFile(lockWait, problem)) {
+        case OpenResult::Ok:
+            m_reopenPending = false;
+            m_persistent = true;
+            Log("KeyValueStore: '" + m_file.string() + "' opened at last; the kept changes go there now");
+            return true;
+        case OpenResult::Locked:
+            m_db.reset();
+            return false;
+        case OpenResult::Damaged:
+        case OpenResult::Unusable:
+            break;
+    }
+    m_reopenPending = false;
+    Log("KeyValueStore: cannot use '" + m_file.string() + "': " + problem + "; settings stay in memory");
+    OpenInMemory();
+    return m_db != nullptr;
 }
 
 bool KeyValueStore::Execute(const char* sql) {
@@ -112,12 +260,18 @@ void KeyValueStore::DeleteAll() {
     m_clearFile = true;
 }
 
-bool KeyValueStore::Flush() {
+bool KeyValueStore::Flush(std::chrono::milliseconds lockWait) {
     if (m_pending.empty() && !m_clearFile) return true;
+    if (m_reopenPending && !ReopenFile(lockWait)) {
+        Log("KeyValueStore: flush failed: '" + m_file.string() +
+            "' is still locked by another copy of the game; changes kept for the next flush");
+        return false;
+    }
     if (!m_db) {
         Log("KeyValueStore: flush failed: no database; changes kept for the next flush");
         return false;
     }
+    sqlite3_busy_timeout(m_db.get(), static_cast<int>(lockWait.count()));
     if (!Execute("BEGIN IMMEDIATE") || !WritePending() || !Execute("COMMIT")) {
         const std::string reason = sqlite3_errmsg(m_db.get());
         Execute("ROLLBACK");  // fails harmlessly when no transaction got started
@@ -127,6 +281,14 @@ bool KeyValueStore::Flush() {
     m_pending.clear();
     m_clearFile = false;
     return true;
+}
+
+bool KeyValueStore::FlushBeforeExit(std::chrono::milliseconds lockWait) {
+    if (Flush(lockWait)) return true;
+    Log("KeyValueStore: gave up saving to '" + m_file.string() + "' after waiting " +
+        std::to_string(lockWait.count()) + " ms for it; " + std::to_string(m_pending.size()) +
+        " unsaved changes are lost");
+    return false;
 }
 
 KeyValueStore* KeyValueStore::Default() { return g_default; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,11 +23,25 @@ namespace skew {
 // precision); reading a float as an int truncates toward zero, and gives the default when the float is
 // infinite or outside the int range.
 //
-// If the file cannot be opened or is not a database, one line is logged and the store lives in memory only.
+// Two copies of the game may share one file: SQLite's lock is waited for (briefly at a flush during play,
+// a few seconds at the final flush), a flush that still fails is retried at the next one, and a store that
+// found the file locked at open keeps its changes in memory and opens the file again at its next flush.
+//
+// A file that is not a usable store (not a database, damaged, a `kv` of another layout or a view, a
+// database of something else) is moved aside as <file>.damaged-<n>, never deleted, with one log line, and
+// a fresh store takes its place. Where nothing can be written (a read-only or missing directory), one line
+// is logged and the store lives in memory only.
 // Not thread-safe: use it from the game thread.
 class KeyValueStore {
 public:
-    explicit KeyValueStore(const std::filesystem::path& file);
+    // How opening the file went: usable, locked by another copy, not a usable store, or not writable.
+    enum class OpenResult { Ok, Locked, Damaged, Unusable };
+
+    static constexpr std::chrono::milliseconds kFlushLockWait{250};
+    static constexpr std::chrono::milliseconds kOpenLockWait{2000};
+    static constexpr std::chrono::milliseconds kExitLockWait{5000};
+
+    explicit KeyValueStore(const std::filesystem::path& file, std::chrono::milliseconds openLockWait = kOpenLockWait);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -39,8 +54,13 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits pending changes; on failure logs, keeps them pending for the next try and returns false.
-    bool Flush();
+    // Commits pending changes, waiting up to `lockWait` for another copy's lock; on failure logs, keeps them
+    // pending for the next try and returns false.
+    bool Flush(std::chrono::milliseconds lockWait = kFlushLockWait);
+    // The last flush before the program ends: waits longer for the lock, and says clearly what is lost
+    // when it gives up.
+    bool FlushBeforeExit(std::chrono::milliseconds lockWait = kExitLockWait);
+
     // False when the store fell back to memory and nothing will survive the process.
     bool IsPersistent() const { return m_persistent; }
 
@@ -59,7 +79,15 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    std::string Open(const std::string& location);  // empty on success, else why not
+    // Fills `problem` unless the result is Ok.
+    OpenResult Open(const std::string& location, std::chrono::milliseconds lockWait, std::string& problem);
+    // The file, moving a damaged one aside first.
+    OpenResult OpenFile(std::chrono::milliseconds lockWait, std::string& problem);
+    // SQLite's code; `problem` set when the file is not our store or empty.
+    int CheckLayout(std::string& problem);
+    bool MoveDamagedAside(std::string& movedTo) const;
+    bool ReopenFile(std::chrono::milliseconds lockWait);
+    void OpenInMemory();
     bool Execute(const char* sql);
     bool WritePending();
     Value Lookup(std::string_view key) const;
@@ -70,7 +98,10 @@ private:
     Statement m_select;
     Statement m_upsert;
     Statement m_delete;
+    std::filesystem::path m_file;
     bool m_persistent = false;
+    // The file was locked by another copy at open: changes wait in m_pending until it opens.
+    bool m_reopenPending = false;
     // Changes since the last flush; std::monostate marks a deletion.
     std::map<std::string, Value, std::less<>> m_pending;
     // DeleteAll() happened since the last flush: the file's rows no longer count.
