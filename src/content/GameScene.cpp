@@ -5,6 +5,7 @@
 #include "catalogue/LevelDataManager.h"
 #include "catalogue/SettingsManager.h"
 #include "content/BlockTemplates.h"
+#include "content/InGameMessages.h"
 #include "content/InGameScreen.h"
 #include "content/SoundPlayers.h"
 #include "platform/ComponentRegistration.h"
@@ -83,6 +84,7 @@ void BuildGameScene(Scene& scene, const GameStart& start) {
     levelManager.m_levelID = start.level;
     levelManager.m_levelTextOverride = start.levelText;
     BuildInGameScreen(scene, levelManager);
+    BuildInGameMessages(scene, levelManager);
 
     scene.SetBuilding(false);
 }

@@ -3,7 +3,9 @@
 
 #include "catalogue/LevelDataManager.h"
 #include "platform/ui/Text.h"
+#include "play/BonusRoundSprite.h"
 #include "play/LevelManager.h"
+#include "registry/BlockStorage.h"
 
 namespace skew {
 
@@ -12,8 +14,11 @@ void LevelManager::UpdatePoints() {
         LevelDataManager::SetLevelPoints(m_game, m_levelID, m_points);
         m_pointsTotal = LevelDataManager::GetLevelPointsTotal(m_game);
         m_pointsStored = m_points;
-        if (m_pointsNeededForNextPack >= 0 && m_pointsTotal >= m_pointsNeededForNextPack)
+        if (m_pointsNeededForNextPack >= 0 && m_pointsTotal >= m_pointsNeededForNextPack) {
+            // A level pack has opened; the next threshold is read now, so the notice shows once.
             m_pointsNeededForNextPack = LevelDataManager::GetPointsNeededToUnlockNextLevelPack(m_game);
+            if (m_spriteTheNextLevelPackIsOpen) m_spriteTheNextLevelPackIsOpen->Appear(0);
+        }
     }
     if (m_pointsBest < m_points) {
         m_pointsBest = m_points;
@@ -25,6 +30,7 @@ void LevelManager::UpdatePoints() {
 }
 
 void LevelManager::OnPressedScoreValue() {
+    if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->ShowPoints();
     HideStartingInfos();
     ShowStartingInfo("Points Information", 6);
 }

@@ -116,33 +116,27 @@ void Text::SetFontSize(float size) {
     m_fontSize = size;
 }
 
-void Text::Render(int pixelSize) {
-    if (m_texture && m_renderedText == m_text && m_renderedSize == pixelSize &&
-        m_renderedAlignment == m_alignment)
-        return;
-    m_renderedText = m_text;
-    m_renderedSize = pixelSize;
-    m_renderedAlignment = m_alignment;
-    m_texture.reset();
-    TTF_Font* font = FontLibrary::Get().Font(pixelSize);
-    if (!font) return;
+std::shared_ptr<Texture> Text::RenderToTexture(const std::string& text, int pixelSize, TextAlign alignment) {
+    TTF_Font* font = pixelSize > 0 ? FontLibrary::Get().Font(pixelSize) : nullptr;
+    if (!font) return nullptr;
 
     std::vector<SDL_Surface*> surfaces;
     int width = 0;
-    for (const std::string& line : Lines(m_text)) {
+    for (const std::string& line : Lines(text)) {
         surfaces.push_back(RenderLine(font, line));
         if (surfaces.back()) width = std::max(width, surfaces.back()->w);
     }
+    std::shared_ptr<Texture> texture;
     if (width > 0) {
         const int lineSkip = TTF_FontLineSkip(font);
         const int height = static_cast<int>(surfaces.size() - 1) * lineSkip + TTF_FontHeight(font);
-        m_texture = Texture::Create(width, height);
-        uint8_t* bytes = m_texture->MutableBytes();
+        texture = Texture::Create(width, height);
+        uint8_t* bytes = texture->MutableBytes();
         for (size_t i = 0; i < surfaces.size(); ++i) {
             const SDL_Surface* line = surfaces[i];
             if (!line) continue;
             const int left = static_cast<int>(AlignedStart(
-                0, static_cast<float>(width), static_cast<float>(line->w), Fraction(m_alignment)));
+                0, static_cast<float>(width), static_cast<float>(line->w), Fraction(alignment)));
             const int top = static_cast<int>(i) * lineSkip;
             for (int y = 0; y < line->h && top + y < height; ++y) {
                 const uint8_t* source = static_cast<const uint8_t*>(line->pixels) + y * line->pitch;
@@ -155,6 +149,17 @@ void Text::Render(int pixelSize) {
         }
     }
     for (SDL_Surface* surface : surfaces) SDL_FreeSurface(surface);
+    return texture;
+}
+
+void Text::Render(int pixelSize) {
+    if (m_texture && m_renderedText == m_text && m_renderedSize == pixelSize &&
+        m_renderedAlignment == m_alignment)
+        return;
+    m_renderedText = m_text;
+    m_renderedSize = pixelSize;
+    m_renderedAlignment = m_alignment;
+    m_texture = RenderToTexture(m_text, pixelSize, m_alignment);
 }
 
 void Text::Draw(DrawList& list) {

@@ -31,6 +31,11 @@ public:
     TextVerticalAlign VerticalAlignment() const { return m_verticalAlignment; }
     void SetVerticalAlignment(TextVerticalAlign alignment) { m_verticalAlignment = alignment; }
 
+    // Lines rendered white at a pixel size, each aligned within the widest; none when the text is
+    // empty or the font cannot be opened. For pictures that carry words.
+    static std::shared_ptr<Texture> RenderToTexture(const std::string& text, int pixelSize,
+                                                    TextAlign alignment = TextAlign::Center);
+
     void Draw(DrawList& list) override;
     void ApplyTemplateFields(const TemplateFields& fields) override;
 
