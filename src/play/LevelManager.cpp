@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "audio/BGMPlayer.h"
+#include "audio/SFXPlayer.h"
 #include "blocks/Block.h"
 #include "blocks/BlockBG.h"
 #include "catalogue/LevelDataManager.h"
@@ -63,14 +65,15 @@ void LevelManager::StartFirstLevel() {
     if (!m_level) LoadLevel();
 }
 
-void LevelManager::SetGame(Game game, int level) {
-    m_levelTextOverride.reset();
-    m_game = game;
-    m_levelID = level;
-    ClearAndLoadLevel();
-}
+void LevelManager::SetGame(Game game, int level) { ChangeLevel(game, level, std::nullopt); }
 
 void LevelManager::SetGameWithLevelText(Game game, int level, std::string levelText) {
+    ChangeLevel(game, level, std::move(levelText));
+}
+
+void LevelManager::ChangeLevel(Game game, int level, std::optional<std::string> levelText) {
+    // The points of the run that is left belong to its own level.
+    UpdatePoints();
     m_game = game;
     m_levelID = level;
     m_levelTextOverride = std::move(levelText);
@@ -142,6 +145,7 @@ void LevelManager::LoadLevel() {
         storage->FixPointsAtStart();
         storage->SetBGBrickTextures(m_game, m_levelID);
     }
+    if (Ref<BGMPlayer> music = BGMPlayer::GetInstance()) music->Play(m_game, m_levelID);
 
     Time::SetTimeScale(1);
     m_levelsMax = LevelDataManager::GetLevelsMax(m_game);
@@ -193,26 +197,36 @@ void LevelManager::OnPressedNext() {
         if (m_textLevelNumber) m_textLevelNumber->SetText("FIN");
         return;
     }
-    m_levelTextOverride.reset();
-    ++m_levelID;
-    ClearAndLoadLevel();
+    ChangeLevel(m_game, m_levelID + 1, std::nullopt);
 }
 
 void LevelManager::OnPressedPrev() {
     if (m_levelID <= 0) return;
     PlayLevelChangeSound();
-    m_levelTextOverride.reset();
-    --m_levelID;
+    ChangeLevel(m_game, m_levelID - 1, std::nullopt);
+}
+
+void LevelManager::OnPressedRetry() {
+    if (Ref<SFXPlayer> sounds = SFXPlayer::GetInstance()) sounds->PlaySFXButtonClick();
     ClearAndLoadLevel();
 }
 
-void LevelManager::OnPressedRetry() { ClearAndLoadLevel(); }
+void LevelManager::OnPressedMenu() {
+    if (Ref<SFXPlayer> sounds = SFXPlayer::GetInstance()) {
+        if (m_game == Game::Skewpoise1) sounds->PlaySFXExitGameHarmony();
+        else sounds->PlaySFXExitGame();
+    }
+}
 
-void LevelManager::OnPressedMenu() {}
-
-void LevelManager::PlayLevelChangeSound() {}
+void LevelManager::PlayLevelChangeSound() {
+    Ref<SFXPlayer> sounds = SFXPlayer::GetInstance();
+    if (!sounds) return;
+    if (m_game == Game::Skewpoise1) sounds->PlaySFXNextLevelHarmony();
+    else sounds->PlaySFXNextLevel();
+}
 
 void LevelManager::OnPressedInformationToggle() {
+    if (Ref<SFXPlayer> sounds = SFXPlayer::GetInstance()) sounds->PlaySFXButtonClick();
     m_isInformationOn = !m_isInformationOn;
     SetActive(m_spriteInformationToggleRedCross, !m_isInformationOn);
     if (!m_isInformationOn && m_blockInformationTime > 1) m_blockInformationTime = 1;

@@ -179,6 +179,7 @@ private:
     void UpdateRunProgress();
     void UpdateFireworks();
     bool IsMenuInFront() const;
+    void ChangeLevel(Game game, int level, std::optional<std::string> levelText);
     bool IsNextLevelLocked() const;
     void PlayLevelChangeSound();
 

@@ -1,7 +1,9 @@
 // The end of a level run: the take-a-deep-breath phase with its timer bar, the slowing-down
 // phase, the perfect balance, the perfect strike and the level-end buttons.
+#include <algorithm>
 #include <vector>
 
+#include "audio/SFXPlayer.h"
 #include "blocks/Block.h"
 #include "catalogue/Game.h"
 #include "catalogue/LevelDataManager.h"
@@ -117,6 +119,15 @@ void LevelManager::CompleteLevel(bool isPerfectStrike) {
     m_levelMode = LevelMode::Completed;
     m_isPerfectStrike = isPerfectStrike;
     UpdateLevelButtons();
+    if (Ref<SFXPlayer> sounds = SFXPlayer::GetInstance()) {
+        using Sound = void (SFXPlayer::*)();
+        static constexpr Sound kStrike[] = {&SFXPlayer::PlaySFXPerfectStrikeSP1, &SFXPlayer::PlaySFXPerfectStrikeSP2,
+                                            &SFXPlayer::PlaySFXPerfectStrikeSP3};
+        static constexpr Sound kEnd[] = {&SFXPlayer::PlaySFXLevelEndSP1, &SFXPlayer::PlaySFXLevelEndSP2,
+                                         &SFXPlayer::PlaySFXLevelEndSP3};
+        const int game = std::clamp(static_cast<int>(m_game), 0, 2);
+        (sounds.Get()->*(isPerfectStrike ? kStrike : kEnd)[game])();
+    }
     if (isPerfectStrike) {
         if (Analytics* analytics = Analytics::Default())
             analytics->LogEvent("level_complete", {{"level_name", std::string(GameName(m_game))},

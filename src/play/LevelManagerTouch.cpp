@@ -2,6 +2,7 @@
 // dropping it, switching motors and using special items.
 #include <string_view>
 
+#include "audio/SFXPlayer3D.h"
 #include "blocks/Block.h"
 #include "blocks/ItemPiece.h"
 #include "catalogue/Game.h"
@@ -49,6 +50,11 @@ float WrapDegrees(float a) {
 GameObject* ObjectAt(Scene& scene, Vec2 world) {
     Collider* collider = scene.Physics().OverlapPoint(world);
     return collider ? &collider->Object() : nullptr;
+}
+
+// The positioned sounds of the hand, at the block's place.
+void PlayAt(void (SFXPlayer3D::*sound)(Vec3), const GameObject& block) {
+    if (Ref<SFXPlayer3D> sounds = SFXPlayer3D::GetInstance()) (sounds.Get()->*sound)(block.Position());
 }
 
 bool IsWheel(const GameObject& object) {
@@ -116,11 +122,13 @@ bool LevelManager::HandleHeldBlock(GameObject& held, Vec2 pointerWorld) {
     const bool intoContainer = storage && storage->IsInsideShapeContainer(held);
     if (intoContainer) {
         if (!m_isInEditMode && record) record->ReturnToStartingPosition();
+        PlayAt(&SFXPlayer3D::PlaySFXReturnShape, held);
     } else if (item) {
         if (!item->CanBeApplied()) {
             if (block) block->Blink(true);
             return false;
         }
+        item->Apply();
         if (record) record->points = 1;
         m_heldBlock = nullptr;
         if (block) block->Vanish(true, false, false);
@@ -170,6 +178,7 @@ bool LevelManager::HandleTouchedBlock(Vec2 pointerWorld) {
         body->SetVelocity({});
         body->SetAngularVelocity(0);
     }
+    PlayAt(&SFXPlayer3D::PlaySFXGrab, *touched);
     SetColliderTrigger(*touched, true);
     if (!m_isInEditMode) HideNotifications();
     if (block) block->SetSpriteSortingOrder(m_nextSortingOrder++);
@@ -179,6 +188,7 @@ bool LevelManager::HandleTouchedBlock(Vec2 pointerWorld) {
 }
 
 void LevelManager::RefusePickUp(GameObject& touched, Vec2 pointerWorld) {
+    PlayAt(&SFXPlayer3D::PlaySFXBadPickup, touched);
     if (m_spriteYouCanOnlyPickUp) m_spriteYouCanOnlyPickUp->Appear();
     if (m_startingInfoTime > 0.5f) m_startingInfoTime = 0.5f;
     if (GameObject* stars = GetScene().Find("Particle System - Bad Pickup Stars")) {
@@ -208,6 +218,7 @@ void LevelManager::TurnWithSecondFinger(Vec2 pointerWorld) {
         if (finger.phase != TouchPhase::Began) return;
         const float step = mode == 1 ? 22.5f : 45.0f;
         turned = SnapAngle(a, step) + d * step;
+        PlayAt(&SFXPlayer3D::PlaySFXFlip, *target);
     }
     target->SetRotation(turned);
     if (auto* body = target->GetComponent<RigidBody>()) body->SetAngularVelocity(0);

@@ -4,6 +4,7 @@
 #include "blocks/Block.h"
 #include "blocks/BlockCart.h"
 #include "blocks/BlockMotorHinge.h"
+#include "blocks/BlockWood.h"
 #include "catalogue/LevelDataManager.h"
 #include "catalogue/SettingsManager.h"
 #include "platform/Scene.h"
@@ -173,6 +174,53 @@ TEST_F(PlayScenario, SecondFingerTurnsTheHeldShapeInEachRotationMode) {
         GameObject* shape = Block(1, 1);
         ASSERT_EQ(Manager().GetHeldBlock(), shape);
         EXPECT_NEAR(Degrees(shape->Rotation()), c.expected, 0.01f);
+        application.reset();
+    }
+}
+
+// Each special item let go over its target acts on it and is used up, worth 1 point; let go
+// where it has nothing to act on, it blinks and stays in the hand.
+TEST_F(PlayScenario, SpecialItemsActOnTheBlockTheyAreDroppedOn) {
+    enum class Effect { Vanishes, Burns, NewGravity, Nothing };
+    const struct {
+        const char* item;
+        const char* target;
+        int targetId;
+        Effect effect;
+    } cases[] = {
+        {"80 -5 -10 0", "72 -3 6 0", 72, Effect::Vanishes},        // hammer on glass
+        {"79 20 -5 -10 0", "1 -3 6 0", 1, Effect::Vanishes},       // erase bomb on a box
+        {"94 20 -5 -10 0", "98 -3 6 30 30 0", 98, Effect::Vanishes},  // flame on ice
+        {"94 20 -5 -10 0", "96 -3 6 30 30 0", 96, Effect::Burns},     // flame on wood
+        {"92 20 -5 -10 0", "1 -3 6 0", 1, Effect::NewGravity},     // gravity change piece on a box
+        {"80 -5 -10 0", "1 -3 6 0", 1, Effect::Nothing},           // hammer on a box: no target
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " on " + c.target);
+        // A spare box at the side keeps the run from ending when the target goes.
+        Play(std::string(kPlatform) + " 1 14 6 0 " + c.target + " " + c.item,
+             "40 down -1.848 3.665\n41 move -1.109 -0.9\n50 up\n");
+        Frames(35);
+        GameObject* target = Block(c.targetId, c.targetId == 1 ? 1 : 0);
+        ASSERT_TRUE(target);
+        Ref<GameObject> targetRef(target);
+        GameObject* item = Blocks().back();
+        Ref<GameObject> itemRef(item);
+        Frames(17);
+        if (c.effect == Effect::Nothing) {
+            EXPECT_EQ(Manager().GetHeldBlock(), item) << "refused, still in the hand";
+            EXPECT_TRUE(item->GetComponent<skew::Block>()->m_blink);
+            EXPECT_TRUE(targetRef);
+            EXPECT_EQ(Manager().GetPoints(), 0);
+        } else {
+            EXPECT_FALSE(itemRef) << "used up";
+            EXPECT_FALSE(Manager().GetHeldBlock());
+            const bool vanished = c.effect == Effect::Vanishes;
+            EXPECT_EQ(!targetRef, vanished);
+            EXPECT_EQ(Manager().GetPoints(), vanished ? 3 : 1);
+            if (c.effect == Effect::Burns) EXPECT_TRUE(target->GetComponent<BlockWood>()->IsBurning());
+            if (c.effect == Effect::NewGravity) EXPECT_TRUE(target->GetComponent<skew::Block>()->m_usingNewGravity);
+        }
         application.reset();
     }
 }
