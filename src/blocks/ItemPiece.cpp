@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "audio/SFXPlayer3D.h"
 #include "blocks/Block.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
+#include "play/LevelManager.h"
 
 namespace skew {
 
@@ -36,16 +38,22 @@ void SpecialItem::Apply() {
     if (!CanBeApplied()) return;
     GameObject& target = *m_targets.front();
     Block* block = target.GetComponent<Block>();
-    if (m_isEraseBomb) block->Vanish(true, true, false);
+    bool explosionSoundDue = false;
+    if (m_isEraseBomb) {
+        block->Vanish(true, true, false);
+        explosionSoundDue = true;
+    }
     if (m_isHammer) block->Vanish(true, true, false);  // glass plays its own break sound
     if (m_isFlamePiece) {
         if (block->IsIce()) {
             block->Vanish(true, true, false);
+            explosionSoundDue = true;
         } else if (block->IsWood()) {
             block->StartToBurn();
         }
     }
     if (m_isGravityChangePiece) block->SetNewGravity(Object().Rotation());
+    if (explosionSoundDue) PlayExplosionSound();
     StopBlinking();
 }
 
@@ -101,6 +109,19 @@ void SpecialItem::StopBlinking() {
     for (const Ref<GameObject>& target : m_targets)
         if (Block* block = BlockOf(target)) block->Blink(false);
     m_targets.clear();
+}
+
+// The game's own block explosion, at the item: the block bursts without a sound of its own.
+void SpecialItem::PlayExplosionSound() {
+    Ref<SFXPlayer3D> player = SFXPlayer3D::GetInstance();
+    Ref<LevelManager> levelManager = LevelManager::GetInstance();
+    if (!player || !levelManager) return;
+    const Vec3 at = Object().Position();
+    switch (levelManager->GetGame()) {
+        case Game::Skewpoise1: player->PlaySFXBlockExplosionSP1(at); break;
+        case Game::Skewpoise2: player->PlaySFXBlockExplosionSP2(at); break;
+        case Game::Skewpoise3: player->PlaySFXBlockExplosionSP3(at); break;
+    }
 }
 
 void SpecialItem::ApplyTemplateFields(const TemplateFields& fields) {

@@ -46,6 +46,7 @@ private:
     bool ActsOn(const GameObject& object) const;
     void PruneTargets();
     void StopBlinking();
+    void PlayExplosionSound();
 };
 
 }  // namespace skew

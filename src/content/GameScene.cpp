@@ -34,8 +34,9 @@ constexpr SharedParticles kSharedParticles[] = {
     {"Particle System - Collisions", 2000, {0.3f, 0.6f}, {0.03f, 0.07f}, {0.9f, 0.85f, 0.7f, 0.8f}, 0.5f},
     {"Particle System - Explosions", 60000, {0.6f, 1.2f}, {0.05f, 0.05f}, {1, 1, 1, 1}, 1},
     {"Particle System - Burning", 3000, {0.5f, 0.9f}, {0.08f, 0.16f}, {1, 0.55f, 0.15f, 0.9f}, -0.1f},
-    {"Particle System - Gravity Box Particles", 3000, {0.8f, 1.2f}, {0.04f, 0.08f}, {0.7f, 0.9f, 1, 0.6f}, 0},
-    {"Particle System - Twinkles", 2000, {0.3f, 0.7f}, {0.04f, 0.1f}, {1, 0.95f, 0.6f, 0.9f}, 0},
+    // White streaks: the pale blue of the box and the sky would swallow a blue one.
+    {"Particle System - Gravity Box Particles", 3000, {0.5f, 0.8f}, {0.06f, 0.11f}, {1, 1, 1, 0.85f}, 0},
+    {"Particle System - Twinkles", 2000, {0.3f, 0.7f}, {0.04f, 0.1f}, {1, 1, 0.92f, 0.95f}, 0},
     {"Particle System - Bad Pickup Stars", 50, {0.5f, 0.8f}, {0.25f, 0.35f}, {1, 0.35f, 0.25f, 0.95f}, 0},
 };
 

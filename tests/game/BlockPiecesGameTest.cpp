@@ -1,4 +1,11 @@
+#include <algorithm>
+
 #include "GameSceneFixture.h"
+#include "audio/SFXPlayer3D.h"
+#include "blocks/Block.h"
+#include "blocks/ItemPiece.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/RigidBody.h"
 #include "level/LevelLoader.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -19,9 +26,9 @@ std::string Describe(Rect r) {
            std::to_string(r.height) + ")";
 }
 
-class BlockPicturesFitTest : public GameSceneTest {
+class BlockPiecesGameTest : public GameSceneTest {
 protected:
-    BlockPicturesFitTest() { Load({Game::Skewpoise1, 0, std::string("20 0 0 1001 0 1000 1.5")}); }
+    BlockPiecesGameTest() { Load({Game::Skewpoise1, 0, std::string("20 0 0 1001 0 1000 1.5")}); }
     LevelLoader& Loader() const { return *LevelManager::GetInstance()->GetLevel(); }
     static Rect PictureBounds(const GameObject& block, const char* child) {
         return block.FindChild(child)->GetComponent<SpriteRenderer>()->WorldBounds();
@@ -30,7 +37,7 @@ protected:
 
 // Shaped by Configure, a cart's body picture and its shadow reach the ends of its collider, over
 // the whole range of lengths and heights the levels use.
-TEST_F(BlockPicturesFitTest, ACartsPictureCoversItsColliderAfterConfigure) {
+TEST_F(BlockPiecesGameTest, ACartsPictureCoversItsColliderAfterConfigure) {
     const struct {
         double width, height;
     } sizes[] = {{0.5, 0.3}, {1, 0.5}, {1.5, 0.4}, {2, 0.6}, {3.5, 1.2}};
@@ -56,7 +63,7 @@ TEST_F(BlockPicturesFitTest, ACartsPictureCoversItsColliderAfterConfigure) {
 
 // The special items' colliders have the radii their records carry, and their round pictures
 // are as wide as the colliders.
-TEST_F(BlockPicturesFitTest, SpecialItemsAreAsLargeAsTheirRecordsSayAndDrawnToTheirColliders) {
+TEST_F(BlockPiecesGameTest, SpecialItemsAreAsLargeAsTheirRecordsSayAndDrawnToTheirColliders) {
     const struct {
         int id;
         double radius;
@@ -71,6 +78,44 @@ TEST_F(BlockPicturesFitTest, SpecialItemsAreAsLargeAsTheirRecordsSayAndDrawnToTh
         EXPECT_NEAR(collider.width / 2, item.radius, 1e-4);
         EXPECT_NEAR(PictureBounds(piece, "New Sprite").width, collider.width, 1e-3);
         EXPECT_NEAR(PictureBounds(piece, "New Sprite").height, collider.height, 1e-3);
+    }
+}
+
+// The game's own block explosion sounds at the item for the erase bomb and for ice under the
+// flame piece; the hammer leaves the sound to the glass, the gravity change piece makes none.
+TEST_F(BlockPiecesGameTest, AnAppliedItemSoundsTheGamesBlockExplosionWhenItsTargetBursts) {
+    const struct {
+        int item, target;
+        bool explosionSound;
+    } cases[] = {{79, 1, true}, {94, 97, true}, {94, 95, false}, {92, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("item " + std::to_string(c.item) + " on " + std::to_string(c.target));
+        LevelManager::GetInstance()->SetGameWithLevelText(Game::Skewpoise1, 0, "20 0 0 1001 0 1000 1.5");
+        Frames(1);
+        SFXPlayer3D& player = *SFXPlayer3D::GetInstance();
+        for (const Ref<AudioSource>& source : player.m_audioSources3D) source->SetClip(nullptr);
+
+        b2Body* target = Loader().CloneBody(c.target, 0.4, 0, 0, 0, 2, -2);
+        b2Body* item = Loader().CloneBody(c.item, 0.5, 0, 0, 0, 2, -2);
+        ASSERT_TRUE(target && item);
+        GameObject& piece = item->Object();
+        // As the hand holds it: kinematic, its colliders triggers, collecting targets.
+        piece.GetComponent<RigidBody>()->SetBodyType(BodyType::Kinematic);
+        LevelManager::SetColliderTrigger(piece, true);
+        auto& special = *piece.GetComponent<SpecialItem>();
+        special.SetActive(true);
+        Frames(2);
+        ASSERT_TRUE(special.CanBeApplied());
+        special.Apply();
+
+        // Headless there is no sound device: what a source was given to play tells.
+        const bool played = std::any_of(
+            player.m_audioSources3D.begin(), player.m_audioSources3D.end(), [&](const Ref<AudioSource>& source) {
+                return source && std::find(player.m_audioClipsBlockExplosionSP1.begin(),
+                                 player.m_audioClipsBlockExplosionSP1.end(),
+                                 source->Clip()) != player.m_audioClipsBlockExplosionSP1.end();
+            });
+        EXPECT_EQ(played, c.explosionSound);
     }
 }
 
