@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -82,6 +83,9 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
                 if (event.key == Key::Unknown) return fail("unknown key '" + tokens[2] + "'");
                 if (event.kind == Kind::Hold && (!ParseCount(tokens[3], event.holdFrames) || event.holdFrames == 0))
                     return fail("hold needs a positive frame count, got '" + tokens[3] + "'");
+                // The key is let go at frame + count, which must still be a frame number.
+                if (event.kind == Kind::Hold && event.holdFrames > std::numeric_limits<long>::max() - event.frame)
+                    return fail("hold count " + tokens[3] + " passes the largest frame number");
                 break;
             case Kind::Click: {
                 if (arguments == 0) return fail("click needs the name of a scene object");

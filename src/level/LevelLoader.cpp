@@ -64,12 +64,20 @@ LevelLoader::LevelLoader(const std::string& levelData) {
     LevelTextReader text(levelData);
     text.SkipHeader();
     bool hasEntries = false;
+    int bodies = 0;
     while (!text.Failed()) {
         m_entryForce = 0;
         text.SkipBlanks();
         if (text.AtEnd()) break;
+        // The largest real level has a few dozen bodies; thousands would take minutes and gigabytes.
+        if (bodies == kMaxBodies) {
+            const int level = manager ? manager->GetLevelID() : 0;
+            Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) +
+                ": more than " + std::to_string(kMaxBodies) + " bodies; the rest of the level is left out");
+            break;
+        }
         hasEntries = true;
-        ParseEntry(text, dialect);
+        if (ParseEntry(text, dialect)) ++bodies;
     }
     if (!hasEntries) text.FailForNoEntries();
     m_entryForce = 0;  // the force of edit mode's creations, however the text ended
@@ -82,12 +90,12 @@ LevelLoader::LevelLoader(const std::string& levelData) {
 
 // Every kind of entry reads in the same order, each taking the parts it has:
 // [N] [S] X Y [W H] [A] [F] ["SPEED" V], then the body, then ["ON" | "OFF"].
-void LevelLoader::ParseEntry(LevelTextReader& text, const Dialect& dialect) {
+bool LevelLoader::ParseEntry(LevelTextReader& text, const Dialect& dialect) {
     const int id = text.ReadInteger();
-    if (text.Failed() || id == 26) return;
+    if (text.Failed() || id == 26) return false;
     if (id == 1000 || id == 1001) {
         text.Skip();  // the marker's value means nothing here
-        return;
+        return false;
     }
 
     const bool isBox = IsBoxId(id);
@@ -101,7 +109,7 @@ void LevelLoader::ParseEntry(LevelTextReader& text, const Dialect& dialect) {
     const float angle = id == 27 ? 0 : -text.ReadReal();
     if (id == 82) m_entryForce = text.ReadReal();
     if (admitsWords) ReadSpeed(text);
-    if (text.Failed()) return;
+    if (text.Failed()) return false;
 
     b2Body* body = nullptr;
     if (id == 27) CloneTextBody(id, kTextScale * scale, 0, 0, 0, x, y);  // its count is dropped
@@ -109,6 +117,7 @@ void LevelLoader::ParseEntry(LevelTextReader& text, const Dialect& dialect) {
     else body = CloneTextBody(id, kTextScale * scale, id == 92 ? -std::numbers::pi : angle, 30, 30, x, y);
     if (body && id != 28) body->count = count;  // the background box drops its count too
     if (admitsWords && (text.NextIs("ON") || text.NextIs("OFF"))) text.Skip();
+    return true;
 }
 
 void LevelLoader::ReadSpeed(LevelTextReader& text) {

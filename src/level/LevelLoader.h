@@ -19,6 +19,9 @@ public:
     float m_worldScale = 1.42f;
     float m_entryForce = 0;
 
+    // Entries past this many bodies are left out with one log line.
+    static constexpr int kMaxBodies = 1000;
+
     explicit LevelLoader(const std::string& levelData);
 
     // Half-converted text values (as the parser produces them) to world units, then CloneBody.
@@ -37,7 +40,8 @@ private:
     };
 
     // One entry, its id included; its body is created only when the whole entry could be read.
-    void ParseEntry(LevelTextReader& text, const Dialect& dialect);
+    // False for a marker or a skipped entry, true for an entry that describes a body.
+    bool ParseEntry(LevelTextReader& text, const Dialect& dialect);
     // The optional "SPEED" V of a cart or a body of fixed or scaled size.
     void ReadSpeed(LevelTextReader& text);
     b2Body* InstantiateTemplate(int templateNumber, double angle, double x, double y, int id);

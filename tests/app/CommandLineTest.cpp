@@ -89,6 +89,10 @@ int RunProgram(const std::string& arguments, std::string* output = nullptr) {
 TEST(CommandLineTest, ProgramExitsCleanlyOnBadInput) {
     const std::string script = ::testing::TempDir() + "bad-script.txt";
     std::ofstream(script) << "# fine\n0 down 0 0\n3 down zero 1\n";
+    const std::string empty = ::testing::TempDir() + "empty-file.txt";
+    std::ofstream(empty).flush();
+    const std::string endlessHold = ::testing::TempDir() + "endless-hold.txt";
+    std::ofstream(endlessHold) << "1 hold Up 9223372036854775807\n";
     const struct {
         std::string arguments;
         int status;
@@ -105,6 +109,9 @@ TEST(CommandLineTest, ProgramExitsCleanlyOnBadInput) {
         {"--headless --level 63", 2},
         {"--headless --game 2 --level 48", 2},
         {"--headless --level-file /no/such/level", 2},
+        {"--headless --frames 2 --script " + empty, 0},
+        {"--headless --frames 2 --level-file " + empty, 0},
+        {"--headless --script " + endlessHold, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(RunProgram(c.arguments), c.status) << c.arguments;
 }

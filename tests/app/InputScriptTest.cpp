@@ -39,12 +39,22 @@ TEST(InputScriptTest, BadLinesAreNamed) {
         {"0 down 0 0\n1 fly", "line 2"}, {"0 key Banana", "Banana"},         {"0 hold A 0", "positive"},
         {"0 click", "click needs"},      {"0 down 1e999 0", "numbers"},       {"-1 up", "frame number"},
         {"0 up 1", "no argument"},
+        {"1 hold Up 9223372036854775807", "largest frame"},
+        {"9223372036854775807 hold Up 1", "largest frame"},
+        {"0 hold Up 99999999999999999999", "positive"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+TEST(InputScriptTest, LongestHoldEndsAtTheLargestFrame) {
+    std::string error;
+    const auto events = ParseInputScript("1 hold Up 9223372036854775806\n", error);
+    ASSERT_TRUE(events) << error;
+    EXPECT_EQ((*events)[0].holdFrames, 9223372036854775806);
 }
 
 TEST(InputScriptTest, FeedsTouchPhasesAndKeysFrameByFrame) {

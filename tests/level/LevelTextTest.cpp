@@ -143,6 +143,21 @@ TEST_F(LevelTextTest, HeaderAndMarkersAloneMakeNoBody) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// An outside text with thousands of bodies would run for minutes: past the bound the rest is left out,
+// the bodies before it stay, and one line names the level.
+TEST_F(LevelTextTest, BodiesPastTheBoundAreLeftOutWithOneLine) {
+    std::string text = "20 0 0 1001 0";
+    for (int i = 0; i < LevelLoader::kMaxBodies + 200; ++i)
+        text += " 1 " + std::to_string(i % 40 - 20) + " " + std::to_string(i / 40 % 20 - 10) + " 0";
+    text += " 1000 1.5";
+    Load(Game::Skewpoise1, text);
+    ASSERT_EQ(Bodies().size(), static_cast<size_t>(LevelLoader::kMaxBodies));
+    EXPECT_EQ(Bodies().front()->iD, 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Skewpoise1 level index"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("more than 1000 bodies"), std::string::npos) << log.Lines()[0];
+}
+
 TEST_F(LevelTextTest, TheDialectFollowsTheCurrentGame) {
     Load(Game::Skewpoise2, kSkewpoise2Level13);
     EXPECT_EQ(Bodies().size(), 5u);
