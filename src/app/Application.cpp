@@ -149,6 +149,8 @@ bool Application::BootRefused() {
 bool Application::ReadGameStart(GameStart& start, std::string& error) const {
     start.game = static_cast<Game>(m_options.game - 1);
     start.level = m_options.level;
+    // Asked for a level, the player is taken past the title straight into it.
+    start.showTitle = !m_options.gameGiven && !m_options.levelGiven && m_options.levelFile.empty();
     const int tableSize = LevelDataManager::GetLevelsMax(start.game) + 3;
     if (start.level >= tableSize) {
         error = "option --level expects a level index from 0 to " + std::to_string(tableSize - 1) + " for game " +
@@ -231,6 +233,7 @@ std::string Application::SummaryJson() {
     json << "{\"frames\":" << m_framesRun << ",\"seed\":" << m_options.seed;
     if (Scene* scene = m_engine.ActiveScene()) {
         json << ",\"scene\":\"" << scene->Name() << "\",\"objects\":" << CountObjects(*scene);
+        if (scene->Name() == "In Game") AppendScreenSummary(json);
         AppendGameSummary(json);
     }
     json << "}";

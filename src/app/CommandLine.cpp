@@ -67,7 +67,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                         long game = 0;
                         if (!ParseCount(v, game) || game < 1 || game > 3) return false;
                         o.game = static_cast<int>(game);
-                        return true;
+                        return o.gameGiven = true;
                     }}},
         {"--level", {"a level index from 0",
                      [](Options& o, const std::string& v) {

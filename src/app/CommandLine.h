@@ -20,6 +20,7 @@ struct Options {
     std::string screenshotPath;
     bool sample = false;
     int game = 1;   // 1, 2 or 3
+    bool gameGiven = false;
     int level = 0;  // level index from 0
     bool levelGiven = false;
     std::string levelFile;

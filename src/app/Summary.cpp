@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/BGMPlayer.h"
 #include "catalogue/LevelDataManager.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/RigidBody.h"
 #include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
+#include "screens/ScreenInFront.h"
 
 namespace skew {
 namespace {
@@ -48,6 +50,12 @@ void AppendBlock(std::ostream& json, const GameObject& block) {
 }
 
 }  // namespace
+
+void AppendScreenSummary(std::ostream& json) {
+    Ref<BGMPlayer> music = BGMPlayer::GetInstance();
+    json << ",\"screen\":" << Quoted(ScreenInFront()) << ",\"music\":"
+         << Quoted(music ? MusicTrackName(music->GetMusic()) : MusicTrackName(MusicTrack::None));
+}
 
 void AppendGameSummary(std::ostream& json) {
     Ref<LevelManager> levelManager = LevelManager::GetInstance();

@@ -7,6 +7,7 @@
 #include "content/BlockTemplates.h"
 #include "content/InGameMessages.h"
 #include "content/InGameScreen.h"
+#include "content/ScreensLayout.h"
 #include "content/SoundPlayers.h"
 #include "platform/ComponentRegistration.h"
 #include "platform/Scene.h"
@@ -86,6 +87,8 @@ void BuildGameScene(Scene& scene, const GameStart& start) {
     levelManager.m_levelTextOverride = start.levelText;
     BuildInGameScreen(scene, levelManager);
     BuildInGameMessages(scene, levelManager);
+    BuildScenery(scene);
+    BuildScreens(scene, levelManager, !start.showTitle);
 
     scene.SetBuilding(false);
 }

@@ -14,6 +14,9 @@ struct GameStart {
     Game game = Game::Skewpoise1;
     int level = 0;
     std::optional<std::string> levelText;
+    // The title lies over the level when the scene starts, as for a player launching the game;
+    // without it the level is played at once.
+    bool showTitle = false;
 };
 
 // Names the game's component types for templates (once per process).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -157,15 +158,24 @@ void UiSystem::Release(Scene& scene, Vec2 position, bool cancelled) {
 }
 
 void UiSystem::ClickByName(Scene& scene, const std::string& name) {
+    // Of several active buttons of that name, the one drawn on top: by canvas, then by place in
+    // the hierarchy, as the pointer would find it.
     Button* button = nullptr;
+    std::pair<int, int> buttonOrder;
     bool hidden = false;
+    HierarchyOrder::Recount(scene);
     scene.ForEachComponent([&](Component& component) {
         auto* candidate = dynamic_cast<Button*>(&component);
-        if (button || !candidate || candidate->Object().Name() != name) return;
-        if (candidate->IsActiveAndEnabled()) {
-            button = candidate;
-        } else {
+        if (!candidate || candidate->Object().Name() != name) return;
+        if (!candidate->IsActiveAndEnabled()) {
             hidden = true;
+            return;
+        }
+        const Canvas* canvas = candidate->Object().GetComponentInParent<Canvas>();
+        const std::pair<int, int> order{canvas ? canvas->SortingOrder() : 0, HierarchyOrder::Of(candidate->Object())};
+        if (!button || order > buttonOrder) {
+            button = candidate;
+            buttonOrder = order;
         }
     });
     if (!button) {

@@ -1,0 +1,71 @@
+#include "screens/OverscanManager.h"
+
+#include <algorithm>
+
+#include "catalogue/LevelDataManager.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace skew {
+namespace {
+
+constexpr float kFadeStepLimit = 0.05f;
+
+}  // namespace
+
+Ref<OverscanManager> OverscanManager::GetInstance() { return s_instance; }
+
+void OverscanManager::OnCreate() { s_instance = this; }
+
+void OverscanManager::OnDestroy() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void OverscanManager::UpdatePerfectStrikeIndicator(Game game, int levelID) {
+    if (!m_imagePerfectStrikeIndicator) return;
+    m_imagePerfectStrikeIndicator->SetSprite(LevelDataManager::GetLevelPerfectStrike(game, levelID)
+                                                 ? m_spritePerfectStrikeIndicatorYes
+                                                 : m_spritePerfectStrikeIndicatorNo);
+}
+
+void OverscanManager::OnStart() {
+    if (m_textGameName) m_textGameName->SetColor({1, 1, 1, 0});
+    if (m_textLevel) m_textLevel->SetColor({1, 1, 1, 0});
+    if (m_imagePerfectStrikeIndicator) m_imagePerfectStrikeIndicator->SetColor({1, 1, 1, 0});
+    const float ratio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    if (ratio >= kWideScreenRatio) {
+        m_isOverscanUsed = true;
+        if (m_textLevelOriginal) m_textLevelOriginal->Object().SetActive(false);
+    } else {
+        if (m_imageVinesLeft) m_imageVinesLeft->Object().SetActive(false);
+        if (m_imageVinesRight) m_imageVinesRight->Object().SetActive(false);
+    }
+}
+
+void OverscanManager::OnUpdate() {
+    if (!m_isOverscanUsed || !m_textGameName) return;
+    const float step = std::min(Time::UnscaledDeltaTime(), kFadeStepLimit);
+    const float current = m_textGameName->GetColor().a;
+    float a = current;
+    if (m_textGameName->GetText() != m_gameName || m_gameName == kNoGame) {
+        a -= step;
+        if (a <= 0) {
+            m_textGameName->SetText(m_gameName);
+            a = 0;
+        }
+    } else {
+        a = std::min(a + step, 1.0f);
+    }
+    if (a != current) {
+        m_textGameName->SetColor({1, 1, 1, a});
+        if (m_textLevel) m_textLevel->SetColor({1, 1, 1, a});
+        if (m_imagePerfectStrikeIndicator) m_imagePerfectStrikeIndicator->SetColor({1, 1, 1, a});
+    }
+    if (m_textLevelOriginal && m_textLevel && m_textLevelOriginal->GetText() != m_textLevel->GetText())
+        m_textLevel->SetText(m_textLevelOriginal->GetText());
+}
+
+}  // namespace skew

@@ -1,0 +1,30 @@
+#include "screens/ScreenInFront.h"
+
+#include "screens/ScreenManagerCredits.h"
+#include "screens/ScreenManagerInstructions.h"
+#include "screens/ScreenManagerLevelSelection.h"
+#include "screens/ScreenManagerSettings.h"
+#include "screens/ScreenManagerTheEnd.h"
+#include "screens/ScreenManagerTitle.h"
+
+namespace skew {
+
+std::string ScreenInFront() {
+    // Front to back: the pop-ups over the title, the title over the level selection and the end
+    // screen, the end screen over the level selection.
+    if (Ref<ScreenManagerSettings> s = ScreenManagerSettings::GetInstance(); s && s->IsShown())
+        return "ScreenManagerSettings";
+    if (Ref<ScreenManagerInstructions> s = ScreenManagerInstructions::GetInstance(); s && s->IsShown())
+        return "ScreenManagerInstructions";
+    if (Ref<ScreenManagerCredits> s = ScreenManagerCredits::GetInstance(); s && s->IsShown())
+        return "ScreenManagerCredits";
+    if (Ref<ScreenManagerTitle> s = ScreenManagerTitle::GetInstance(); s && s->IsShown()) return "ScreenManagerTitle";
+    if (Ref<ScreenManagerTheEnd> s = ScreenManagerTheEnd::GetInstance(); s && s->IsVisible() && !s->m_isHiding)
+        return "ScreenManagerTheEnd";
+    if (Ref<ScreenManagerLevelSelection> s = ScreenManagerLevelSelection::GetInstance();
+        s && s->IsVisible() && !s->m_isHiding)
+        return "ScreenManagerLevelSelection";
+    return "";
+}
+
+}  // namespace skew
