@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/store/KeyValueStore.h"
 #include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
@@ -20,7 +21,11 @@ namespace skew::test {
 // The real game scene, with its real templates, over a store of its own.
 class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneTest() : store((scratch / "prefs.sqlite").string()) { KeyValueStore::SetDefault(&store); }
+    // Silent audio, as headless runs have: the music starts with the level.
+    GameSceneTest() : store((scratch / "prefs.sqlite").string()) {
+        KeyValueStore::SetDefault(&store);
+        engine.AddSystem(std::make_unique<AudioSystem>(AudioSystem::Output::Silent));
+    }
     ~GameSceneTest() override {
         engine.Quit();
         KeyValueStore::SetDefault(nullptr);
