@@ -125,3 +125,78 @@ TEST(MotorScenarioTest, AnUntappedMotoredCircleDoesNotSpin) {
 
 }  // namespace
 }  // namespace skew::test
+
+namespace skew::test {
+namespace {
+
+enum class Then { Vanishes, Stays, Rises };
+
+struct ItemCase {
+    const char* name;
+    int item;
+    int target;  // lying at (1, -2.3) on the platform
+    Then then;
+    int points;    // the target's two when it vanishes, and the item's one when used
+    bool itemUsed;
+};
+
+void PrintTo(const ItemCase& c, std::ostream* out) { *out << c.name; }
+
+class SpecialItemScenarioTest : public ::testing::TestWithParam<ItemCase> {};
+
+// The player takes the item out of the container and lets go of it over the target.
+TEST_P(SpecialItemScenarioTest, AnItemDroppedOnItsTargetActsOnItAndIsUsedUp) {
+    const ItemCase& c = GetParam();
+    LevelText level = Stage();
+    if (c.target == 97) {
+        level.Scaled(97, 0.45, {1, -2.3f});
+    } else if (c.target == 96) {
+        level.Box(96, {1, -2.3f}, {1, 0.8f});
+    } else {
+        level.Fixed(c.target, {1, -2.3f});
+    }
+    if (c.item == 80) {
+        level.Fixed(80, {3, 3.9f});
+    } else {
+        level.Scaled(c.item, 1, {3, 3.9f});
+    }
+    const char* script =
+        "40 down 3 3.9\n"
+        "45 move 2 1\n"
+        "50 move 1 -1.1\n"  // the item 1.2 below the finger, over the target
+        "55 up\n";
+    const LevelRun run = RunLevel(level.Text(), script, 90);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const SummaryBlock* target = Find(run, c.target);
+    switch (c.then) {
+        case Then::Vanishes: EXPECT_FALSE(target) << run.out; break;
+        case Then::Stays:
+            ASSERT_TRUE(target) << run.out;
+            EXPECT_NEAR(target->at.y, -2.3f, 0.2f) << run.out;
+            break;
+        case Then::Rises:
+            ASSERT_TRUE(target) << run.out;
+            EXPECT_GT(target->at.y, -1.8f) << run.out;  // the loader turns the piece upside down
+            break;
+    }
+    EXPECT_EQ(run.points, c.points) << run.out;
+    const SummaryBlock* item = Find(run, c.item);
+    EXPECT_EQ(!item, c.itemUsed) << run.out;
+    if (item) {
+        EXPECT_EQ(item->bodyType, "kinematic") << "a refused item stays in the hand";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpecialItemScenario, SpecialItemScenarioTest,
+    ::testing::Values(ItemCase{"EraseBombErasesABrick", 79, 30, Then::Vanishes, 3, true},
+                      ItemCase{"EraseBombRefusedOverGlass", 79, 73, Then::Stays, 0, false},
+                      ItemCase{"HammerSmashesGlass", 80, 73, Then::Vanishes, 3, true},
+                      ItemCase{"HammerRefusedOverABrick", 80, 30, Then::Stays, 0, false},
+                      ItemCase{"FlamePieceMeltsIce", 94, 97, Then::Vanishes, 3, true},
+                      ItemCase{"FlamePieceSetsWoodOnFire", 94, 96, Then::Stays, 1, true},
+                      ItemCase{"GravityChangePieceLiftsABrick", 92, 30, Then::Rises, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace skew::test
