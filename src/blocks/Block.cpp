@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/SFXPlayer3D.h"
 #include "blocks/BlockBG.h"
 #include "blocks/BlockCart.h"
 #include "blocks/BlockMotorHinge.h"
@@ -273,12 +274,52 @@ int Block::CountTouchingBlocks() const {
 
 Vec3 Block::SoundPosition() const { return Object().Position(); }
 
-// Sounds of the physical world. The positioned sound player is not part of the scene yet;
-// each sound stays one call here so that wiring it is a single place.
-void Block::PlayHitSound() {}
-void Block::PlayEngineSound(bool /*start*/) {}
-void Block::PlayBlockExplosionSound() {}
-void Block::PlayGlassBreakSound() {}
-void Block::PlayGlassCrackSound() {}
+namespace {
+
+using WorldSound = void (SFXPlayer3D::*)(Vec3);
+
+void Play(WorldSound sound, Vec3 position) {
+    if (Ref<SFXPlayer3D> sounds = SFXPlayer3D::GetInstance()) (sounds.Get()->*sound)(position);
+}
+
+// The variant of the game being played; the first game's when no level manager runs.
+WorldSound OfCurrentGame(WorldSound skewpoise1, WorldSound skewpoise2, WorldSound skewpoise3) {
+    Ref<LevelManager> levelManager = LevelManager::GetInstance();
+    switch (levelManager ? levelManager->GetGame() : Game::Skewpoise1) {
+        case Game::Skewpoise2: return skewpoise2;
+        case Game::Skewpoise3: return skewpoise3;
+        default: return skewpoise1;
+    }
+}
+
+}  // namespace
+
+void Block::PlayHitSound() {
+    Play(m_isMetal ? &SFXPlayer3D::PlaySFXMetal
+                   : OfCurrentGame(&SFXPlayer3D::PlaySFXHitSP1, &SFXPlayer3D::PlaySFXHitSP2, &SFXPlayer3D::PlaySFXHitSP3),
+         SoundPosition());
+}
+
+void Block::PlayEngineSound(bool start) {
+    Play(start ? &SFXPlayer3D::PlaySFXEngineStart : &SFXPlayer3D::PlaySFXEngineStop, SoundPosition());
+}
+
+void Block::PlayBlockExplosionSound() {
+    Play(OfCurrentGame(&SFXPlayer3D::PlaySFXBlockExplosionSP1, &SFXPlayer3D::PlaySFXBlockExplosionSP2,
+                       &SFXPlayer3D::PlaySFXBlockExplosionSP3),
+         SoundPosition());
+}
+
+void Block::PlayGlassBreakSound() {
+    Play(OfCurrentGame(&SFXPlayer3D::PlaySFXGlassBreakSP1, &SFXPlayer3D::PlaySFXGlassBreakSP2,
+                       &SFXPlayer3D::PlaySFXGlassBreakSP3),
+         SoundPosition());
+}
+
+void Block::PlayGlassCrackSound() {
+    Play(OfCurrentGame(&SFXPlayer3D::PlaySFXGlassCrackSP1, &SFXPlayer3D::PlaySFXGlassCrackSP2,
+                       &SFXPlayer3D::PlaySFXGlassCrackSP3),
+         SoundPosition());
+}
 
 }  // namespace skew
