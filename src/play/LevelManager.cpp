@@ -21,6 +21,11 @@
 #include "play/PointsManager.h"
 #include "play/ShoutsManager.h"
 #include "registry/BlockStorage.h"
+#include "scenery/BackgroundManager.h"
+#include "scenery/CloudsManager.h"
+#include "screens/OverscanManager.h"
+#include "screens/ScreenManagerLevelSelection.h"
+#include "screens/ScreenManagerTheEnd.h"
 
 namespace skew {
 
@@ -145,12 +150,17 @@ void LevelManager::LoadLevel() {
         storage->FixPointsAtStart();
         storage->SetBGBrickTextures(m_game, m_levelID);
     }
+    if (Ref<BackgroundManager> background = BackgroundManager::GetInstance())
+        background->SetBackground(m_game, m_levelID);
     if (Ref<BGMPlayer> music = BGMPlayer::GetInstance()) music->Play(m_game, m_levelID);
+    if (Ref<CloudsManager> clouds = CloudsManager::GetInstance()) clouds->ChangeLevel(m_game, m_levelID);
 
     Time::SetTimeScale(1);
     m_levelsMax = LevelDataManager::GetLevelsMax(m_game);
     if (m_textLevelNumber) m_textLevelNumber->SetText(GetLevelNumberString());
     UpdateLevelButtons();
+    if (Ref<OverscanManager> overscan = OverscanManager::GetInstance())
+        overscan->UpdatePerfectStrikeIndicator(m_game, m_levelID);
 
     if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
         if (m_game == Game::Skewpoise1 && m_levelID == 39) storage->ActivateHackSP1_14_1();
@@ -195,6 +205,7 @@ void LevelManager::OnPressedNext() {
     // follows them in the game's table.
     if (m_levelID + 1 >= m_levelsMax) {
         if (m_textLevelNumber) m_textLevelNumber->SetText("FIN");
+        if (Ref<ScreenManagerTheEnd> theEnd = ScreenManagerTheEnd::GetInstance()) theEnd->Show();
         return;
     }
     ChangeLevel(m_game, m_levelID + 1, std::nullopt);
@@ -216,6 +227,8 @@ void LevelManager::OnPressedMenu() {
         if (m_game == Game::Skewpoise1) sounds->PlaySFXExitGameHarmony();
         else sounds->PlaySFXExitGame();
     }
+    if (Ref<ScreenManagerLevelSelection> selection = ScreenManagerLevelSelection::GetInstance())
+        selection->Show(true, true);
 }
 
 void LevelManager::PlayLevelChangeSound() {
@@ -256,7 +269,11 @@ void LevelManager::UpdateBlockInformation() {
     m_textBlockInformation->SetColor({1, 1, 1, std::clamp(m_blockInformationTime, 0.0f, 1.0f)});
 }
 
-bool LevelManager::IsMenuInFront() const { return false; }
+bool LevelManager::IsMenuInFront() const {
+    const Ref<ScreenManagerLevelSelection> selection = ScreenManagerLevelSelection::GetInstance();
+    const Ref<ScreenManagerTheEnd> theEnd = ScreenManagerTheEnd::GetInstance();
+    return (selection && selection->IsVisible()) || (theEnd && theEnd->IsVisible());
+}
 
 void LevelManager::OnUpdate() {
     m_timeSinceLoad += Time::UnscaledDeltaTime();

@@ -18,6 +18,7 @@
 #include "play/LevelManager.h"
 #include "play/ShoutsManager.h"
 #include "registry/BlockStorage.h"
+#include "screens/OverscanManager.h"
 
 namespace skew {
 
@@ -66,6 +67,8 @@ void LevelManager::UpdateRunProgress() {
             }
             storage->DestroyAllBlocks();
             LevelDataManager::SetLevelPerfectStrike(m_game, m_levelID);
+            if (Ref<OverscanManager> overscan = OverscanManager::GetInstance())
+                overscan->UpdatePerfectStrikeIndicator(m_game, m_levelID);
             m_points += 10;
             const Ref<BonusRoundSprite> sprites[] = {m_spritePerfectStrike1, m_spritePerfectStrike2,
                                                      m_spritePerfectStrike3};
