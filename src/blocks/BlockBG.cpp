@@ -159,7 +159,8 @@ void BlockBG::Retexture() {
     s_depthOffset += 0.0001f;
     if (s_depthOffset > 0.01f) s_depthOffset = 0;
     Vec3 position = block.Position();
-    position.z += s_depthOffset;
+    if (!m_depthBeforeFirstBuild) m_depthBeforeFirstBuild = position.z;
+    position.z = *m_depthBeforeFirstBuild + s_depthOffset;
     block.SetPosition(position);
 }
 

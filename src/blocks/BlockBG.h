@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -31,6 +32,11 @@ public:
     void OnStart() override;
     // A block cleared with its level goes without vanishing: its shadow must not stay behind.
     void OnDestroy() override;
+
+private:
+    // The depth the block had before its first build: every build offsets from it, so that
+    // rebuilding after a resize does not push the block further back each time.
+    std::optional<float> m_depthBeforeFirstBuild;
 };
 
 }  // namespace skew

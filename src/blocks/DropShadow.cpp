@@ -1,6 +1,7 @@
 #include "blocks/DropShadow.h"
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 
 namespace skew {
 
@@ -18,7 +19,12 @@ void DropShadow::SetParent(GameObject* parent) {
 // any other follows its own parent.
 void DropShadow::OnLateUpdate() {
     GameObject* followed = m_hasParent ? m_parent.Get() : Object().Parent();
-    if (!followed) return;
+    if (!followed) {
+        // A shadow outside its block that outlived it (the block was deleted rather than
+        // vanished) would otherwise lie on the playfield for the rest of the level.
+        if (m_hasParent) GetScene().Destroy(Object());
+        return;
+    }
     Object().SetPosition(followed->Position() + kOffset);
     Object().SetRotation(followed->Rotation());
 }

@@ -58,6 +58,10 @@ void SetHitPoints(GameObject& object, double hitPoints) {
 LevelLoader::LevelLoader(const std::string& levelData) {
     const Ref<LevelManager> manager = LevelManager::GetInstance();
     const Game game = manager ? manager->GetGame() : Game::Skewpoise1;
+    if (levelData.starts_with("//")) {
+        ReadPrintout(levelData);
+        return;
+    }
     const Dialect dialect{.hasCounts = game == Game::Skewpoise3,
                           .yoff = game == Game::Skewpoise1 ? 1.0f : -0.8f};
 

@@ -13,6 +13,9 @@ class b2Body;
 // A text that breaks the grammar gets one log line; parsing stops there and the bodies made so
 // far stay.
 // Also the body catalogue: CloneBody makes the body of a body id from its template.
+// A text that begins with "//" is read as a printout of edit mode instead (one
+// "cloneBodyNormalized2(...)" line per body, in world units), so that a printed layout can be
+// played and edited again.
 class LevelLoader {
 public:
     float m_textToWorld = 0.2975f;
@@ -44,6 +47,9 @@ private:
     bool ParseEntry(LevelTextReader& text, const Dialect& dialect);
     // The optional "SPEED" V of a cart or a body of fixed or scaled size.
     void ReadSpeed(LevelTextReader& text);
+    // Creates the bodies of a printout, last line first, so that the registry holds them in the
+    // order they were printed from.
+    void ReadPrintout(const std::string& printout);
     b2Body* InstantiateTemplate(int templateNumber, double angle, double x, double y, int id);
 };
 

@@ -1,5 +1,6 @@
 #include "play/Fireworks.h"
 
+#include "audio/SFXPlayer3D.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -15,6 +16,7 @@ void Fireworks::OnCreate() {
     m_particleSystem = GetComponent<ParticleSystem>();
     const int colour = Random::Range(0, 4);
     if (m_particleSystem) m_particleSystem->settings.startColor = kColours[colour];
+    if (Ref<SFXPlayer3D> sfx = SFXPlayer3D::GetInstance()) sfx->PlaySFXFinalExplosions(Object().Position());
 }
 
 void Fireworks::OnUpdate() {

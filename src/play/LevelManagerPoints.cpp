@@ -1,6 +1,7 @@
 // The run's score: stored as it grows, shown in the three score texts.
 #include <string>
 
+#include "audio/SFXPlayer.h"
 #include "catalogue/LevelDataManager.h"
 #include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
@@ -18,6 +19,13 @@ void LevelManager::UpdatePoints() {
             // A level pack has opened; the next threshold is read now, so the notice shows once.
             m_pointsNeededForNextPack = LevelDataManager::GetPointsNeededToUnlockNextLevelPack(m_game);
             if (m_spriteTheNextLevelPackIsOpen) m_spriteTheNextLevelPackIsOpen->Appear(0);
+            if (Ref<SFXPlayer> sfx = SFXPlayer::GetInstance()) {
+                switch (m_game) {
+                    case Game::Skewpoise1: sfx->PlaySFXUnlockLevelPackSP1(); break;
+                    case Game::Skewpoise2: sfx->PlaySFXUnlockLevelPackSP2(); break;
+                    case Game::Skewpoise3: sfx->PlaySFXUnlockLevelPackSP3(); break;
+                }
+            }
         }
     }
     if (m_pointsBest < m_points) {
@@ -30,6 +38,7 @@ void LevelManager::UpdatePoints() {
 }
 
 void LevelManager::OnPressedScoreValue() {
+    if (Ref<SFXPlayer> sfx = SFXPlayer::GetInstance()) sfx->PlaySFXButtonClick();
     if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->ShowPoints();
     HideStartingInfos();
     ShowStartingInfo("Points Information", 6);

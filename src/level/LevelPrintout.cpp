@@ -1,0 +1,78 @@
+// Reading back what the level printout wrote.
+#include <array>
+#include <cmath>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/LevelLoader.h"
+#include "platform/Log.h"
+
+namespace skew {
+namespace {
+
+constexpr std::string_view kCall = "cloneBodyNormalized2(";
+constexpr std::string_view kEnd = ");";
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+// The id and the six reals of one call; false when the line is not exactly such a call.
+bool ReadCall(std::string_view line, int& id, std::array<double, 6>& values) {
+    if (!line.starts_with(kCall) || !line.ends_with(kEnd)) return false;
+    line = line.substr(kCall.size(), line.size() - kCall.size() - kEnd.size());
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t comma = line.find(',', start);
+        parts.push_back(Trimmed(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() != 7) return false;
+    auto whole = [](std::string_view part, auto& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && !part.empty();
+    };
+    if (!whole(parts[0], id)) return false;
+    for (size_t i = 0; i < 6; ++i)
+        if (!whole(parts[i + 1], values[i]) || !std::isfinite(values[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+void LevelLoader::ReadPrintout(const std::string& printout) {
+    struct Call {
+        int id;
+        std::array<double, 6> values;  // radius, angle, width, height, x, y
+    };
+    std::vector<Call> calls;
+    size_t lineNumber = 0;
+    for (size_t start = 0; start < printout.size();) {
+        const size_t end = printout.find('\n', start);
+        const std::string_view line =
+            Trimmed(std::string_view(printout).substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? printout.size() : end + 1;
+        ++lineNumber;
+        if (line.empty() || line.starts_with("//")) continue;
+        Call call{};
+        if (!ReadCall(line, call.id, call.values)) {
+            // Nothing is built from a printout that does not read whole: half a layout would
+            // pass for the level.
+            Log("LevelLoader(): printout line " + std::to_string(lineNumber) + " is not a cloneBodyNormalized2 call: " +
+                std::string(line.substr(0, 80)));
+            return;
+        }
+        calls.push_back(call);
+    }
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+        const auto& [radius, angle, width, height, x, y] = it->values;
+        CloneBody(it->id, radius, angle, width, height, x, y);
+    }
+}
+
+}  // namespace skew
