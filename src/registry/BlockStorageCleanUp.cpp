@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "audio/SFXPlayer3D.h"
 #include "blocks/Block.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
@@ -83,6 +84,7 @@ int BlockStorage::DestroyOutOfBoundsBlocks(const GameObject* spared) {
     ForEachChildLastToFirst(Object(), [&](GameObject& child) {
         const b2Body* body = child.GetComponent<b2Body>();
         if (&child == spared || !body || IsBackgroundBlock(body->iD) || IsInsidePlayfield(child)) return;
+        if (Ref<SFXPlayer3D> sounds = SFXPlayer3D::GetInstance()) sounds->PlaySFXBonusFall(child.Position());
         points += RemoveFromPlay(child, *body);
     });
     return points;

@@ -48,6 +48,12 @@ TEST(CommandLineTest, ReadsTheBootOptions) {
     EXPECT_FALSE(ParseCommandLine({}, error)->boot);
 }
 
+TEST(CommandLineTest, ReadsTheAudioExportDirectory) {
+    std::string error;
+    EXPECT_EQ(ParseCommandLine({"--export-audio", "sounds"}, error)->exportAudioDir, "sounds");
+    EXPECT_EQ(ParseCommandLine({}, error)->exportAudioDir, "");
+}
+
 TEST(CommandLineTest, MistakesGiveOneLineNamingTheProblem) {
     const struct {
         std::vector<std::string> arguments;
@@ -64,6 +70,7 @@ TEST(CommandLineTest, MistakesGiveOneLineNamingTheProblem) {
         {{"--level", "-3"}, "--level"},
         {{"--boot-url"}, "--boot-url needs a value"},
         {{"--boot-url", ""}, "--boot-url"},
+        {{"--export-audio"}, "--export-audio needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -72,7 +72,8 @@ std::vector<Event> ParseLine(const Song& song, const Part& part, int& steps) {
                 std::string piece;
                 while (std::getline(pieces, piece, '+')) {
                     bool drum = false;
-                    const Instrument instrument = piece.size() == 1 ? DrumOf(piece[0], drum) : part.instrument;
+                    const Instrument drumSound = piece.size() == 1 ? DrumOf(piece[0], drum) : part.instrument;
+                    const Instrument instrument = drum ? drumSound : part.instrument;
                     float semitones = 0;
                     if (!drum && !ParseDegree(piece, song.scale, semitones)) {
                         Log(std::string("Music: ") + song.name + ": cannot read '" + piece + "'; skipped");

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "audio/BGMPlayer.h"
+#include "content/sounds/Effects.h"
+#include "content/sounds/Music.h"
+#include "content/sounds/SoundLibrary.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
+
+namespace skew::sound {
+namespace {
+
+float Rms(const Buffer& samples, size_t from = 0, size_t to = SIZE_MAX) {
+    to = std::min(to, samples.size());
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+    return to > from ? static_cast<float>(std::sqrt(sum / static_cast<double>(to - from))) : 0.0f;
+}
+
+// How far apart two sounds are, as the level of their difference against the louder one.
+float Difference(const Buffer& a, const Buffer& b) {
+    const size_t length = std::max(a.size(), b.size());
+    Buffer difference(length, 0.0f);
+    for (size_t i = 0; i < length; ++i) difference[i] = (i < a.size() ? a[i] : 0) - (i < b.size() ? b[i] : 0);
+    return Rms(difference) / std::max(Rms(a), Rms(b));
+}
+
+// The largest step between neighbouring samples; a click is a step far above the sound's own.
+float LargestStep(const Buffer& samples, size_t from, size_t to) {
+    float largest = 0;
+    for (size_t i = from + 1; i < to; ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
+TEST(SoundClipsTest, EveryEffectVariantIsAudibleShortUnclippedAndStartsWithoutAClick) {
+    EXPECT_EQ(EffectRecipes().size(), 43u) << "twenty lists without a position, twenty-three with";
+    for (const EffectRecipe& recipe : EffectRecipes()) {
+        SCOPED_TRACE(recipe.list);
+        EXPECT_GE(recipe.variants, 2);
+        EXPECT_LE(recipe.variants, 4);
+        std::vector<Buffer> variants;
+        for (int v = 0; v < recipe.variants; ++v) {
+            SCOPED_TRACE(v + 1);
+            const Buffer samples = recipe.make(v);
+            EXPECT_EQ(samples.size(), Frames(recipe.length(v))) << "the declared length is the made one";
+            EXPECT_LT(samples.size(), Frames(3.0f));
+            EXPECT_LE(Peak(samples), 0.9f) << "peak below full scale";
+            EXPECT_GT(Rms(samples), 0.01f) << "audible";
+            EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return std::isfinite(s); }));
+            EXPECT_LT(std::abs(samples.front()), 1e-3f);
+            EXPECT_LT(std::abs(samples.back()), 1e-3f);
+            // The first half millisecond stays far below the peak: a fade in, not a step.
+            const Buffer start(samples.begin(), samples.begin() + static_cast<long>(Frames(0.0005f)));
+            EXPECT_LT(Peak(start), 0.2f * Peak(samples));
+            variants.push_back(samples);
+        }
+        for (size_t a = 0; a < variants.size(); ++a)
+            for (size_t b = a + 1; b < variants.size(); ++b)
+                EXPECT_GT(Difference(variants[a], variants[b]), 0.3f) << "variants " << a + 1 << " and " << b + 1;
+    }
+}
+
+TEST(SoundClipsTest, TheGamesSoundTheirOwnHitsGlassAndBursts) {
+    for (const char* family : {"m_audioClipsHitSP", "m_audioClipsGlassCrackSP", "m_audioClipsGlassBreakSP",
+                               "m_audioClipsBlockExplosionSP", "m_audioClipsLevelEndSP"}) {
+        std::vector<Buffer> games;
+        for (int game = 1; game <= 3; ++game)
+            games.push_back(FindEffectRecipe(std::string(family) + std::to_string(game))->make(0));
+        for (size_t a = 0; a < games.size(); ++a)
+            for (size_t b = a + 1; b < games.size(); ++b)
+                EXPECT_GT(Difference(games[a], games[b]), 0.5f) << family << a + 1 << " and " << b + 1;
+    }
+}
+
+TEST(SoundClipsTest, LibraryClipsAreDeferredAndNamedAfterListAndVariant) {
+    const SFXClipList grab = MakeEffectClips("m_audioClipsGrab");
+    ASSERT_EQ(grab.size(), 3u);
+    EXPECT_EQ(grab[1]->Name(), "m_audioClipsGrab-2");
+    EXPECT_FALSE(grab[1]->IsRendered()) << "made only when first needed";
+    EXPECT_NEAR(grab[1]->Length(), 0.2f, 1e-4f);
+    LogCapture log;
+    EXPECT_EQ(grab[1]->Samples().size(), grab[1]->FrameCount());
+    EXPECT_TRUE(grab[1]->IsRendered());
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(MakeEffectClips("m_audioClipsNoSuchList").empty());
+
+    for (int track = 1; track <= kMusicTrackCount; ++track) {
+        const auto clip = MakeMusicClip(static_cast<MusicTrack>(track));
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Name(), MusicTrackName(static_cast<MusicTrack>(track)));
+        EXPECT_GT(clip->Length(), 8.0f);
+        EXPECT_FALSE(clip->IsRendered());
+    }
+    EXPECT_FALSE(MakeMusicClip(MusicTrack::None));
+    EXPECT_EQ(MakeAllClips().size(), 11u + 43u * 0 + [] {
+        size_t variants = 0;
+        for (const EffectRecipe& recipe : EffectRecipes()) variants += static_cast<size_t>(recipe.variants);
+        return variants;
+    }());
+}
+
+TEST(SoundClipsTest, FasterTracksPlayTheSamePieceFaster) {
+    struct Pair {
+        MusicTrack normal, faster;
+    };
+    for (const Pair& pair : {Pair{MusicTrack::SP1, MusicTrack::SP1Faster}, Pair{MusicTrack::SP2, MusicTrack::SP2Faster},
+                             Pair{MusicTrack::SP3, MusicTrack::SP3Faster}}) {
+        const float normal = MakeMusicClip(pair.normal)->Length();
+        const float faster = MakeMusicClip(pair.faster)->Length();
+        EXPECT_NEAR(normal / faster, kFasterTempo, 1e-3f) << MusicTrackName(pair.normal);
+    }
+}
+
+// A loop joins when the step across its seam is like the steps on both sides of it: a cut
+// would jump, and a sound that stops at the end but not at the start (or the reverse) would
+// leave one side still.
+void ExpectSeamless(const Buffer& loop, const char* what) {
+    ASSERT_GT(loop.size(), 1000u) << what;
+    const float seam = std::abs(loop.front() - loop.back());
+    const float before = LargestStep(loop, loop.size() - 64, loop.size());
+    const float after = LargestStep(loop, 0, 64);
+    EXPECT_LE(seam, 1.5f * std::min(before, after) + 1e-4f) << what;
+    EXPECT_LE(std::max(before, after), 2.0f * std::min(before, after) + 1e-3f) << what;
+}
+
+TEST(SoundClipsTest, MusicLoopsJoinSeamlessly) {
+    // A note that rings past the end must sound again at the start, not be cut off there.
+    const Song ringing{"ringing", 120, 1, 4, Scale::Major,
+                       {{Instrument::Pad, 60, 1, 1, ". . . 1+3+5"}, {Instrument::Bell, 72, 1, 1, ". . . 5"}}};
+    const Buffer short_loop = RenderSong(ringing, ringing.bpm);
+    ASSERT_EQ(short_loop.size(), SongFrames(ringing, ringing.bpm));
+    EXPECT_GT(Rms(short_loop, 0, Frames(0.2f)), 0.01f) << "the tail comes round to the start";
+    ExpectSeamless(short_loop, "ringing");
+
+    // One real track, the shortest, in full.
+    const Buffer menu = RenderSong(SongMenuSP3(), SongMenuSP3().bpm);
+    ExpectSeamless(menu, "MenuSP3");
+    EXPECT_LE(Peak(menu), 0.8f + 1e-4f);
+    EXPECT_GT(Rms(menu), 0.05f);
+}
+
+TEST(SoundClipsTest, UnreadableNoteIsSkippedWithOneLine) {
+    const Song song{"typo", 120, 1, 4, Scale::Minor, {{Instrument::Marimba, 60, 1, 1, "1 x9 3 5"}}};
+    LogCapture log;
+    log.SetQuiet(true);
+    const Buffer samples = RenderSong(song, song.bpm);
+    EXPECT_EQ(samples.size(), SongFrames(song, song.bpm));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("'x9'"));
+}
+
+}  // namespace
+}  // namespace skew::sound
