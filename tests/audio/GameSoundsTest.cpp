@@ -12,8 +12,6 @@ namespace {
 
 class GameSoundsTest : public GameSceneTest {
 protected:
-    GameSoundsTest() { engine.AddSystem(std::make_unique<AudioSystem>(AudioSystem::Output::Silent)); }
-
     // Every list of a player is filled with its recipe's variants, named after the field.
     template <class Player>
     void ExpectFilled(const Player& player, std::initializer_list<std::pair<SFXClipList Player::*, const char*>> lists) {
