@@ -2,6 +2,7 @@
 #include "catalogue/LevelDataManager.h"
 #include "game/GameSceneFixture.h"
 #include "platform/ui/Text.h"
+#include "screens/ScreenManagerTheEnd.h"
 
 namespace skew::test {
 namespace {
@@ -63,6 +64,9 @@ TEST_F(LevelFlowTest, NextAndPreviousStayWithinTheGame) {
         EXPECT_EQ(Manager().GetLevelID(), level);
         EXPECT_EQ(LevelText(), "FIN");
         EXPECT_EQ(Blocks(), blocks) << "the level stays loaded";
+        Frames(1);
+        EXPECT_TRUE(ScreenManagerTheEnd::GetInstance()->IsVisible());
+        ScreenManagerTheEnd::GetInstance()->Hide();
     }
 }
 

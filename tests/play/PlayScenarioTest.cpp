@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/PlayScenarioFixture.h"
+#include "screens/ScreenManagerLevelSelection.h"
 
 namespace skew::test {
 namespace {
@@ -281,6 +282,18 @@ TEST_F(PlayScenario, PickUpOfAStartingBlockIsRefusedUnlessAButtonIsOnTop) {
         if (c.refused) EXPECT_EQ(Manager().m_textBlockInformation->GetText(), Block(1)->GetComponent<skew::Block>()->GetDescription());
         application.reset();
     }
+}
+
+// The menu button brings the level selection over the level, which stays loaded; while it is
+// in front the hand does nothing.
+TEST_F(PlayScenario, MenuCoversTheLevelAndPausesTheHand) {
+    Play(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
+         "10 click Menu\n60 down -1.848 3.665\n62 move 0 1\n");
+    Frames(70);
+    ASSERT_TRUE(ScreenManagerLevelSelection::GetInstance()->IsVisible());
+    EXPECT_FALSE(Manager().GetHeldBlock());
+    EXPECT_EQ(Blocks().size(), 3u) << "the level stays loaded behind the screen";
+    EXPECT_EQ(Manager().GetLevelMode(), Mode::FirstRound);
 }
 
 // A new level holds its playfield still for its first half second: a box in the air ends
