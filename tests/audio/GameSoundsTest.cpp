@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "screens/ScreenManagerLevelSelection.h"
 
 namespace skew::test {
 namespace {
@@ -103,6 +104,36 @@ TEST_F(GameSoundsTest, BlockFallingOutOfThePlayfieldSoundsTheBonusFallWhereItWas
         EXPECT_EQ(source->Object().Position().y, -20);
     }
     EXPECT_EQ(playing, 1);
+}
+
+TEST_F(GameSoundsTest, PositionedSoundsAreMutedWhileTheLevelSelectionIsVisible) {
+    Load({});
+    Ref<ScreenManagerLevelSelection> levelSelection = ScreenManagerLevelSelection::GetInstance();
+    ASSERT_TRUE(levelSelection);
+    Ref<SFXPlayer> sounds = SFXPlayer::GetInstance();
+    Ref<SFXPlayer3D> worldSounds = SFXPlayer3D::GetInstance();
+    auto playing = [](const std::vector<Ref<AudioSource>>& pool) {
+        int count = 0;
+        for (const auto& source : pool) count += source->IsPlaying();
+        return count;
+    };
+
+    levelSelection->Show(false, false);
+    Frames(120);
+    ASSERT_TRUE(levelSelection->IsVisible());
+    const int next = worldSounds->m_nextSource;
+    worldSounds->PlaySFXHitSP1({0, 0, 0});
+    worldSounds->PlaySFXGlassBreakSP2({1, 0, 0});
+    EXPECT_EQ(worldSounds->m_nextSource, next);
+    const int before = playing(sounds->m_audioSources);
+    sounds->PlaySFXButtonClick();
+    EXPECT_EQ(playing(sounds->m_audioSources), before + 1) << "sounds without a position still play";
+
+    levelSelection->Hide();
+    Frames(120);
+    ASSERT_FALSE(levelSelection->IsVisible());
+    worldSounds->PlaySFXHitSP1({0, 0, 0});
+    EXPECT_NE(worldSounds->m_nextSource, next);
 }
 
 }  // namespace
