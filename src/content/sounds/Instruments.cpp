@@ -154,9 +154,13 @@ Buffer PlayNote(Instrument instrument, float midiNote, float held, float velocit
             Filter tone(Filter::Mode::Low, 2000, 0.8f);
             Noise breath(seed);
             Filter breathBand(Filter::Mode::Band, frequency * 2, 2);
+            // Filter sweeps and vibrato move slowly: they are updated every 16 samples.
+            float vibrato = 1;
+            float env = 0;
             for (size_t i = 0; i < out.size(); ++i) {
                 const float t = static_cast<float>(i) / kSampleRate;
-                const float env = envelope.At(t, held);
+                const bool control = (i & 15) == 0;
+                if (control || i < Frames(envelope.attack) + 16) env = envelope.At(t, held);
                 float v = 0;
                 switch (instrument) {
                     case Instrument::ElectricPiano: {
@@ -167,32 +171,35 @@ Buffer PlayNote(Instrument instrument, float midiNote, float held, float velocit
                         break;
                     }
                     case Instrument::Pad:
-                        tone.Set(900 + 700 * std::sin(kTwoPi * 0.25f * t), 0.8f);
+                        if (control) tone.Set(900 + 700 * std::sin(kTwoPi * 0.25f * t), 0.8f);
                         v = tone.Process(0.5f * (a.Next(frequency * 0.997f) + b.Next(frequency * 1.003f)));
                         break;
                     case Instrument::Organ:
                         v = 0.6f * a.Next(frequency) + 0.3f * b.Next(frequency * 2) + 0.15f * c.Next(frequency * 3);
                         break;
                     case Instrument::Flute: {
-                        const float vibrato = std::pow(2.0f, 0.15f / 12 * std::sin(kTwoPi * 5 * t) * std::min(t * 3, 1.0f));
+                        if (control)
+                            vibrato = std::pow(2.0f, 0.15f / 12 * std::sin(kTwoPi * 5 * t) * std::min(t * 3, 1.0f));
                         v = 0.85f * a.Next(frequency * vibrato) + 0.12f * c.Next(frequency * 2 * vibrato) +
                             0.08f * breathBand.Process(breath.White());
                         break;
                     }
                     case Instrument::SquareLead: {
                         const float depth = t > 0.15f ? 0.25f : 0.0f;
-                        const float vibrato = std::pow(2.0f, depth / 12 * std::sin(kTwoPi * 6 * t));
-                        tone.Set(3500, 0.7f);
+                        if (control) {
+                            vibrato = std::pow(2.0f, depth / 12 * std::sin(kTwoPi * 6 * t));
+                            tone.Set(3500, 0.7f);
+                        }
                         v = 0.5f * tone.Process(a.Next(frequency * vibrato));
                         break;
                     }
                     case Instrument::Arp:
-                        tone.Set(2500 + 4000 * std::exp(-t / 0.03f), 1);
+                        if (control) tone.Set(2500 + 4000 * std::exp(-t / 0.03f), 1);
                         v = 0.45f * tone.Process(a.Next(frequency));
                         break;
                     case Instrument::Bass: v = 0.7f * a.Next(frequency) + 0.4f * c.Next(frequency); break;
                     case Instrument::SynthBass:
-                        tone.Set(300 + 1500 * std::exp(-t / 0.08f), 1.6f);
+                        if (control) tone.Set(300 + 1500 * std::exp(-t / 0.08f), 1.6f);
                         v = 0.6f * tone.Process(a.Next(frequency));
                         break;
                     default: break;

@@ -1,0 +1,84 @@
+// Sound synthesis and mixing. Every effect list (all its variants) and one music track are
+// synthesised from scratch per iteration. The mixer runs SDL_mixer on SDL's disk driver,
+// which mixes as fast as it can into a file: its CPU time against the audio it wrote gives
+// the cost of a second of sound with 16 looping sources playing at once.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "content/sounds/Effects.h"
+#include "content/sounds/Music.h"
+#include "content/sounds/SoundLibrary.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/MixerAudioBackend.h"
+
+namespace skew {
+namespace {
+
+void BM_EffectList(benchmark::State& state, const sound::EffectRecipe* recipe) {
+    for (auto _ : state)
+        for (int v = 0; v < recipe->variants; ++v) benchmark::DoNotOptimize(recipe->make(v));
+    state.counters["variants"] = recipe->variants;
+}
+
+void BM_MusicTrackSP1(benchmark::State& state) {
+    const sound::Song& song = sound::SongSP1();
+    for (auto _ : state) benchmark::DoNotOptimize(sound::RenderSong(song, song.bpm));
+    state.counters["loop_seconds"] = static_cast<double>(sound::SongFrames(song, song.bpm)) / sound::kSampleRate;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void BM_Mixer16Sources(benchmark::State& state) {
+    const auto file = std::filesystem::temp_directory_path() / "skew-mixer-bench.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    auto mixer = MixerAudioBackend::Open();
+    if (!mixer) {
+        state.SkipWithError("the mixer did not open on the disk driver");
+        return;
+    }
+    const int sources = static_cast<int>(state.range(0));
+    const auto clips = MakeEffectClips("m_audioClipsMetal");
+    for (const auto& clip : clips) clip->Prepare();
+    for (int i = 0; i < sources; ++i)
+        mixer->Play(clips[static_cast<size_t>(i) % clips.size()], true, 0.5f, (i % 3 - 1) * 0.5f);
+    double cpu = 0, audioSeconds = 0;
+    for (auto _ : state) {
+        const auto bytesBefore = std::filesystem::file_size(file);
+        const double cpuBefore = ProcessCpuSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        cpu += ProcessCpuSeconds() - cpuBefore;
+        audioSeconds += static_cast<double>(std::filesystem::file_size(file) - bytesBefore) / (44100.0 * 4);
+    }
+    mixer.reset();
+    std::filesystem::remove(file);
+    state.counters["audio_seconds"] = audioSeconds;
+    state.counters["cpu_ms_per_audio_second"] = audioSeconds > 0 ? 1000 * cpu / audioSeconds : 0;
+}
+BENCHMARK(BM_Mixer16Sources)->Arg(0)->Arg(16)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicTrackSP1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace skew
+
+int main(int argc, char** argv) {
+    for (const skew::sound::EffectRecipe& recipe : skew::sound::EffectRecipes())
+        benchmark::RegisterBenchmark((std::string("BM_EffectList/") + recipe.list).c_str(), skew::BM_EffectList, &recipe)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
