@@ -1,5 +1,6 @@
 #include "content/ScreensLayout.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,15 @@ const art::BoxStyle kOpaqueBand{.fill = {0.12f, 0.15f, 0.25f, 0.96f}, .fillBotto
                                 .edge = {0.95f, 0.80f, 0.45f, 1}, .edgeWidth = 3, .radius = 22, .gloss = 0.05f,
                                 .shadow = 0};
 
-std::shared_ptr<Sprite> Box(Vec2 size, const art::BoxStyle& style) {
-    return SpriteOf(art::BoxPicture(static_cast<int>(size.x), static_cast<int>(size.y), style));
+// Large boxes are painted at half size and drawn stretched: wide textures come out torn by the
+// renderer, and a soft gradient loses nothing by it.
+std::shared_ptr<Sprite> Box(Vec2 size, art::BoxStyle style) {
+    const float scale = std::max(size.x, size.y) > 600 ? 0.5f : 1;
+    style.edgeWidth *= scale;
+    style.radius *= scale;
+    style.shadow *= scale;
+    return SpriteOf(
+        art::BoxPicture(static_cast<int>(size.x * scale), static_cast<int>(size.y * scale), style));
 }
 
 GameObject& MakeCanvas(Scene& scene, const std::string& name, int order) {
@@ -139,10 +147,10 @@ void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCa
              kWhite, true);
     RectTransform& bottomBlocks = panel("Panel - Bottom Black Blocks", false);
     AddImage(Element(scene, "Ridge", bottomBlocks.Object(), {0.5f, 1}, {0, -60}, {1600, 26}, {0.5f, 1}).Object(),
-             SpriteOf(art::BlackBlocksPicture(1600, 26, true)));
+             SpriteOf(art::BlackBlocksPicture(800, 26, true)));
     RectTransform& topBlocks = panel("Panel - Top Black Blocks", true);
     AddImage(Element(scene, "Skyline", topBlocks.Object(), {0.5f, 0}, {0, 0}, {1600, 90}, {0.5f, 0}).Object(),
-             SpriteOf(art::BlackBlocksPicture(1600, 90, false)));
+             SpriteOf(art::BlackBlocksPicture(800, 90, false)));
     title.m_panelTop = &top;
     title.m_panelBottom = &bottom;
     title.m_panelTopBlackBlocks = &topBlocks;
