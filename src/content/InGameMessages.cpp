@@ -66,7 +66,7 @@ constexpr Tip kTips[] = {
 constexpr Vec3 kTipPlace{0, -2.85f, 0};
 
 constexpr const char* kShouts[] = {"OOPS!", "WHOOPS!", "THERE IT GOES!", "BYE BYE!", "OH NO!"};
-constexpr Vec3 kShoutPlace{-4.5f, 1.6f, 0};
+constexpr Vec3 kShoutPlace{-4.7f, 1.6f, 0};
 constexpr float kShoutTilt = 8;
 
 GameObject& AddSprite(Scene& scene, const std::string& name, GameObject* parent, std::shared_ptr<Sprite> sprite,
@@ -96,7 +96,7 @@ void AddShouts(Scene& scene) {
     auto& manager = scene.CreateObject("Shouts Manager").AddComponent<ShoutsManager>();
     for (const char* words : kShouts) {
         GameObject& shout = AddSprite(scene, std::string("Shout - ") + words, nullptr,
-                                      pictures::Rimmed(words, 0.5f, {1, 0.62f, 0.2f, 1}), kMessageOrder + 10);
+                                      pictures::Rimmed(words, 0.45f, {1, 0.62f, 0.2f, 1}), kMessageOrder + 10);
         shout.SetPosition(kShoutPlace);
         shout.SetRotation(kShoutTilt);
         shout.SetActive(false);

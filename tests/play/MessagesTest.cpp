@@ -11,6 +11,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "play/BonusRoundSprite.h"
+#include "play/Fireworks.h"
+#include "content/GameScene.h"
+#include "platform/render/HeadlessBackend.h"
+#include "blocks/DropShadow.h"
+#include "platform/Random.h"
 #include "play/NotificationSprite.h"
 #include "play/PointsManager.h"
 #include "play/ShoutsManager.h"
@@ -284,6 +289,60 @@ TEST_F(BonusRoundSpriteTest, AppearingAgainWhileShownRestartsTheZoom) {
     EXPECT_FLOAT_EQ(sprite.Object().LocalScale().x, 345);
     EXPECT_EQ(sprite.m_landedTime, 0);
     EXPECT_EQ(Alpha(sprite.Object()), 0);
+}
+
+// Each firework takes one of the four colours and goes once its burst has died away.
+TEST_F(MessagesTest, AFireworkBurstsInOneOfFourColoursAndThenGoes) {
+    const Color colours[] = {{0.99f, 0.78f, 0.24f, 1}, {0.63f, 0.99f, 0.24f, 1}, {0.24f, 0.62f, 0.99f, 1},
+                             {0.99f, 0.34f, 0.24f, 1}};
+    ObjectTemplate firework;
+    firework.name = "Fireworks";
+    firework.With("ParticleSystem", {{"duration", 0.2f},
+                                     {"looping", false},
+                                     {"lifetime", Vec2{0.5f, 0.5f}},
+                                     {"emissionRate", 0.0f},
+                                     {"burstCount", 20}})
+        .With("Fireworks");
+    RegisterGameComponentTypes();
+    engine.AddSystem(std::make_unique<HeadlessBackend>());  // particles advance where they are drawn
+    scene.SetBuilding(false);
+    Random::Seed(3);
+    std::vector<Ref<GameObject>> made;
+    int seen[4] = {};
+    for (int i = 0; i < 24; ++i) {
+        GameObject& object = scene.Instantiate(firework, {0, 4, 0}, 0);
+        made.push_back(&object);
+        const Color colour = object.GetComponent<ParticleSystem>()->settings.startColor;
+        int which = -1;
+        for (int c = 0; c < 4; ++c)
+            if (colour == colours[c]) which = c;
+        ASSERT_GE(which, 0);
+        ++seen[which];
+    }
+    for (int count : seen) EXPECT_GT(count, 0);
+    Frames(10);
+    EXPECT_TRUE(made[0]) << "still bursting";
+    Frames(40);
+    for (const Ref<GameObject>& object : made) EXPECT_FALSE(object);
+}
+
+// A shadow moved out of its block follows the block; once the block is gone it goes too.
+TEST_F(MessagesTest, ADropShadowWhoseBlockIsGoneDestroysItself) {
+    GameObject& block = scene.CreateObject("Block");
+    block.SetPosition({2, 1, 0});
+    GameObject& shadow = scene.CreateObject("New Sprite - Drop Shadow");
+    shadow.AddComponent<DropShadow>().SetParent(&block);
+    GameObject& loose = scene.CreateObject("A Shadow Never Given A Block");
+    loose.AddComponent<DropShadow>();
+    scene.SetBuilding(false);
+    Frames(1);
+    EXPECT_NEAR(shadow.Position().x, 1.9f, 1e-5);
+    EXPECT_NEAR(shadow.Position().y, 0.9f, 1e-5);
+    Ref<GameObject> left(&shadow);
+    scene.DestroyImmediate(block);
+    Frames(2);
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(Ref<GameObject>(&loose)) << "a shadow following its own parent has nothing to outlive";
 }
 
 }  // namespace
