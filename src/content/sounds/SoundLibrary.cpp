@@ -67,7 +67,13 @@ std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPl
     std::vector<std::shared_ptr<AudioClip>> clips;
     for (int track = 1; track <= kMusicTrackCount; ++track)
         *music.ClipField(static_cast<MusicTrack>(track)) = MakeMusicClip(static_cast<MusicTrack>(track));
+    // The title and the first game's track come first: the game opens on one and its first
+    // level asks for the other. Music takes far longer to make than any effect.
     clips.push_back(music.m_audioClipTitle);
+    clips.push_back(music.m_audioClipSP1);
+    for (int track = 1; track <= kMusicTrackCount; ++track)
+        if (static_cast<MusicTrack>(track) != MusicTrack::Title && static_cast<MusicTrack>(track) != MusicTrack::SP1)
+            clips.push_back(*music.ClipField(static_cast<MusicTrack>(track)));
 
     SKEW_FILL_CLIPS(sounds, m_audioClipsButtonClick);
     SKEW_FILL_CLIPS(sounds, m_audioClipsUnlockLevelPackSP1);
@@ -113,10 +119,6 @@ std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPl
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassCrackSP3);
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsEngineStart);
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsEngineStop);
-
-    for (int track = 1; track <= kMusicTrackCount; ++track)
-        if (static_cast<MusicTrack>(track) != MusicTrack::Title)
-            clips.push_back(*music.ClipField(static_cast<MusicTrack>(track)));
     return clips;
 }
 

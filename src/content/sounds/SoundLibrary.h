@@ -24,7 +24,8 @@ std::shared_ptr<AudioClip> MakeMusicClip(MusicTrack track);
 SFXClipList MakeEffectClips(std::string_view list);
 
 // Gives the players their clips, every list under its field's name. Returns them all in the
-// order the game is likely to need them first: the title music, the effects, the other tracks.
+// order they are best made in advance: the title music and the first game's track, the other
+// tracks, then the effects (each quick enough to make when first played).
 std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPlayer& sounds,
                                                          SFXPlayer3D& worldSounds);
 
