@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "scenery/AnimatedSprite.h"
+#include "scenery/BackgroundManager.h"
+#include "scenery/CloudsManager.h"
+#include "scenery/TitleSprite.h"
+
+namespace skew {
+namespace {
+
+std::shared_ptr<Sprite> Picture() { return Sprite::FromTexture(Texture::Create(4, 4, {1, 1, 1, 1})); }
+
+TEST(SceneryTest, BackgroundsChangeEveryNineLevels) {
+    const struct {
+        Game game;
+        int level, index;
+    } cases[] = {
+        {Game::Skewpoise1, 0, 0},  {Game::Skewpoise1, 8, 0},  {Game::Skewpoise1, 9, 1},  {Game::Skewpoise1, 53, 5},
+        {Game::Skewpoise1, 54, 6}, {Game::Skewpoise1, 62, 6}, {Game::Skewpoise2, 36, 4}, {Game::Skewpoise2, 44, 4},
+        {Game::Skewpoise3, 47, 4}, {Game::Skewpoise3, 26, 2}, {static_cast<Game>(3), 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BackgroundManager::BackgroundIndex(c.game, c.level), c.index)
+            << static_cast<int>(c.game) << " " << c.level;
+}
+
+TEST(SceneryTest, SetBackgroundShowsTheBandsPictureAndLeavesItForAnEmptyList) {
+    Engine engine;
+    Scene& scene = engine.LoadEmptyScene();
+    auto& manager = scene.CreateObject("Backgrounds").AddComponent<BackgroundManager>();
+    auto& renderer = scene.CreateObject("Picture", &manager.Object()).AddComponent<SpriteRenderer>();
+    for (int i = 0; i < 7; ++i) manager.m_backgroundSpritesSkewpoise1.push_back(Picture());
+    manager.SetBackground(Game::Skewpoise1, 54);
+    EXPECT_EQ(renderer.GetSprite(), manager.m_backgroundSpritesSkewpoise1[6]);
+    manager.SetBackground(Game::Skewpoise2, 3);  // no pictures for this game
+    manager.SetBackground(static_cast<Game>(9), 3);
+    EXPECT_EQ(renderer.GetSprite(), manager.m_backgroundSpritesSkewpoise1[6]);
+}
+
+class CloudsTest : public ::testing::Test {
+protected:
+    explicit CloudsTest(int pool = 6) {
+        Random::Seed(7);
+        Scene& scene = engine.LoadEmptyScene();
+        scene.SetBuilding(true);
+        clouds = &scene.CreateObject("Clouds").AddComponent<CloudsManager>();
+        clouds->m_sprites = {Picture(), Picture()};
+        clouds->m_spriteToilet = Picture();
+        for (int i = 0; i < pool; ++i) scene.CreateObject("Cloud", &clouds->Object()).AddComponent<SpriteRenderer>();
+        scene.SetBuilding(false);
+    }
+    std::vector<GameObject*> Active() const {
+        std::vector<GameObject*> active;
+        for (size_t i = 0; i < clouds->Object().ChildCount(); ++i)
+            if (clouds->Object().Child(i)->ActiveSelf()) active.push_back(clouds->Object().Child(i));
+        return active;
+    }
+
+    Engine engine;
+    CloudsManager* clouds = nullptr;
+};
+
+TEST_F(CloudsTest, FirstCloudComesInTheFirstFrameAtTheRightEdge) {
+    engine.RunFrame(1 / 60.0f);
+    ASSERT_EQ(Active().size(), 1u);
+    const Vec3 at = Active()[0]->Position();
+    EXPECT_FLOAT_EQ(at.x, CloudsManager::kSpawnX);
+    EXPECT_GE(at.y, CloudsManager::kLowestY);
+    EXPECT_LE(at.y, CloudsManager::kHighestY);
+    EXPECT_GE(clouds->m_spawnTime, 0.5f);
+    EXPECT_LE(clouds->m_spawnTime, 4.0f);
+}
+
+TEST_F(CloudsTest, NewCloudsNeverStartCrowdedAndLeaveOnTheLeft) {
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        std::vector<GameObject*> before = Active();
+        engine.RunFrame(1 / 60.0f);
+        for (GameObject* cloud : Active()) {
+            if (std::find(before.begin(), before.end(), cloud) != before.end()) continue;
+            for (GameObject* other : Active()) {
+                if (other == cloud) continue;
+                const Vec3 a = cloud->Position(), b = other->Position();
+                EXPECT_FALSE(std::abs(a.x - b.x) < 2 && std::abs(a.y - b.y) < 2) << "frame " << frame;
+            }
+        }
+        for (GameObject* cloud : Active()) EXPECT_GE(cloud->Position().x, CloudsManager::kLeaveX);
+    }
+}
+
+TEST_F(CloudsTest, AFullSkySpawnsNothingButResetsTheTimer) {
+    for (size_t i = 0; i < clouds->Object().ChildCount(); ++i) {
+        clouds->Object().Child(i)->SetActive(true);
+        clouds->Object().Child(i)->SetPosition({0, -4.0f + i, 0});
+    }
+    clouds->m_spawnTime = 0;
+    clouds->OnUpdate();
+    EXPECT_EQ(Active().size(), clouds->Object().ChildCount());
+    EXPECT_GE(clouds->m_spawnTime, 0.5f);
+}
+
+TEST_F(CloudsTest, TheJokePictureOnlyForCloudsBornAfterTheLevelLoad) {
+    engine.RunFrame(1 / 60.0f);
+    GameObject* first = Active()[0];
+    const auto firstPicture = first->GetComponent<SpriteRenderer>()->GetSprite();
+    clouds->m_useToiletSprite = true;
+    clouds->m_spawnTime = 0;
+    first->SetPosition({0, 0, 0});  // out of the way of the next one
+    engine.RunFrame(1 / 60.0f);
+    ASSERT_EQ(Active().size(), 2u);
+    for (GameObject* cloud : Active())
+        EXPECT_EQ(cloud->GetComponent<SpriteRenderer>()->GetSprite(),
+                  cloud == first ? firstPicture : clouds->m_spriteToilet);
+}
+
+TEST_F(CloudsTest, WithoutPicturesCloudsStillDriftAndNothingBreaks) {
+    clouds->m_sprites.clear();
+    for (int frame = 0; frame < 600; ++frame) engine.RunFrame(1 / 60.0f);
+    EXPECT_FALSE(Active().empty());
+    for (GameObject* cloud : Active()) EXPECT_EQ(cloud->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
+}
+
+TEST(SceneryTest, AnimatedSpriteStepsAFrameAtATimeAndWrapsAnyList) {
+    for (size_t frames : {0u, 1u, 3u}) {
+        SCOPED_TRACE(frames);
+        Engine engine;
+        Scene& scene = engine.LoadEmptyScene();
+        GameObject& object = scene.CreateObject("Animated");
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        auto& animation = object.AddComponent<AnimatedSprite>();
+        for (size_t i = 0; i < frames; ++i) animation.m_frames.push_back(Picture());
+        engine.RunFrame(0.05f);
+        const int first = animation.m_frameIndex;
+        EXPECT_TRUE(frames == 0 || (first >= 0 && first < static_cast<int>(frames)));
+        engine.RunFrame(1.0f);  // a long frame still advances one picture
+        if (frames) EXPECT_EQ(renderer.GetSprite(), animation.m_frames[first]);
+        EXPECT_EQ(animation.m_frameIndex, frames ? static_cast<int>((first + 1) % frames) : 0);
+    }
+}
+
+TEST(SceneryTest, TitleSpriteTurnsOnceEveryEightSecondsAndStaysWithinAHalfTurn) {
+    Engine engine;
+    Scene& scene = engine.LoadEmptyScene();
+    auto& sprite = scene.CreateObject("Turning").AddComponent<TitleSprite>();
+    for (int i = 0; i < 5 * 60; ++i) engine.RunFrame(1 / 60.0f);
+    EXPECT_NEAR(sprite.m_angle, 225 - 360, 0.05f);
+    EXPECT_NEAR(sprite.Object().LocalRotation(), sprite.m_angle, 1e-4f);
+    sprite.m_speed = -1;
+    for (int i = 0; i < 20 * 60; ++i) {
+        engine.RunFrame(1 / 60.0f);
+        ASSERT_GE(sprite.m_angle, -180);
+        ASSERT_LE(sprite.m_angle, 180);
+    }
+}
+
+}  // namespace
+}  // namespace skew
