@@ -5,7 +5,7 @@
 set -euo pipefail
 cache="${SKEW_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/skewpoise-web}"
 prefix="$cache/prefix"
-stamp="$prefix/.complete-1"
+stamp="$prefix/.complete-2"
 if [ -f "$stamp" ]; then echo "$prefix"; exit 0; fi
 
 sudo=""
@@ -76,7 +76,9 @@ if [ -z "$amalgamation" ]; then
   (cd "$build/sqlite3" && "$sqlite_dir/configure" -q --disable-tcl >&2 && make -s sqlite3.c >&2)
   amalgamation="$build/sqlite3/sqlite3.c"
 fi
-emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -c "$amalgamation" -o "$build/sqlite3/sqlite3-wasm.o"
+# One connection in one page: exclusive locking keeps the WAL index in memory, where no shared
+# memory exists.
+emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_LOCKING_MODE=1 -c "$amalgamation" -o "$build/sqlite3/sqlite3-wasm.o"
 emar rcs "$prefix/lib/libsqlite3.a" "$build/sqlite3/sqlite3-wasm.o"
 cp "$(dirname "$amalgamation")/sqlite3.h" "$prefix/include/"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/store/PersistentFiles.h"
 
 namespace skew {
 namespace {
@@ -280,6 +281,7 @@ bool KeyValueStore::Flush(std::chrono::milliseconds lockWait) {
     }
     m_pending.clear();
     m_clearFile = false;
+    SyncPersistentFiles();
     return true;
 }
 
