@@ -32,6 +32,8 @@ public:
     int Finish();
 
     Engine& GetEngine() { return m_engine; }
+    // The state now, as the one JSON object --summary prints at exit.
+    std::string SummaryJson();
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 private:
@@ -42,7 +44,6 @@ private:
     // What follows the loading of "In Game", at start or after the boot scene.
     void OnGameSceneLoaded();
     bool BootRefused();
-    std::string SummaryJson();
 
     Options m_options;
     // The services outlive the engine's scenes, whose components use them until the end.

@@ -8,13 +8,13 @@
 #include <sstream>
 
 #include "platform/Camera.h"
+#include "platform/NumberText.h"
 
 namespace skew {
 namespace {
 
 bool ParseNumber(const std::string& token, float& out) {
-    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), out);
-    return ec == std::errc() && end == token.data() + token.size() && std::isfinite(out);
+    return ParseReal(token, out) && std::isfinite(out);
 }
 
 bool ParseCount(const std::string& token, long& out) {

@@ -1,10 +1,30 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/Application.h"
 #include "app/AudioExport.h"
 #include "app/CommandLine.h"
+#include "platform/MainLoop.h"
+
+namespace {
+// In a browser main() returns into the page's frame loop, so the game must outlive it.
+std::unique_ptr<skew::Application> g_application;
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's own tests read the state of the game through this, as --summary prints it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* skewpoise_summary() {
+    static std::string summary;
+    summary = g_application ? g_application->SummaryJson() : "{}";
+    return summary.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -27,12 +47,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skewpoise: %s\n", error.c_str());
         return 1;
     }
-    skew::Application application(*options);
+    g_application = std::make_unique<skew::Application>(*options);
+    skew::Application& application = *g_application;
     if (!application.Start(error)) {
         std::fprintf(stderr, "skewpoise: %s\n", error.c_str());
         return 2;
     }
-    while (application.Frame(application.NextFrameDelta())) {
-    }
-    return application.Finish();
+    skew::RunMainLoop([&application] { return application.Frame(application.NextFrameDelta()); });
+    const int status = application.Finish();
+    g_application.reset();
+    return status;
 }

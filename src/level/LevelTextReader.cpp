@@ -1,5 +1,7 @@
 #include "level/LevelTextReader.h"
 
+#include "platform/NumberText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -120,7 +122,7 @@ float LevelTextReader::ReadReal() {
         return 0;
     }
     double value = 0;
-    const bool parsed = std::from_chars(token.data(), token.data() + token.size(), value).ec == std::errc();
+    const bool parsed = ParseReal(token, value);
     if (!parsed || std::fabs(value) > kLargestReal) {
         Fail(Problem::OutOfRange, m_position - 1);
         return 0;

@@ -2,6 +2,9 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "platform/NumberText.h"
 
 namespace skew {
 
@@ -13,9 +16,12 @@ void AppendJsonString(std::string& out, std::string_view text);
 // The shortest text that reads back as the same number, "." whatever the locale.
 template <typename Number>
 void AppendJsonNumber(std::string& out, Number value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
+    if constexpr (std::is_floating_point_v<Number>) {
+        AppendShortestReal(out, value);
+    } else {
+        char buffer[32];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    }
 }
 
 }  // namespace skew

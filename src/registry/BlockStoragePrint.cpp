@@ -8,6 +8,7 @@
 #include "platform/Clipboard.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "registry/ChildScan.h"
 
 namespace skew {
@@ -19,9 +20,7 @@ constexpr double kPrintedAsZero = 0.0001;
 // to_chars, unlike printf, never takes the decimal point from the locale.
 void AppendReal(std::string& out, double value) {
     if (std::abs(value) < kPrintedAsZero) value = 0;
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
-    out.append(digits, end);
+    skew::AppendReal(out, value, 15);
 }
 
 double DegreesFromZeroTo360(float degrees) {

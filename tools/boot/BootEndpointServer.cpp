@@ -18,6 +18,7 @@ struct Settings {
     std::string host = "127.0.0.1";
     int port = 8642;
     bool refuse = false;
+    std::string serveDirectory;  // the web build's page, served beside the boot answer
 };
 
 bool ParsePort(const char* text, int& port) {
@@ -30,10 +31,11 @@ bool ParsePort(const char* text, int& port) {
 }
 
 int Usage(FILE* out, int status) {
-    std::fputs("usage: skewpoise-boot-endpoint [--port N] [--host ADDRESS] [--refuse]\n"
+    std::fputs("usage: skewpoise-boot-endpoint [--port N] [--host ADDRESS] [--refuse] [--serve DIR]\n"
                "  --port N          port to listen on (default 8642; 0 picks a free one)\n"
                "  --host ADDRESS    address to listen on (default 127.0.0.1)\n"
-               "  --refuse          answer every boot request with a refusal\n",
+               "  --refuse          answer every boot request with a refusal\n"
+               "  --serve DIR       also serve the files of DIR (the web version of the game) at /\n",
                out);
     return status;
 }
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "skewpoise-boot-endpoint: --port expects 0 to 65535, got '%s'\n", argv[i]);
                 return 2;
             }
+        } else if (argument == "--serve" && i + 1 < argc) {
+            settings.serveDirectory = argv[++i];
         } else if (argument == "--host" && i + 1 < argc) {
             settings.host = argv[++i];
         } else {
@@ -71,6 +75,16 @@ int main(int argc, char** argv) {
         }
         response.set_content(reply, "text/plain");
     });
+    // The page asks the boot question of its own origin, so the server that answers it serves the page.
+    if (!settings.serveDirectory.empty()) {
+        server.set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+        server.set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+        if (!server.set_mount_point("/", settings.serveDirectory)) {
+            std::fprintf(stderr, "skewpoise-boot-endpoint: cannot serve '%s': not a directory\n",
+                         settings.serveDirectory.c_str());
+            return 2;
+        }
+    }
     // The question is tiny; a large body is not one.
     server.set_payload_max_length(4096);
     server.set_read_timeout(5, 0);

@@ -23,6 +23,11 @@ void AudioSystem::StopPreparing() {
 
 void AudioSystem::PrepareInBackground(std::vector<std::shared_ptr<const AudioClip>> clips) {
     if (!m_hasDevice) return;
+#ifdef __EMSCRIPTEN__
+    // A page has no threads: the clips are made one a frame, after the frame's work.
+    m_toPrepare.insert(m_toPrepare.end(), clips.rbegin(), clips.rend());
+    return;
+#endif
     StopPreparing();
     m_preparer = std::thread([this, clips = std::move(clips)] {
         for (const auto& clip : clips) {
@@ -59,6 +64,10 @@ void AudioSystem::SetMix(int voice, float gain, float pan) { m_backend->SetMix(v
 
 void AudioSystem::AfterUpdate(Engine& engine, Scene&) {
     m_backend->Advance(engine.GetTime().unscaledDeltaTime);
+    if (!m_toPrepare.empty()) {
+        if (m_toPrepare.back()) m_toPrepare.back()->Prepare();
+        m_toPrepare.pop_back();
+    }
 }
 
 }  // namespace skew

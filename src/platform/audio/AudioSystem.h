@@ -58,6 +58,7 @@ private:
     bool m_paused = false;
     std::thread m_preparer;
     std::atomic<bool> m_stopPreparing = false;
+    std::vector<std::shared_ptr<const AudioClip>> m_toPrepare;  // without threads: made one a frame, last first
 };
 
 }  // namespace skew

@@ -61,7 +61,8 @@ std::vector<Piece> Triangulate(const std::vector<Vec2>& p, float tolerance) {
         long ear = -1;
         for (size_t k = 0; k < n && ear < 0; ++k) {
             const size_t i = (start + k) % n;
-            const auto [a, b, c] = corner(i);
+            const std::array<int, 3> abc = corner(i);
+            const int a = abc[0], b = abc[1], c = abc[2];  // plain names: lambdas may capture them
             if (TurnAt(p[a], p[b], p[c]) <= 0) continue;
             const bool blocked = std::any_of(ring.begin(), ring.end(), [&](int w) {
                 if (w == a || w == b || w == c) return false;

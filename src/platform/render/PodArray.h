@@ -39,7 +39,7 @@ public:
 
 private:
     void Reserve(size_t capacity) {
-        auto larger = std::make_unique_for_overwrite<T[]>(capacity);
+        std::unique_ptr<T[]> larger(new T[capacity]);  // left unwritten, as T is plain data
         if (m_size) std::memcpy(larger.get(), m_data.get(), m_size * sizeof(T));
         m_data = std::move(larger);
         m_capacity = capacity;

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include <algorithm>
 
 #include "platform/Camera.h"
@@ -95,6 +99,18 @@ void WindowBackend::SetFullscreen(bool fullscreen) {
 }
 
 void WindowBackend::PollInput(Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas to the browser window; the window follows it.
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) == EMSCRIPTEN_RESULT_SUCCESS) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(m_window->window, &width, &height);
+        if (static_cast<int>(cssWidth) != width || static_cast<int>(cssHeight) != height) {
+            SDL_SetWindowSize(m_window->window, static_cast<int>(cssWidth), static_cast<int>(cssHeight));
+            FollowDrawableSize();
+        }
+    }
+#endif
     Input& input = engine.GetInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -143,6 +159,11 @@ void WindowBackend::PollInput(Engine& engine) {
 void WindowBackend::Present(const DrawList& frame) {
     m_window->drawer->Draw(frame);
     SDL_RenderPresent(m_window->renderer);
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames itself; waiting here would only block its page.
+    m_window->lastPresent = SDL_GetPerformanceCounter();
+    return;
+#endif
     // Vsync may be off (or the display faster than the target), so hold the frame rate here.
     const int target = Time::TargetFrameRate();
     const Uint64 frequency = SDL_GetPerformanceFrequency();
