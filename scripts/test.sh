@@ -16,3 +16,6 @@ cmake --build build/sanitize -j "$jobs"
 # Dummy drivers: under a real X server the sanitizer reports leaks inside Mesa and D-Bus.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# The web version played in a headless browser (SKEW_WEB_TEST=0 skips it).
+bash tests/web/run.sh
