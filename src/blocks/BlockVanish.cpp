@@ -2,6 +2,7 @@
 // its picture or mesh into pieces, the crack burst of glass, and the drop test of a held block.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ namespace {
 constexpr float kExplosionStep = 0.025f;
 constexpr float kCrackStep = 0.1f;
 constexpr float kPieceJitter = 0.03f;     // random offset of a piece from its grid point
+constexpr float kJitterSteps = 4095;             // offsets of 12 bits, 0 to 4095
+constexpr float kJitterSteps2 = 16777215;        // both offsets, 24 bits
 constexpr float kPieceSpeedFactor = 3;    // pieces fly out at 3 times their distance from the centre
 constexpr float kOpaqueAlpha = 0.1f;      // texels at or below this alpha are not part of the picture
 constexpr float kCircleShrink = 0.2f;     // drop test: radius
@@ -120,15 +123,30 @@ struct TexelMapping {
     }
 };
 
-// The pixel under a texel, its coordinates cut to whole pixels; the far edge of the rectangle
-// belongs to the last column and row.
-Rgba8 PixelAt(const Texture& texture, const Rect& rect, Vec2 texel) {
-    const int lastX = std::max(static_cast<int>(rect.x), static_cast<int>(rect.x + rect.width) - 1);
-    const int lastY = std::max(static_cast<int>(rect.y), static_cast<int>(rect.y + rect.height) - 1);
-    const int x = std::clamp(static_cast<int>(texel.x), 0, std::min(lastX, texture.Width() - 1));
-    const int y = std::clamp(static_cast<int>(texel.y), 0, std::min(lastY, texture.Height() - 1));
-    return texture.GetPixelBytes(x, y);
-}
+// The pixels of a texture read straight from its rows (top row first), without a check per
+// pixel: every read is clamped first.
+class PixelReader {
+public:
+    PixelReader(const Texture& texture, const Rect& rect)
+        : m_bytes(texture.Bytes()), m_width(texture.Width()), m_height(texture.Height()) {
+        // The far edge of the rectangle belongs to its last column and row.
+        m_lastX = std::clamp(static_cast<int>(rect.x + rect.width) - 1, 0, m_width - 1);
+        m_lastY = std::clamp(static_cast<int>(rect.y + rect.height) - 1, 0, m_height - 1);
+    }
+    // The pixel under a texel, its coordinates cut to whole pixels.
+    const uint8_t* At(Vec2 texel) const {
+        const int x = std::clamp(static_cast<int>(texel.x), 0, m_lastX);
+        const int y = std::clamp(static_cast<int>(texel.y), 0, m_lastY);
+        return m_bytes + (static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
+    }
+
+private:
+    const uint8_t* m_bytes;
+    int m_width, m_height;
+    int m_lastX = 0, m_lastY = 0;
+};
+
+constexpr float kByteToUnit = 1.0f / 255;
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -238,8 +256,12 @@ void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
 
 void Block::EmitExplosionParticle(Vec2 at, Vec2 centre, Color color) {
     if (!m_particlesExplosions) return;
-    m_emitExplosion.position =
-        at + Vec2{Random::Range(-kPieceJitter, kPieceJitter), Random::Range(-kPieceJitter, kPieceJitter)};
+    // One draw gives both offsets, from its upper and lower twelve bits: a burst draws tens of
+    // thousands of them in one frame.
+    const auto bits = static_cast<uint32_t>(Random::Value() * kJitterSteps2);
+    const float dx = static_cast<float>(bits >> 12) * (2 * kPieceJitter / kJitterSteps) - kPieceJitter;
+    const float dy = static_cast<float>(bits & 4095u) * (2 * kPieceJitter / kJitterSteps) - kPieceJitter;
+    m_emitExplosion.position = at + Vec2{dx, dy};
     m_emitExplosion.velocity = (at - centre) * kPieceSpeedFactor;
     m_emitExplosion.color = color;
     m_particlesExplosions->Emit(m_emitExplosion);
@@ -253,16 +275,21 @@ void Block::ExplodeSprite(SpriteRenderer& sprite, float step) {
     const Texture* texture = picture ? picture->GetTexture().get() : nullptr;
     if (!texture) return;
     const TexelMapping mapping = TexelMapping::Of(sprite);
+    const PixelReader pixels(*texture, mapping.rect);
     const Vec2 centre = sprite.Object().Position().XY();
     const Color tint = sprite.GetColor();
-    for (int i = 0; i < grid.columns; ++i) {
-        for (int j = 0; j < grid.rows; ++j) {
+    const float tintR = tint.r * kByteToUnit, tintG = tint.g * kByteToUnit, tintB = tint.b * kByteToUnit,
+                tintA = tint.a * kByteToUnit;
+    const uint8_t opaque = static_cast<uint8_t>(kOpaqueAlpha * 255);  // alpha bytes above it count
+    // Row by row: the texture's rows lie one after the other in memory.
+    for (int j = 0; j < grid.rows; ++j) {
+        for (int i = 0; i < grid.columns; ++i) {
             const Vec2 g = grid.At(i, j);
             const Vec2 texel = mapping.Texel(g);
             if (texel.x < 0 || texel.y < 0) continue;
-            const Rgba8 pixel = PixelAt(*texture, mapping.rect, texel);
-            if (static_cast<float>(pixel.a) / 255.0f <= kOpaqueAlpha) continue;
-            EmitExplosionParticle(g, centre, Multiply(pixel.ToColor(), tint));
+            const uint8_t* p = pixels.At(texel);
+            if (p[3] <= opaque) continue;
+            EmitExplosionParticle(g, centre, {p[0] * tintR, p[1] * tintG, p[2] * tintB, p[3] * tintA});
         }
     }
 }
