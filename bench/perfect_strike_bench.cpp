@@ -90,12 +90,15 @@ void BM_PerfectStrikeFrame(benchmark::State& state) {
         particles = strike.explosions->ParticleCount();
     }
     std::sort(times.begin(), times.end());
+    // Eight of us share this machine: the best run shows the cost itself, the median what
+    // the load around it made of it.
+    state.counters["best_ms"] = times.front();
     state.counters["median_ms"] = times[times.size() / 2];
     state.counters["share_of_frame"] = times[times.size() / 2] / (1000.0 / 60);
     state.counters["particles"] = static_cast<double>(particles);
     state.counters["blocks"] = static_cast<double>(blocks);
 }
-BENCHMARK(BM_PerfectStrikeFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PerfectStrikeFrame)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 }  // namespace skew
