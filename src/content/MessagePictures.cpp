@@ -81,7 +81,9 @@ std::shared_ptr<Sprite> ToSprite(const std::shared_ptr<Texture>& texture, int li
     return Sprite::FromTexture(texture, pixelsPerUnit);
 }
 
-int LineCount(const std::string& words) { return 1 + static_cast<int>(std::count(words.begin(), words.end(), '\n')); }
+int LineCount(const std::string& words) {
+    return 1 + static_cast<int>(std::count(words.begin(), words.end(), '\n'));
+}
 
 using Key = std::tuple<int, std::string, float, float, float, float, float, float, float, float, float>;
 
@@ -104,7 +106,8 @@ std::shared_ptr<Sprite> PaintRimmed(const std::string& words, float lineHeight, 
             if (o <= 0) continue;
             // The ink is a little lighter at the top of the letters.
             const float lift = 0.12f * (static_cast<float>(y) / letters.height - 0.5f);
-            const Color face{std::min(ink.r + lift, 1.0f), std::min(ink.g + lift, 1.0f), std::min(ink.b + lift, 1.0f), a};
+            const Color face{std::min(ink.r + lift, 1.0f), std::min(ink.g + lift, 1.0f),
+                             std::min(ink.b + lift, 1.0f), a};
             texture->SetPixel(x, y, Over(face, {dark.r, dark.g, dark.b, o}));
         }
     }
@@ -129,26 +132,28 @@ std::shared_ptr<Sprite> Rimmed(const std::string& words, float lineHeight, Color
 }
 
 std::shared_ptr<Sprite> Panel(const std::string& words, float lineHeight, Color panel, Color ink) {
-    return Cached({2, words, lineHeight, panel.r, panel.g, panel.b, panel.a, ink.r, ink.g, ink.b, ink.a}, [&] {
-        constexpr int kPadding = 22;
-        const Coverage letters = Words(words, kPadding);
-        auto texture = Texture::Create(letters.width, letters.height);
-        const Color rim{std::min(panel.r * 1.8f + 0.15f, 1.0f), std::min(panel.g * 1.8f + 0.15f, 1.0f),
-                        std::min(panel.b * 1.8f + 0.15f, 1.0f), 1};
-        for (int y = 0; y < letters.height; ++y) {
-            for (int x = 0; x < letters.width; ++x) {
-                const float inside = InsideRounded(x, y, letters.width, letters.height, 18);
-                if (inside <= 0) continue;
-                // A light rim of three pixels frames the panel.
-                const float inner = InsideRounded(x - 3, y - 3, letters.width - 6, letters.height - 6, 15);
-                Color back = inner >= 1 ? panel : Over({rim.r, rim.g, rim.b, 1 - inner}, panel);
-                back.a = panel.a * inside;
-                const float a = letters.At(x, y);
-                texture->SetPixel(x, y, Over({ink.r, ink.g, ink.b, ink.a * a}, back));
+    return Cached(
+        {2, words, lineHeight, panel.r, panel.g, panel.b, panel.a, ink.r, ink.g, ink.b, ink.a}, [&] {
+            constexpr int kPadding = 22;
+            const Coverage letters = Words(words, kPadding);
+            auto texture = Texture::Create(letters.width, letters.height);
+            const Color rim{std::min(panel.r * 1.8f + 0.15f, 1.0f), std::min(panel.g * 1.8f + 0.15f, 1.0f),
+                            std::min(panel.b * 1.8f + 0.15f, 1.0f), 1};
+            for (int y = 0; y < letters.height; ++y) {
+                for (int x = 0; x < letters.width; ++x) {
+                    const float inside = InsideRounded(x, y, letters.width, letters.height, 18);
+                    if (inside <= 0) continue;
+                    // A light rim of three pixels frames the panel.
+                    const float inner =
+                        InsideRounded(x - 3, y - 3, letters.width - 6, letters.height - 6, 15);
+                    Color back = inner >= 1 ? panel : Over({rim.r, rim.g, rim.b, 1 - inner}, panel);
+                    back.a = panel.a * inside;
+                    const float a = letters.At(x, y);
+                    texture->SetPixel(x, y, Over({ink.r, ink.g, ink.b, ink.a * a}, back));
+                }
             }
-        }
-        return ToSprite(texture, LineCount(words), lineHeight);
-    });
+            return ToSprite(texture, LineCount(words), lineHeight);
+        });
 }
 
 }  // namespace skew::message_pictures

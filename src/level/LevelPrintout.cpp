@@ -1,7 +1,7 @@
 // Reading back what the level printout wrote.
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +17,8 @@ constexpr std::string_view kEnd = ");";
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -28,7 +29,8 @@ bool ReadCall(std::string_view line, int& id, std::array<double, 6>& values) {
     std::vector<std::string_view> parts;
     for (size_t start = 0;;) {
         const size_t comma = line.find(',', start);
-        parts.push_back(Trimmed(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        parts.push_back(Trimmed(
+            line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -54,8 +56,8 @@ void LevelLoader::ReadPrintout(const std::string& printout) {
     size_t lineNumber = 0;
     for (size_t start = 0; start < printout.size();) {
         const size_t end = printout.find('\n', start);
-        const std::string_view line =
-            Trimmed(std::string_view(printout).substr(start, end == std::string::npos ? std::string::npos : end - start));
+        const std::string_view line = Trimmed(std::string_view(printout).substr(
+            start, end == std::string::npos ? std::string::npos : end - start));
         start = end == std::string::npos ? printout.size() : end + 1;
         ++lineNumber;
         if (line.empty() || line.starts_with("//")) continue;
@@ -63,8 +65,8 @@ void LevelLoader::ReadPrintout(const std::string& printout) {
         if (!ReadCall(line, call.id, call.values)) {
             // Nothing is built from a printout that does not read whole: half a layout would
             // pass for the level.
-            Log("LevelLoader(): printout line " + std::to_string(lineNumber) + " is not a cloneBodyNormalized2 call: " +
-                std::string(line.substr(0, 80)));
+            Log("LevelLoader(): printout line " + std::to_string(lineNumber) +
+                " is not a cloneBodyNormalized2 call: " + std::string(line.substr(0, 80)));
             return;
         }
         calls.push_back(call);

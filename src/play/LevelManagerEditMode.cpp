@@ -59,7 +59,8 @@ void ApplySize(GameObject& target, b2Body& record, bool radiusChanged) {
         return;
     }
     if (shape == BodyRecipe::Shape::Cart) {
-        if (auto* cart = target.GetComponent<BlockCart>()) cart->Configure(record.width, record.height, recipe->cartVariant);
+        if (auto* cart = target.GetComponent<BlockCart>())
+            cart->Configure(record.width, record.height, recipe->cartVariant);
         return;
     }
     target.SetLocalScale({static_cast<float>(record.width), static_cast<float>(record.height), 1});
@@ -113,8 +114,8 @@ void LevelManager::HandleEditModeKeys(Vec2 pointerWorld) {
             m_editBodyID += previous ? -1 : 1;
             if (m_editBodyID < 0) m_editBodyID = kHighestCycledId;
             if (m_editBodyID > kHighestCycledId) m_editBodyID = 0;
-            created = m_level->CloneBody(m_editBodyID, m_editRadius * RadiusFactor(m_editBodyID), angle, m_editWidth,
-                                         m_editHeight, pointerWorld.x, pointerWorld.y);
+            created = m_level->CloneBody(m_editBodyID, m_editRadius * RadiusFactor(m_editBodyID), angle,
+                                         m_editWidth, m_editHeight, pointerWorld.x, pointerWorld.y);
         }
         if (created) {
             m_heldBlock = &created->Object();
@@ -127,11 +128,13 @@ void LevelManager::HandleEditModeKeys(Vec2 pointerWorld) {
         const auto* original = touched ? touched->GetComponent<b2Body>() : nullptr;
         if (original) {
             const Vec3 at = touched->Position();
-            b2Body* clone = m_level->CloneBody(original->iD, original->radius * RadiusFactor(original->iD),
-                                               touched->Rotation(), original->width, original->height, at.x, at.y);
+            b2Body* clone =
+                m_level->CloneBody(original->iD, original->radius * RadiusFactor(original->iD),
+                                   touched->Rotation(), original->width, original->height, at.x, at.y);
             if (clone) {
                 GameObject& object = clone->Object();
-                if (auto* body = object.GetComponent<RigidBody>(); body && body->GetBodyType() == BodyType::Dynamic)
+                if (auto* body = object.GetComponent<RigidBody>();
+                    body && body->GetBodyType() == BodyType::Dynamic)
                     body->SetBodyType(BodyType::Kinematic);
                 m_heldBlock = &object;
                 SetColliderTrigger(object, true);
@@ -155,13 +158,17 @@ void LevelManager::HandleEditModeSizes(Vec2 pointerWorld) {
         changed = true;
     };
     if (Input::KeyHeld(Key::Up)) {
-        if (record->radius != 0) grow(record->radius, t, radiusChanged);
-        else if (record->height != 0) grow(record->height, t, boxChanged);
+        if (record->radius != 0)
+            grow(record->radius, t, radiusChanged);
+        else if (record->height != 0)
+            grow(record->height, t, boxChanged);
     }
     if (Input::KeyHeld(Key::Right) && record->width != 0) grow(record->width, t, boxChanged);
     if (Input::KeyHeld(Key::Down)) {
-        if (record->radius != 0) grow(record->radius, -t, radiusChanged);
-        else if (record->height != 0) grow(record->height, -t, boxChanged);
+        if (record->radius != 0)
+            grow(record->radius, -t, radiusChanged);
+        else if (record->height != 0)
+            grow(record->height, -t, boxChanged);
     }
     if (Input::KeyHeld(Key::Left) && record->width != 0) grow(record->width, -t, boxChanged);
     if (radiusChanged) ApplySize(*target, *record, true);
@@ -173,13 +180,16 @@ void LevelManager::HandleEditModeSizes(Vec2 pointerWorld) {
     const struct {
         Key key;
         Vec2 step;
-    } nudges[] = {{Key::H, {kNudge, 0}}, {Key::F, {-kNudge, 0}}, {Key::T, {0, kNudge}}, {Key::G, {0, -kNudge}}};
+    } nudges[] = {
+        {Key::H, {kNudge, 0}}, {Key::F, {-kNudge, 0}}, {Key::T, {0, kNudge}}, {Key::G, {0, -kNudge}}};
     for (const auto& nudge : nudges) {
         if (!Input::KeyWentDown(nudge.key)) continue;
         const Vec3 at = target->Position();
         target->SetPosition({at.x + nudge.step.x, at.y + nudge.step.y, at.z});
-        if (nudge.step.x != 0) record->startX = target->Position().x;
-        else record->startY = target->Position().y;
+        if (nudge.step.x != 0)
+            record->startX = target->Position().x;
+        else
+            record->startY = target->Position().y;
     }
 }
 

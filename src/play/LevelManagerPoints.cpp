@@ -21,9 +21,15 @@ void LevelManager::UpdatePoints() {
             if (m_spriteTheNextLevelPackIsOpen) m_spriteTheNextLevelPackIsOpen->Appear(0);
             if (Ref<SFXPlayer> sfx = SFXPlayer::GetInstance()) {
                 switch (m_game) {
-                    case Game::Skewpoise1: sfx->PlaySFXUnlockLevelPackSP1(); break;
-                    case Game::Skewpoise2: sfx->PlaySFXUnlockLevelPackSP2(); break;
-                    case Game::Skewpoise3: sfx->PlaySFXUnlockLevelPackSP3(); break;
+                    case Game::Skewpoise1:
+                        sfx->PlaySFXUnlockLevelPackSP1();
+                        break;
+                    case Game::Skewpoise2:
+                        sfx->PlaySFXUnlockLevelPackSP2();
+                        break;
+                    case Game::Skewpoise3:
+                        sfx->PlaySFXUnlockLevelPackSP3();
+                        break;
                 }
             }
         }

@@ -38,9 +38,12 @@ void NotificationSprite::Vanish() {
 void NotificationSprite::OnUpdate() {
     m_time += Time::DeltaTime();
     float alpha = 0;
-    if (m_time <= kFadeTime) alpha = m_time * 2;
-    else if (m_time <= m_showTimeS) alpha = 1;
-    else if (m_time <= m_showTimeS + kFadeTime) alpha = 1 - (m_time - m_showTimeS) * 2;
+    if (m_time <= kFadeTime)
+        alpha = m_time * 2;
+    else if (m_time <= m_showTimeS)
+        alpha = 1;
+    else if (m_time <= m_showTimeS + kFadeTime)
+        alpha = 1 - (m_time - m_showTimeS) * 2;
     if (alpha <= 0) {
         Vanish();
         return;

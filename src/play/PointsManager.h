@@ -19,7 +19,7 @@ public:
     static constexpr int kFirstSortingOrder = 32010;
     static constexpr int kLastSortingOrder = 32399;
 
-    std::vector<Ref<GameObject>> m_sprites;       // set in the scene; each has a SpriteRenderer
+    std::vector<Ref<GameObject>> m_sprites;          // set in the scene; each has a SpriteRenderer
     std::vector<std::shared_ptr<Sprite>> m_numbers;  // the digits 1 to 9, entry 0 for 1
     std::vector<Vec3> m_directions;
     std::vector<float> m_times;

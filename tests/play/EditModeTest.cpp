@@ -34,7 +34,8 @@ std::vector<BodyState> Bodies(const std::vector<GameObject*>& blocks) {
     std::vector<BodyState> bodies;
     for (GameObject* block : blocks) {
         const auto* record = block->GetComponent<b2Body>();
-        bodies.push_back({record->iD, block->Position(), block->Rotation(), record->radius, record->width, record->height});
+        bodies.push_back({record->iD, block->Position(), block->Rotation(), record->radius, record->width,
+                          record->height});
     }
     return bodies;
 }
@@ -120,7 +121,8 @@ TEST_F(EditMode, TabClonesTheTouchedBodyOnlyWithAnEmptyHand) {
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->iD, 1);
     EXPECT_EQ(Blocks().size(), 4u);
-    EXPECT_EQ(TypeOf(*Held()), BodyType::Kinematic) << "a clone of a dynamic block does not fall from the hand";
+    EXPECT_EQ(TypeOf(*Held()), BodyType::Kinematic)
+        << "a clone of a dynamic block does not fall from the hand";
     EXPECT_NEAR(Held()->Position().x, kRestingBox.x, 1e-3);
     Frames(9);
     EXPECT_EQ(Blocks().size(), 4u) << "Tab with a block in the hand clones nothing";
@@ -150,10 +152,8 @@ TEST_F(EditMode, ResizingFollowsEachBodysOwnSizeRule) {
         float fixedScale;
     };
     const Case cases[] = {
-        {"20 30 -10 -1 0", 20, 0, 1, 0},
-        {"81 30 -10 -1 0", 81, 0, 0.75f / 0.459956271221576f, 0},
-        {"93 30 -10 -1 0", 93, 0, 2, 0},
-        {"79 30 -10 -1 0", 79, 0.6, 0, 0.6f},
+        {"20 30 -10 -1 0", 20, 0, 1, 0},        {"81 30 -10 -1 0", 81, 0, 0.75f / 0.459956271221576f, 0},
+        {"93 30 -10 -1 0", 93, 0, 2, 0},        {"79 30 -10 -1 0", 79, 0.6, 0, 0.6f},
         {"92 30 -10 -1 0", 92, 0.75, 0, 0.75f},
     };
     for (const Case& c : cases) {
@@ -211,14 +211,15 @@ TEST_F(EditMode, NudgesMoveTheBlockUnderThePointerAndItsStart) {
 
 // What edit mode prints is a level: loaded again, it builds the same bodies in the same order.
 TEST_F(EditMode, ThePrintoutLoadsBackAsTheSameBodies) {
-    const std::string level = std::string(kPlatform) +
-                              " 1 0 6 0 1 -5 -10 0 20 30 10 -10 0 27 40 -12 0 28 12 0 60 10 0.5";
+    const std::string level =
+        std::string(kPlatform) + " 1 0 6 0 1 -5 -10 0 20 30 10 -10 0 27 40 -12 0 28 12 0 60 10 0.5";
     // A new box let go above the platform, a clone of the waiting shape left in the container,
     // a nudge of the resting box; then, everything at rest, the print button.
-    Edit("10 move 2.5 1.2\n11 key E\n12 down 2.5 1.2\n14 up\n"
-         "20 move -1.848 3.665\n21 key Tab\n22 move 1.2 4.6\n23 down 1.2 4.6\n24 up\n"
-         "30 move 0 -2.25\n31 key H\n120 click Print\n",
-         level);
+    Edit(
+        "10 move 2.5 1.2\n11 key E\n12 down 2.5 1.2\n14 up\n"
+        "20 move -1.848 3.665\n21 key Tab\n22 move 1.2 4.6\n23 down 1.2 4.6\n24 up\n"
+        "30 move 0 -2.25\n31 key H\n120 click Print\n",
+        level);
     Frames(121);
     const std::string printout = Clipboard::GetText();
     ASSERT_EQ(printout.rfind("// LevelLoader\n", 0), 0u) << printout;
@@ -253,7 +254,8 @@ TEST_F(EditMode, ThePrintoutLoadsBackAsTheSameBodies) {
 
 TEST_F(EditMode, APrintoutWithABadLineBuildsNothing) {
     const auto file = scratch / "printout.txt";
-    std::ofstream(file) << "// LevelLoader\ncloneBodyNormalized2(1, 0, 0, 0, 0, 1, 2);\ncloneBodyNormalized2(1, 0, x, 0, 0, 1, 2);\n";
+    std::ofstream(file) << "// LevelLoader\ncloneBodyNormalized2(1, 0, 0, 0, 0, 1, "
+                           "2);\ncloneBodyNormalized2(1, 0, x, 0, 0, 1, 2);\n";
     Options options;
     options.headless = true;
     options.frames = 0;

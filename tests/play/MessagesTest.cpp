@@ -3,19 +3,19 @@
 #include <memory>
 #include <vector>
 
+#include "blocks/DropShadow.h"
+#include "content/GameScene.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/render/HeadlessBackend.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "play/BonusRoundSprite.h"
 #include "play/Fireworks.h"
-#include "content/GameScene.h"
-#include "platform/render/HeadlessBackend.h"
-#include "blocks/DropShadow.h"
-#include "platform/Random.h"
 #include "play/NotificationSprite.h"
 #include "play/PointsManager.h"
 #include "play/ShoutsManager.h"
@@ -38,7 +38,9 @@ protected:
         object.AddComponent<SpriteRenderer>().SetSprite(picture);
         return object;
     }
-    static float Alpha(const GameObject& object) { return object.GetComponent<SpriteRenderer>()->GetColor().a; }
+    static float Alpha(const GameObject& object) {
+        return object.GetComponent<SpriteRenderer>()->GetColor().a;
+    }
 
     Engine engine;
     Scene& scene = engine.LoadEmptyScene();
@@ -79,7 +81,7 @@ TEST_F(PointsManagerTest, ASpriteNearAnEdgeDriftsInwardsAndAVerticalEdgeWins) {
         Vec3 at;
         Vec2 drift;  // world units per second
     };
-    const Case cases[] = {{{0, 0, 0}, {0, 0}},    {{-7, 0, 0}, {0.2f, 0}},  {{7, 1, 0}, {-0.2f, 0}},
+    const Case cases[] = {{{0, 0, 0}, {0, 0}},     {{-7, 0, 0}, {0.2f, 0}},  {{7, 1, 0}, {-0.2f, 0}},
                           {{0, -5, 0}, {0, 0.2f}}, {{-7, -5, 0}, {0, 0.2f}}, {{7, 5, 0}, {0, -0.2f}}};
     for (const Case& c : cases) {
         points->Clear();
@@ -293,15 +295,18 @@ TEST_F(BonusRoundSpriteTest, AppearingAgainWhileShownRestartsTheZoom) {
 
 // Each firework takes one of the four colours and goes once its burst has died away.
 TEST_F(MessagesTest, AFireworkBurstsInOneOfFourColoursAndThenGoes) {
-    const Color colours[] = {{0.99f, 0.78f, 0.24f, 1}, {0.63f, 0.99f, 0.24f, 1}, {0.24f, 0.62f, 0.99f, 1},
+    const Color colours[] = {{0.99f, 0.78f, 0.24f, 1},
+                             {0.63f, 0.99f, 0.24f, 1},
+                             {0.24f, 0.62f, 0.99f, 1},
                              {0.99f, 0.34f, 0.24f, 1}};
     ObjectTemplate firework;
     firework.name = "Fireworks";
-    firework.With("ParticleSystem", {{"duration", 0.2f},
-                                     {"looping", false},
-                                     {"lifetime", Vec2{0.5f, 0.5f}},
-                                     {"emissionRate", 0.0f},
-                                     {"burstCount", 20}})
+    firework
+        .With("ParticleSystem", {{"duration", 0.2f},
+                                 {"looping", false},
+                                 {"lifetime", Vec2{0.5f, 0.5f}},
+                                 {"emissionRate", 0.0f},
+                                 {"burstCount", 20}})
         .With("Fireworks");
     RegisterGameComponentTypes();
     engine.AddSystem(std::make_unique<HeadlessBackend>());  // particles advance where they are drawn

@@ -1,13 +1,12 @@
 // Points, their digits, the pack notice and the tips, through the headless program.
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include <algorithm>
-
 #include "catalogue/LevelDataManager.h"
-#include "platform/ui/Text.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
 #include "play/PlayScenarioFixture.h"
 #include "play/PointsManager.h"
@@ -57,7 +56,8 @@ TEST_F(Scoring, AStartingBlockFallingOffScoresTwoShowsItsDigitAndAShout) {
     Play(kFallingBox);
     UntilTheBoxFalls();
     EXPECT_EQ(Manager().GetPoints(), 2);
-    EXPECT_EQ(Manager().GetLevelMode(), LevelManager::LevelMode::FirstRound) << "a block is still on the platform";
+    EXPECT_EQ(Manager().GetLevelMode(), LevelManager::LevelMode::FirstRound)
+        << "a block is still on the platform";
     const std::vector<GameObject*> digits = ActivePointSprites();
     ASSERT_EQ(digits.size(), 1u);
     EXPECT_EQ(DigitShown(*digits[0]), 2);
@@ -125,7 +125,8 @@ TEST_F(Scoring, PointsOfTheLastFrameOfARunAreStoredBeforeTheReload) {
     L::UnlockAll();  // next and previous may go anywhere
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Manager().SetGameWithLevelText(Game::Skewpoise1, c.level, "20 0 0 1001 0 " + kCalmLevel + " 1000 1.5");
+        Manager().SetGameWithLevelText(Game::Skewpoise1, c.level,
+                                       "20 0 0 1001 0 " + kCalmLevel + " 1000 1.5");
         Frames(1);
         Manager().AddPoints(4);  // as a block vanishing after the frame's score was stored
         c.leave(Manager());
