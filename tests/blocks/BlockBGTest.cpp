@@ -137,6 +137,37 @@ TEST_F(BlockBGTest, DropShadowMovesOutFollowsAndLeavesWithTheBlock) {
     EXPECT_EQ(shadowRoot.ChildCount(), 0u);
 }
 
+// Edit mode resizes a block and builds it again: its shadow, already under the root, is the one
+// brought up to date; no second shadow appears and none is left at the old size.
+TEST_F(BlockBGTest, ABlockBuiltAgainAfterAResizeReshapesItsOneShadow) {
+    GameObject& box = MakeBackground(28, {1, 1}, false);
+    auto& record = *box.GetComponent<b2Body>();
+    record.width = 1;
+    record.height = 1;
+    engine.RunFrame(1.0f / 60);
+    auto& background = *box.GetComponent<BlockBG>();
+    Ref<GameObject> shadow = background.m_dropShadow;
+    ASSERT_TRUE(shadow);
+
+    record.width = 3;
+    record.height = 0.5;
+    background.Retexture();
+    EXPECT_EQ(background.m_dropShadow.Get(), shadow.Get());
+    EXPECT_EQ(shadowRoot.ChildCount(), 1u);
+    EXPECT_EQ(shadow->Parent(), &shadowRoot);
+    EXPECT_EQ(box.GetComponent<BoxCollider>()->Size(), (Vec2{3, 0.5f}));
+    EXPECT_FLOAT_EQ(MeshOf(box).Vertices()[3].x, 1.5f);
+    EXPECT_FLOAT_EQ(MeshOf(*box.FindChild("Outlines")).Vertices()[3].x, 1.54f);
+    EXPECT_FLOAT_EQ(MeshOf(*shadow).Vertices()[3].x, 1.54f);
+    EXPECT_FLOAT_EQ(MeshOf(*shadow).Vertices()[3].y, 0.29f);
+    EXPECT_FLOAT_EQ(box.FindChild("Corner Point - 3")->LocalPosition().x, 1.5f);
+    EXPECT_EQ(shadow->GetComponent<MeshRenderer>()->SharedMaterial(), shadowMaterial);
+
+    box.SetPosition({-2, 0, box.Position().z});
+    engine.RunFrame(1.0f / 60);
+    EXPECT_FLOAT_EQ(shadow->Position().x, -2.1f);  // still following its block
+}
+
 TEST_F(BlockBGTest, DepthOffsetRunsInACycleOfAboutAHundredBlocks) {
     for (int i = 0; i < 100; ++i) MakeBackground(28, {0, 0}, false);
     engine.RunFrame(1.0f / 60);
