@@ -106,6 +106,16 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
 
 ScriptedInput::ScriptedInput(std::vector<ScriptEvent> events) : m_events(std::move(events)) {}
 
+void ScriptedInput::Replace(std::vector<ScriptEvent> events, long engineFrame) {
+    if (Engine::Exists()) {
+        for (const auto& [frame, key] : m_releases) Engine::Get().GetInput().KeyRelease(key);
+    }
+    m_releases.clear();
+    m_events = std::move(events);
+    m_next = 0;
+    m_firstFrame = engineFrame;
+}
+
 void ScriptedInput::PollInput(Engine& engine) {
     Input& input = engine.GetInput();
     const long frame = Time::FrameCount() - m_firstFrame;

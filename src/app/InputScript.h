@@ -28,8 +28,11 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
 class ScriptedInput : public EngineSystem {
 public:
     explicit ScriptedInput(std::vector<ScriptEvent> events);
-    // Frame 0 of the script is the next frame the engine runs.
+    // Frame 0 of the script is the engine frame given.
     void Restart(long engineFrame) { m_firstFrame = engineFrame; }
+    // Another script in place of this one, its frame 0 the engine frame given; keys the old one
+    // still holds are let go at once.
+    void Replace(std::vector<ScriptEvent> events, long engineFrame);
     void PollInput(Engine& engine) override;
 
 private:

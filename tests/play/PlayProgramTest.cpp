@@ -31,7 +31,7 @@ TEST(PlayProgramTest, ProgressPersistsAcrossRunsWithOneDataDirectory) {
     const auto resting = scratch.WriteFile("resting.txt", "20 0 0 1001 0 28 0 8 200 20 0 1 3 6 0 1000 1.5\n");
     const std::string data = " --data-dir " + (scratch / "data").string();
 
-    std::string summary = RunGame("--level-file " + strike.string() + " --frames 200" + data);
+    std::string summary = RunGame("--level-file " + strike.string() + " --frames 120" + data);
     EXPECT_NE(summary.find("\"level\":0,\"levelMode\":\"Completed\",\"perfectStrike\":true,\"points\":14,"
                            "\"pointsBest\":14,\"pointsTotal\":14,\"blocks\":[{\"name\":\"028 Oriented BG Box\""),
               std::string::npos)
@@ -46,7 +46,7 @@ TEST(PlayProgramTest, ProgressPersistsAcrossRunsWithOneDataDirectory) {
     EXPECT_NE(summary.find("\"points\":2,\"bodyType\":\"dynamic\"}"), std::string::npos) << "the starting box";
     EXPECT_NE(summary.find("\"points\":1,\"bodyType\":\"kinematic\"}"), std::string::npos) << "a waiting shape";
 
-    summary = RunGame("--level 1 --level-file " + resting.string() + " --frames 400" + data);
+    summary = RunGame("--level 1 --level-file " + resting.string() + " --frames 120" + data);
     EXPECT_NE(summary.find("\"level\":1,\"levelMode\":\"Completed\",\"perfectStrike\":false,\"points\":0,"
                            "\"pointsBest\":0,\"pointsTotal\":14"),
               std::string::npos)

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/InputScript.h"
 #include "helpers/ScratchDir.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/physics/RigidBody.h"
 #include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
@@ -47,6 +49,16 @@ protected:
         application = std::make_unique<Application>(options);
         std::string error;
         ASSERT_TRUE(application->Start(error)) << error;
+    }
+    // The next case of a table on the running program: the level text loaded as the game's
+    // level 0 (a fresh run), the script's frame 0 the next frame. The first case starts it.
+    void Replay(const std::string& entries, const std::string& script) {
+        if (!application) return Play(entries, script);
+        std::string problem;
+        auto events = ParseInputScript(script, problem);
+        ASSERT_TRUE(events) << problem;
+        Manager().SetGameWithLevelText(Manager().GetGame(), 0, "20 0 0 1001 0 " + entries + " 1000 1.5");
+        application->GetEngine().GetSystem<ScriptedInput>()->Replace(std::move(*events), Time::FrameCount() + 1);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->Frame(Application::kHeadlessFrame);

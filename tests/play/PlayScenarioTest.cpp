@@ -132,8 +132,8 @@ TEST_F(PlayScenario, ShapeLetGoInTheContainerReturns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.y);
         const float pointerY = c.y + 1.2f;
-        Play(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
-             "40 down -1.848 3.665\n41 move 4 " + std::to_string(pointerY) + "\n43 up\n");
+        Replay(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
+               "40 down -1.848 3.665\n41 move 4 " + std::to_string(pointerY) + "\n43 up\n");
         Frames(44);
         GameObject* shape = Block(1, 1);
         ASSERT_TRUE(shape);
@@ -148,7 +148,6 @@ TEST_F(PlayScenario, ShapeLetGoInTheContainerReturns) {
             EXPECT_EQ(TypeOf(*shape), BodyType::Dynamic);
             EXPECT_NEAR(shape->Position().x, 4, 1e-3f);
         }
-        application.reset();
     }
 }
 
@@ -169,13 +168,14 @@ TEST_F(PlayScenario, SecondFingerTurnsTheHeldShapeInEachRotationMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + ": " + c.keys);
-        Play(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0", std::string("40 down -1.848 3.665\n41 move 0 1\n") + c.keys);
+        Replay(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
+               std::string("40 down -1.848 3.665\n41 move 0 1\n") + c.keys + "80 up\n");
         SettingsManager::GetInstance()->SetRotationMode(c.mode);
         Frames(80);
         GameObject* shape = Block(1, 1);
         ASSERT_EQ(Manager().GetHeldBlock(), shape);
         EXPECT_NEAR(Degrees(shape->Rotation()), c.expected, 0.01f);
-        application.reset();
+        Frames(1);
     }
 }
 
@@ -199,8 +199,8 @@ TEST_F(PlayScenario, SpecialItemsActOnTheBlockTheyAreDroppedOn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " on " + c.target);
         // A spare box at the side keeps the run from ending when the target goes.
-        Play(std::string(kPlatform) + " 1 14 6 0 " + c.target + " " + c.item,
-             "40 down -1.848 3.665\n41 move -1.109 -0.9\n50 up\n");
+        Replay(std::string(kPlatform) + " 1 14 6 0 " + c.target + " " + c.item,
+               "40 down -1.848 3.665\n41 move -1.109 -0.9\n50 up\n");
         Frames(35);
         GameObject* target = Block(c.targetId, c.targetId == 1 ? 1 : 0);
         ASSERT_TRUE(target);
@@ -222,7 +222,6 @@ TEST_F(PlayScenario, SpecialItemsActOnTheBlockTheyAreDroppedOn) {
             if (c.effect == Effect::Burns) EXPECT_TRUE(target->GetComponent<BlockWood>()->IsBurning());
             if (c.effect == Effect::NewGravity) EXPECT_TRUE(target->GetComponent<skew::Block>()->m_usingNewGravity);
         }
-        application.reset();
     }
 }
 
