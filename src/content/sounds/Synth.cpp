@@ -35,11 +35,6 @@ float Noise::White() {
 
 float Noise::Uniform(float lo, float hi) { return lo + (hi - lo) * (White() * 0.5f + 0.5f); }
 
-int Noise::Below(int count) {
-    if (count <= 0) return 0;
-    return std::min(count - 1, static_cast<int>((White() * 0.5f + 0.5f) * static_cast<float>(count)));
-}
-
 float Oscillator::Next(float frequency) {
     const double dt = std::clamp(static_cast<double>(frequency) / kSampleRate, 0.0, 0.5);
     const double t = m_phase;

@@ -20,7 +20,6 @@ public:
     explicit Noise(uint32_t seed) : m_state(seed * 2654435761u + 0x9e3779b9u) {}
     float White();               // [-1, 1]
     float Uniform(float lo, float hi);
-    int Below(int count);        // [0, count)
 
 private:
     uint32_t m_state;
