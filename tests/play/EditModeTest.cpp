@@ -252,6 +252,48 @@ TEST_F(EditMode, ThePrintoutLoadsBackAsTheSameBodies) {
     }
 }
 
+// Levels of the catalogue with carts, motors, propellers, a black hole and background blocks:
+// the printout of each, played as a level file, builds the same bodies.
+TEST_F(EditMode, CatalogueLevelsSurviveThePrintoutRoundTrip) {
+    const std::pair<int, int> levels[] = {{1, 25}, {2, 9}, {2, 27}, {3, 12}};
+    for (const auto& [game, level] : levels) {
+        SCOPED_TRACE("game " + std::to_string(game) + " level " + std::to_string(level));
+        Options options;
+        options.headless = true;
+        options.frames = 0;
+        options.dataDir = (scratch / "data").string();
+        options.game = game;
+        options.level = level;
+        application = std::make_unique<Application>(options);
+        std::string error;
+        ASSERT_TRUE(application->Start(error)) << error;
+        const std::string printout = BlockStorage::GetInstance()->PrintLevel("LevelLoader");
+        const std::vector<BodyState> printed = Bodies(Blocks());
+        application.reset();
+
+        const auto file = scratch / "printout.txt";
+        std::ofstream(file) << printout;
+        options.levelFile = file.string();
+        application = std::make_unique<Application>(options);
+        ASSERT_TRUE(application->Start(error)) << error;
+        const std::vector<BodyState> loaded = Bodies(Blocks());
+        ASSERT_EQ(loaded.size(), printed.size());
+        for (size_t i = 0; i < loaded.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(loaded[i].id, printed[i].id);
+            EXPECT_NEAR(loaded[i].position.x, printed[i].position.x, 1e-4);
+            EXPECT_NEAR(loaded[i].position.y, printed[i].position.y, 1e-4);
+            const bool randomAngle = loaded[i].id == 41 || loaded[i].id == 44;  // saws turn anew
+            if (!randomAngle)
+                EXPECT_NEAR(std::remainder(loaded[i].angle - printed[i].angle, 360.0f), 0, 1e-3);
+            EXPECT_NEAR(loaded[i].radius, printed[i].radius, 1e-6);
+            EXPECT_NEAR(loaded[i].width, printed[i].width, 1e-6);
+            EXPECT_NEAR(loaded[i].height, printed[i].height, 1e-6);
+        }
+        application.reset();
+    }
+}
+
 TEST_F(EditMode, APrintoutWithABadLineBuildsNothing) {
     const auto file = scratch / "printout.txt";
     std::ofstream(file) << "// LevelLoader\ncloneBodyNormalized2(1, 0, 0, 0, 0, 1, "
