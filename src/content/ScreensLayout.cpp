@@ -75,10 +75,10 @@ const art::BoxStyle kOpaqueBand{.fill = {0.12f, 0.15f, 0.25f, 0.96f}, .fillBotto
                                 .edge = {0.95f, 0.80f, 0.45f, 1}, .edgeWidth = 3, .radius = 22, .gloss = 0.05f,
                                 .shadow = 0};
 
-// Large boxes are painted at half size and drawn stretched: wide textures come out torn by the
-// renderer, and a soft gradient loses nothing by it.
+// Boxes wider than any screen are painted at half size and drawn stretched: a soft gradient loses
+// nothing by it.
 std::shared_ptr<Sprite> Box(Vec2 size, art::BoxStyle style) {
-    const float scale = std::max(size.x, size.y) > 600 ? 0.5f : 1;
+    const float scale = std::max(size.x, size.y) > 1100 ? 0.5f : 1;
     style.edgeWidth *= scale;
     style.radius *= scale;
     style.shadow *= scale;

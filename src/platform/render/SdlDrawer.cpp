@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,7 @@ struct SdlDrawer::Cache {
     };
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<uint8_t> scratch;
+    std::vector<DrawVertex> pieces;  // large triangles cut, kept from frame to frame
     long frame = 0;
     bool padEdges = false;
     bool reportedFailure = false;
@@ -106,6 +108,49 @@ SDL_Texture* Upload(SDL_Renderer* renderer, GpuCopy& copy, const Texture& textur
     return copy.texture;
 }
 
+// SDL's software rasteriser works in 32-bit integers: a textured triangle that covers much of the
+// screen comes out torn along its edges or not at all. Cut into pieces of at most this many pixels
+// a side (the mapping is affine, so the pieces show exactly what the whole would), it draws right.
+constexpr float kLargestPiece = 192;
+
+bool IsLarge(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    const float width = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
+    const float height = std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
+    return width > kLargestPiece || height > kLargestPiece;
+}
+
+DrawVertex Midpoint(const DrawVertex& a, const DrawVertex& b) {
+    auto mid = [](uint8_t p, uint8_t q) { return static_cast<uint8_t>((p + q + 1) / 2); };
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2, mid(a.r, b.r), mid(a.g, b.g), mid(a.b, b.b), mid(a.a, b.a),
+            (a.u + b.u) / 2, (a.v + b.v) / 2};
+}
+
+void AppendPieces(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, std::vector<DrawVertex>& out,
+                  int depth = 0) {
+    if (depth >= 8 || !IsLarge(a, b, c)) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const DrawVertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    AppendPieces(a, ab, ca, out, depth + 1);
+    AppendPieces(ab, b, bc, out, depth + 1);
+    AppendPieces(ca, bc, c, out, depth + 1);
+    AppendPieces(ab, bc, ca, out, depth + 1);
+}
+
+// The batch's triangles with the large ones cut, unindexed; empty when none is large.
+const std::vector<DrawVertex>& CutLargeTriangles(std::span<const DrawVertex> vertices, const DrawBatch& batch,
+                                                 std::vector<DrawVertex>& out) {
+    out.clear();
+    bool any = false;
+    for (uint32_t i = 0; i + 2 < batch.indexCount && !any; i += 3)
+        any = IsLarge(vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]]);
+    if (!any) return out;
+    for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3)
+        AppendPieces(vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]], out);
+    return out;
+}
+
 }  // namespace
 
 void SdlDrawer::Draw(const DrawList& list) {
@@ -138,9 +183,16 @@ void SdlDrawer::Draw(const DrawList& list) {
             SDL_SetRenderDrawBlendMode(m_renderer, blend);
         }
         const auto vertices = list.BatchVertices(batch);
-        SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                           static_cast<int>(vertices.size()), batch.indices,
-                           static_cast<int>(batch.indexCount));
+        const std::vector<DrawVertex>& pieces =
+            texture && batch.indices ? CutLargeTriangles(vertices, batch, cache.pieces) : cache.pieces;
+        if (texture && batch.indices && !pieces.empty()) {
+            SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(pieces.data()),
+                               static_cast<int>(pieces.size()), nullptr, 0);
+        } else {
+            SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                               static_cast<int>(vertices.size()), batch.indices,
+                               static_cast<int>(batch.indexCount));
+        }
         ++m_lastDrawCalls;
     }
 
