@@ -20,6 +20,7 @@
 #include "play/LevelManager.h"
 #include "screens/CreditsManager.h"
 #include "screens/LevelPackSelectionIndicator.h"
+#include "screens/OverlayParticles.h"
 #include "screens/OverscanManager.h"
 #include "screens/ScreenManagerCredits.h"
 #include "screens/ScreenManagerInstructions.h"
@@ -450,6 +451,12 @@ void BuildSettings(Scene& scene, GameObject& managers, GameObject& canvas) {
     s.startColor = {1, 0.95f, 0.6f, 0.9f};
     s.gravityModifier = 0;
     settings.m_particleSystemOffsetTwinkles = &twinkles;
+    // The twinkles live in the world, under the panel; this shows them over it.
+    auto& view = Element(scene, "Offset Twinkles", panel, {0.5f, 0.5f}, centre, {0, 0}).Object()
+                     .AddComponent<OverlayParticles>();
+    view.m_particles = &twinkles;
+    view.SetColor({1, 0.9f, 0.55f, 0.9f});
+    view.SetRaycastTarget(false);
 }
 
 void BuildInstructions(Scene& scene, GameObject& managers, GameObject& canvas) {

@@ -170,6 +170,8 @@ void ScreenManagerSettings::UpdateResetText() {
 void ScreenManagerSettings::UpdateTwinkles(float dt) {
     m_twinkleTime += dt;
     ParticleSystem* twinkles = m_particleSystemOffsetTwinkles.Get();
+    // The emitter stands at the field's centre, wherever the panel has put it on the screen.
+    if (twinkles && m_imageOffsetCenter) twinkles->Object().SetPosition(WorldPointOf(*m_imageOffsetCenter));
     while (m_twinkleTime >= kTwinkleInterval) {
         m_twinkleTime -= kTwinkleInterval;
         if (!twinkles) continue;
