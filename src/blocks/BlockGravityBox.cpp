@@ -1,5 +1,6 @@
 #include "blocks/BlockGravityBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "blocks/SceneLookup.h"
@@ -15,6 +16,7 @@ namespace skew {
 
 namespace {
 constexpr float kImpulsePerForce = 0.325f;
+constexpr float kShortestLife = 0.02f;  // seconds: a streak born at the far edge still shows
 }  // namespace
 
 void BlockGravityBox::ApplyTemplateFields(const TemplateFields& fields) {
@@ -55,7 +57,21 @@ void BlockGravityBox::EmitParticle() {
     if (!particles) return;
     m_emitParams.position = at.XY();
     m_emitParams.velocity = Direction() * Force();
+    m_emitParams.lifetime = LifeInside(at.XY(), m_emitParams.velocity, particles->settings.startLifetime.max);
     particles->Emit(m_emitParams);
+}
+
+// A streak dies where it would leave the box: the time to the farthest corner along its path,
+// if that comes before the end of its usual life.
+std::optional<float> BlockGravityBox::LifeInside(Vec2 from, Vec2 velocity, float usualLife) const {
+    const float speed = velocity.Length();
+    if (!(speed > 0)) return std::nullopt;
+    float reach = 0;
+    for (const Ref<GameObject>& corner : m_cornerPoints)
+        reach = std::max(reach, Dot(corner->Position().XY() - from, velocity / speed));
+    const float life = reach / speed;
+    if (!(life < usualLife)) return std::nullopt;
+    return std::max(life, kShortestLife);
 }
 
 void BlockGravityBox::OnPhysicsStep() { EmitParticle(); }

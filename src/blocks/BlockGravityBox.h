@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     void OnTriggerStay(Collider& other) override;
 
 private:
+    std::optional<float> LifeInside(Vec2 from, Vec2 velocity, float usualLife) const;
+
     std::string m_cornerPointNames;
 };
 

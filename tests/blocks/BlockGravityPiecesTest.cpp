@@ -143,6 +143,22 @@ TEST_F(GravityPiecesTest, TheGravityBoxParticlesFillBothTrianglesOfTheBox) {
     for (int count : quadrants) EXPECT_GT(count, 60);
 }
 
+// However long the streaks would live, they end where they would leave the box.
+TEST_F(GravityPiecesTest, TheGravityBoxStreaksStayInsideTheBox) {
+    ParticleSystem& particles = SharedParticles("Particle System - Gravity Box Particles");
+    GameObject& box = MakeGravityBox({0, 20}, 30, -3);
+    for (int frame = 0; frame < 120; ++frame) {
+        Steps(1);
+        particles.Simulate(kStep);  // as drawing would, which these frames do not do
+        for (size_t i = 0; i < particles.ParticleCount(); ++i) {
+            const Vec2 local = Rotate(particles.ParticlePosition(i) - box.Position().XY(), -30);
+            ASSERT_LE(std::abs(local.x), 0.5f + 3 * kStep) << "frame " << frame;
+            ASSERT_LE(std::abs(local.y), 0.5f + 1e-4f) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(particles.ParticleCount(), 3u);
+}
+
 // A black hole in the world at (20, 0), as its template makes it: a kinematic trigger.
 class BlackHoleTest : public GravityPiecesTest {
 protected:
