@@ -75,7 +75,6 @@ void Block::SetNewGravity(float angle) {
     GameObject& object = Object();
     GameObject& arrow =
         GetScene().Instantiate(m_gravityDirectionSpriteTemplate->description, object.Position(), 0, &object);
-    arrow.SetRotation(0);
     arrow.SetLocalScale({2, 2, 1});
     m_gravityDirectionSprite = &arrow;
 }

@@ -82,6 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"CircleApart", Kind::Circle, -0.2f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Pieces smaller than the margins keep a sliver of a collider while they are tested, and get
+// their own size back.
+TEST_F(BlockDropTest, ATinyPieceIsShrunkToASliverNotBelowNothing) {
+    for (const Kind kind : {Kind::Circle, Kind::Box}) {
+        GameObject& held = MakeHeld(kind, -0.3f);
+        if (auto* circle = held.GetComponent<CircleCollider>()) circle->SetRadius(0.15f);
+        if (auto* box = held.GetComponent<BoxCollider>()) box->SetSize({0.3f, 0.3f});
+        Frames(1);
+        EXPECT_FALSE(held.GetComponent<Block>()->IsTouchingABlock());
+        if (auto* circle = held.GetComponent<CircleCollider>()) EXPECT_EQ(circle->Radius(), 0.15f);
+        if (auto* box = held.GetComponent<BoxCollider>()) EXPECT_EQ(box->Size(), (Vec2{0.3f, 0.3f}));
+        scene.DestroyImmediate(held);
+    }
+}
+
 TEST_F(BlockTest, AGravityBoxIsNoObstacleToDropping) {
     block.GetComponent<b2Body>()->iD = 82;
     block.GetComponent<BoxCollider>()->SetTrigger(true);

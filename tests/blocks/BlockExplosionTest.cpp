@@ -123,6 +123,44 @@ TEST_F(BlockExplosionTest, ABoxThatIsNotFiniteBurstsIntoNothing) {
     EXPECT_EQ(explosions->ParticleCount(), 0u);
 }
 
+// A cart bursts with its wheels' pictures and its upright part; a low cart has no upright part.
+TEST_F(BlockExplosionTest, ACartBurstsWithItsWheelsAndItsUprightPart) {
+    core.m_isCart = true;
+    auto small = Sprite::FromTexture(Texture::Create(20, 20, {0.3f, 0.3f, 0.3f, 1}));  // 0.2 across: 9 x 9
+    for (const char* name : {"Wheel - Left", "Wheel - Right"}) {
+        GameObject& wheel = scene.CreateObject(name, &block);
+        scene.CreateObject("Wheel Picture", &wheel).AddComponent<SpriteRenderer>().SetSprite(small);
+    }
+    GameObject& up = scene.CreateObject("New Sprite - Up", &block);
+    up.AddComponent<SpriteRenderer>().SetSprite(small);
+    core.Vanish(false, true, false);
+    EXPECT_EQ(explosions->ParticleCount(), 41u * 41u + 3 * 9u * 9u);
+}
+
+TEST_F(BlockExplosionTest, ALowCartBurstsItsBodyAndWheelsOnly) {
+    core.m_isCart = true;
+    auto small = Sprite::FromTexture(Texture::Create(20, 20, {0.3f, 0.3f, 0.3f, 1}));
+    for (const char* name : {"Wheel - Left", "Wheel - Right"}) {
+        GameObject& wheel = scene.CreateObject(name, &block);
+        scene.CreateObject("Wheel Picture", &wheel).AddComponent<SpriteRenderer>().SetSprite(small);
+    }
+    core.Vanish(false, true, false);
+    EXPECT_EQ(explosions->ParticleCount(), 41u * 41u + 2 * 9u * 9u);
+}
+
+TEST_F(BlockExplosionTest, APictureSmallerThanAGridStepStillTestsItsCorner) {
+    SpriteOf(block).SetSprite(Sprite::FromTexture(Texture::Create(2, 2, {1, 1, 1, 1})));  // 0.02 across
+    core.ExplodeSprite(SpriteOf(block), 0.025f);
+    EXPECT_EQ(explosions->ParticleCount(), 1u);
+}
+
+// A glass block torn down to its mesh, or whose picture has gone, cracks without a burst.
+TEST_F(BlockExplosionTest, CrackingWithoutAPictureBurstsNothing) {
+    scene.DestroyImmediate(*block.FindChild("New Sprite"));
+    core.CrackGlass();
+    EXPECT_EQ(explosions->ParticleCount(), 0u);
+}
+
 // A mesh-drawn block: a unit square mesh with the four corner points at its corners (1 to 4
 // counter-clockwise from the lower left). At the origin, where the grid's coordinates are the
 // same in x and y, so that its diagonal lies exactly on the diagonal of the square.
