@@ -538,14 +538,16 @@ void BuildCredits(Scene& scene, GameObject& managers, GameObject& canvas) {
 void BuildOverscan(Scene& scene, GameObject& managers, LevelManager& levelManager) {
     auto& overscan = scene.CreateObject("Overscan Manager", &managers).AddComponent<OverscanManager>();
     GameObject& canvas = MakeCanvas(scene, "Canvas - Overscan", kOverscanOrder);
-    RectTransform& left = Element(scene, "Image - Vines Left", canvas, {0, 0.5f}, {0, 0}, {96, 800}, {0, 0.5f});
-    RectTransform& right = Element(scene, "Image - Vines Right", canvas, {1, 0.5f}, {0, 0}, {96, 800}, {1, 0.5f});
-    overscan.m_imageVinesLeft = &AddImage(left.Object(), SpriteOf(art::VinesPicture(96, 800, false)));
-    overscan.m_imageVinesRight = &AddImage(right.Object(), SpriteOf(art::VinesPicture(96, 800, true)));
-    overscan.m_textGameName = &Label(scene, "Text - Game Name", canvas, {0, 0.5f}, {46, 60}, {60, 460}, "", 26);
-    overscan.m_textLevel = &Label(scene, "Text - Level", canvas, {1, 0.5f}, {-46, 80}, {100, 44}, "", 30);
+    // The vines hug the screen's edges; the labels stand between them and the play area.
+    constexpr float kVines = 60, kLabels = 88;
+    RectTransform& left = Element(scene, "Image - Vines Left", canvas, {0, 0.5f}, {0, 0}, {kVines, 800}, {0, 0.5f});
+    RectTransform& right = Element(scene, "Image - Vines Right", canvas, {1, 0.5f}, {0, 0}, {kVines, 800}, {1, 0.5f});
+    overscan.m_imageVinesLeft = &AddImage(left.Object(), SpriteOf(art::VinesPicture(60, 800, false)));
+    overscan.m_imageVinesRight = &AddImage(right.Object(), SpriteOf(art::VinesPicture(60, 800, true)));
+    overscan.m_textGameName = &Label(scene, "Text - Game Name", canvas, {0, 0.5f}, {kLabels, 40}, {40, 460}, "", 24);
+    overscan.m_textLevel = &Label(scene, "Text - Level", canvas, {1, 0.5f}, {-kLabels, 70}, {90, 44}, "", 30);
     RectTransform& indicator =
-        Element(scene, "Image - Perfect Strike Indicator", canvas, {1, 0.5f}, {-46, 30}, {40, 40});
+        Element(scene, "Image - Perfect Strike Indicator", canvas, {1, 0.5f}, {-kLabels, 22}, {40, 40});
     overscan.m_imagePerfectStrikeIndicator = &AddImage(indicator.Object(), nullptr);
     overscan.m_spritePerfectStrikeIndicatorYes = SpriteOf(art::PerfectStrikeIndicatorPicture(true));
     overscan.m_spritePerfectStrikeIndicatorNo = SpriteOf(art::PerfectStrikeIndicatorPicture(false));

@@ -130,10 +130,9 @@ std::shared_ptr<Texture> PaintPuffs(const std::vector<std::array<float, 3>>& puf
     Canvas canvas(*texture);
     for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] - 5}, puff[2], Color{0.70f, 0.76f, 0.86f, 1}, 2);
     for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] + 2}, puff[2] - 3, Color{1, 1, 1, 1}, 2);
-    canvas.Shade([&](Vec2 p) {
-        const float shade = Smoothstep(height * 0.7f, height * 0.2f, p.y);
-        return Color{0.82f, 0.87f, 0.95f, 0.35f * shade};
-    });
+    // A cooler belly: the lower half of every puff once more, faintly.
+    for (const auto& puff : puffs)
+        canvas.Disc({puff[0], puff[1] - 8}, puff[2] - 10, Color{0.80f, 0.85f, 0.94f, 0.35f}, 6);
     return texture;
 }
 

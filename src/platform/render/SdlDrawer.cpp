@@ -45,7 +45,7 @@ struct SdlDrawer::Cache {
     };
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<uint8_t> scratch;
-    std::vector<DrawVertex> pieces;  // large triangles cut, kept from frame to frame
+    std::vector<DrawVertex> pieces;  // of a large triangle, kept from frame to frame
     long frame = 0;
     bool padEdges = false;
     bool reportedFailure = false;
@@ -138,17 +138,38 @@ void AppendPieces(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
     AppendPieces(ab, bc, ca, out, depth + 1);
 }
 
-// The batch's triangles with the large ones cut, unindexed; empty when none is large.
-const std::vector<DrawVertex>& CutLargeTriangles(std::span<const DrawVertex> vertices, const DrawBatch& batch,
-                                                 std::vector<DrawVertex>& out) {
-    out.clear();
-    bool any = false;
-    for (uint32_t i = 0; i + 2 < batch.indexCount && !any; i += 3)
-        any = IsLarge(vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]]);
-    if (!any) return out;
+bool HasLargeTriangle(std::span<const DrawVertex> vertices, const DrawBatch& batch) {
     for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3)
-        AppendPieces(vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]], out);
-    return out;
+        if (IsLarge(vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]]))
+            return true;
+    return false;
+}
+
+// Draws the batch in its order: runs of small triangles as they are, every large one in pieces,
+// each piece a call of its own. Given together, the renderer would take two neighbouring pieces
+// for the halves of a rectangle and copy that whole rectangle of the texture.
+void DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                  const DrawBatch& batch, std::vector<DrawVertex>& pieces) {
+    const auto* all = reinterpret_cast<const SDL_Vertex*>(vertices.data());
+    const int count = static_cast<int>(vertices.size());
+    uint32_t runStart = 0;
+    auto flush = [&](uint32_t runEnd) {
+        if (runEnd > runStart)
+            SDL_RenderGeometry(renderer, texture, all, count, batch.indices + runStart,
+                               static_cast<int>(runEnd - runStart));
+    };
+    for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+        const DrawVertex &a = vertices[batch.indices[i]], &b = vertices[batch.indices[i + 1]],
+                         &c = vertices[batch.indices[i + 2]];
+        if (!IsLarge(a, b, c)) continue;
+        flush(i);
+        runStart = i + 3;
+        pieces.clear();
+        AppendPieces(a, b, c, pieces);
+        for (size_t p = 0; p + 2 < pieces.size(); p += 3)
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&pieces[p]), 3, nullptr, 0);
+    }
+    flush(batch.indexCount - batch.indexCount % 3);
 }
 
 }  // namespace
@@ -183,11 +204,8 @@ void SdlDrawer::Draw(const DrawList& list) {
             SDL_SetRenderDrawBlendMode(m_renderer, blend);
         }
         const auto vertices = list.BatchVertices(batch);
-        const std::vector<DrawVertex>& pieces =
-            texture && batch.indices ? CutLargeTriangles(vertices, batch, cache.pieces) : cache.pieces;
-        if (texture && batch.indices && !pieces.empty()) {
-            SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(pieces.data()),
-                               static_cast<int>(pieces.size()), nullptr, 0);
+        if (texture && batch.indices && HasLargeTriangle(vertices, batch)) {
+            DrawCutBatch(m_renderer, texture, vertices, batch, cache.pieces);
         } else {
             SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                                static_cast<int>(vertices.size()), batch.indices,
