@@ -33,8 +33,8 @@ struct Piece {
     int id;
     double scale;
 };
-constexpr Piece kPieces[] = {{1, 1}, {2, 1}, {3, 1}, {9, 1}, {20, 0.9}, {13, 1}, {19, 1}, {5, 1},
-                             {10, 1}, {20, 0.6}, {4, 1}, {6, 1}, {7, 1}, {8, 1}, {12, 1}, {14, 1}};
+constexpr Piece kPieces[] = {{1, 1},  {2, 1},    {3, 1}, {9, 1}, {20, 0.9}, {13, 1}, {19, 1}, {5, 1},
+                             {10, 1}, {20, 0.6}, {4, 1}, {6, 1}, {7, 1},    {8, 1},  {12, 1}, {14, 1}};
 
 struct StrikeScene {
     StrikeScene() {
@@ -42,7 +42,8 @@ struct StrikeScene {
         engine.LoadScene("In Game");
         LevelManager::GetInstance()->StartFirstLevel();
         engine.RunFrame(kFrame);
-        explosions = engine.ActiveScene()->Find("Particle System - Explosions")->GetComponent<ParticleSystem>();
+        explosions =
+            engine.ActiveScene()->Find("Particle System - Explosions")->GetComponent<ParticleSystem>();
     }
 
     // An empty level, then the 40 blocks lying on the playfield, activated by one frame.
@@ -86,7 +87,8 @@ void BM_PerfectStrikeFrame(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         strike.Strike(list);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         particles = strike.explosions->ParticleCount();
     }
     std::sort(times.begin(), times.end());

@@ -201,7 +201,8 @@ void Block::ApplyNewGravity() {
     if (m_physicsBody) {
         const float g = GetScene().Physics().Gravity().y;
         const float m = m_physicsBody->Mass();
-        m_physicsBody->AddForce(Vec2{std::cos(a), std::sin(a)} * (kNewGravityStrength * g * m) - Vec2{0, g * m});
+        m_physicsBody->AddForce(Vec2{std::cos(a), std::sin(a)} * (kNewGravityStrength * g * m) -
+                                Vec2{0, g * m});
     }
     if (m_gravityDirectionSprite) m_gravityDirectionSprite->SetRotation(a * kRadToDeg - 90);
 }
@@ -263,12 +264,13 @@ void Block::OnTriggerEnter(Collider& other) {
 
 void Block::OnTriggerExit(Collider& other) {
     GameObject* object = &other.Object();
-    std::erase_if(m_touchingBlocks, [object](const Ref<GameObject>& entry) { return !entry || entry.Get() == object; });
+    std::erase_if(m_touchingBlocks,
+                  [object](const Ref<GameObject>& entry) { return !entry || entry.Get() == object; });
 }
 
 int Block::CountTouchingBlocks() const {
-    return static_cast<int>(
-        std::count_if(m_touchingBlocks.begin(), m_touchingBlocks.end(), [](const Ref<GameObject>& e) { return !!e; }));
+    return static_cast<int>(std::count_if(m_touchingBlocks.begin(), m_touchingBlocks.end(),
+                                          [](const Ref<GameObject>& e) { return !!e; }));
 }
 
 Vec3 Block::SoundPosition() const { return Object().Position(); }
@@ -285,9 +287,12 @@ void Play(WorldSound sound, Vec3 position) {
 WorldSound OfCurrentGame(WorldSound skewpoise1, WorldSound skewpoise2, WorldSound skewpoise3) {
     Ref<LevelManager> levelManager = LevelManager::GetInstance();
     switch (levelManager ? levelManager->GetGame() : Game::Skewpoise1) {
-        case Game::Skewpoise2: return skewpoise2;
-        case Game::Skewpoise3: return skewpoise3;
-        default: return skewpoise1;
+        case Game::Skewpoise2:
+            return skewpoise2;
+        case Game::Skewpoise3:
+            return skewpoise3;
+        default:
+            return skewpoise1;
     }
 }
 
@@ -295,7 +300,8 @@ WorldSound OfCurrentGame(WorldSound skewpoise1, WorldSound skewpoise2, WorldSoun
 
 void Block::PlayHitSound() {
     Play(m_isMetal ? &SFXPlayer3D::PlaySFXMetal
-                   : OfCurrentGame(&SFXPlayer3D::PlaySFXHitSP1, &SFXPlayer3D::PlaySFXHitSP2, &SFXPlayer3D::PlaySFXHitSP3),
+                   : OfCurrentGame(&SFXPlayer3D::PlaySFXHitSP1, &SFXPlayer3D::PlaySFXHitSP2,
+                                   &SFXPlayer3D::PlaySFXHitSP3),
          SoundPosition());
 }
 

@@ -24,9 +24,10 @@ void BlockGlass::AddContactDamage(const Contact& contact, float weight) {
     auto* block = GetComponent<Block>();
     if (!other || !own || !block) return;
     const float s = (other->Velocity() - own->Velocity()).Length();
-    const float damage = (other->Mass() * (AngularSpeedFactor * std::abs(other->AngularVelocity()) + RelativeSpeedFactor * s) +
-                          own->Mass() * (AngularSpeedFactor * std::abs(own->AngularVelocity()) + RelativeSpeedFactor * s)) *
-                         kDamageScale * weight;
+    const float damage =
+        (other->Mass() * (AngularSpeedFactor * std::abs(other->AngularVelocity()) + RelativeSpeedFactor * s) +
+         own->Mass() * (AngularSpeedFactor * std::abs(own->AngularVelocity()) + RelativeSpeedFactor * s)) *
+        kDamageScale * weight;
     block->AddDamage(damage);
     UpdateGlassPhase();
 }
@@ -50,7 +51,8 @@ void BlockGlass::UpdateGlassPhase() {
     }
     ++m_glassPhase;
     if (GameObject* sprite = Object().FindChild("New Sprite"))
-        if (auto* renderer = sprite->GetComponent<SpriteRenderer>(); renderer && picture) renderer->SetSprite(picture);
+        if (auto* renderer = sprite->GetComponent<SpriteRenderer>(); renderer && picture)
+            renderer->SetSprite(picture);
     block->CrackGlass();
 }
 

@@ -38,16 +38,16 @@ namespace {
 
 constexpr float kExplosionStep = 0.025f;
 constexpr float kCrackStep = 0.1f;
-constexpr float kPieceJitter = 0.03f;     // random offset of a piece from its grid point
-constexpr float kJitterSteps = 4095;             // offsets of 12 bits, 0 to 4095
-constexpr float kJitterSteps2 = 16777215;        // both offsets, 24 bits
-constexpr float kPieceSpeedFactor = 3;    // pieces fly out at 3 times their distance from the centre
-constexpr float kOpaqueAlpha = 0.1f;      // texels at or below this alpha are not part of the picture
-constexpr float kCircleShrink = 0.2f;     // drop test: radius
-constexpr float kBoxShrink = 0.4f;        // drop test: width and height
-constexpr float kPolygonShrink = 0.2f;    // drop test: outline points moved inwards
-constexpr float kPolygonProbe = 0.025f;   // distance of the inside probes around an outline point
-constexpr float kSmallestSize = 0.01f;    // a shrunk collider keeps at least this size
+constexpr float kPieceJitter = 0.03f;      // random offset of a piece from its grid point
+constexpr float kJitterSteps = 4095;       // offsets of 12 bits, 0 to 4095
+constexpr float kJitterSteps2 = 16777215;  // both offsets, 24 bits
+constexpr float kPieceSpeedFactor = 3;     // pieces fly out at 3 times their distance from the centre
+constexpr float kOpaqueAlpha = 0.1f;       // texels at or below this alpha are not part of the picture
+constexpr float kCircleShrink = 0.2f;      // drop test: radius
+constexpr float kBoxShrink = 0.4f;         // drop test: width and height
+constexpr float kPolygonShrink = 0.2f;     // drop test: outline points moved inwards
+constexpr float kPolygonProbe = 0.025f;    // distance of the inside probes around an outline point
+constexpr float kSmallestSize = 0.01f;     // a shrunk collider keeps at least this size
 // A grid wider than this many points along one side is not a block: something went wrong.
 constexpr double kMaxGridPoints = 100000;
 constexpr float kPointSpriteSeconds = 2;
@@ -137,7 +137,8 @@ public:
     const uint8_t* At(Vec2 texel) const {
         const int x = std::clamp(static_cast<int>(texel.x), 0, m_lastX);
         const int y = std::clamp(static_cast<int>(texel.y), 0, m_lastY);
-        return m_bytes + (static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
+        const size_t row = static_cast<size_t>(m_height - 1 - y);  // rows are kept top row first
+        return m_bytes + (row * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
     }
 
 private:
@@ -187,8 +188,10 @@ public:
         const Vec2 local = m_object.InverseTransformPoint(world);
         const Vec2 uv = m_uvOrigin + m_uvX * local.x + m_uvY * local.y;
         const float u = uv.x - std::floor(uv.x), v = uv.y - std::floor(uv.y);
-        const int x = std::clamp(static_cast<int>(u * static_cast<float>(m_texture->Width())), 0, m_texture->Width() - 1);
-        const int y = std::clamp(static_cast<int>(v * static_cast<float>(m_texture->Height())), 0, m_texture->Height() - 1);
+        const int x = std::clamp(static_cast<int>(u * static_cast<float>(m_texture->Width())), 0,
+                                 m_texture->Width() - 1);
+        const int y = std::clamp(static_cast<int>(v * static_cast<float>(m_texture->Height())), 0,
+                                 m_texture->Height() - 1);
         return Multiply(m_texture->GetPixelBytes(x, y).ToColor(), m_tint);
     }
 
@@ -269,7 +272,8 @@ void Block::EmitExplosionParticle(Vec2 at, Vec2 centre, Color color) {
 
 void Block::ExplodeSprite(SpriteRenderer& sprite, float step) {
     // Looked up here too: a block can break before its first activation.
-    if (!m_particlesExplosions) m_particlesExplosions = FindParticleSystem(GetScene(), "Particle System - Explosions");
+    if (!m_particlesExplosions)
+        m_particlesExplosions = FindParticleSystem(GetScene(), "Particle System - Explosions");
     const Grid grid = Grid::Over(sprite.WorldBounds(), step);
     const Sprite* picture = sprite.GetSprite().get();
     const Texture* texture = picture ? picture->GetTexture().get() : nullptr;
@@ -302,7 +306,8 @@ void Block::ExplodeSprite(SpriteRenderer& sprite, float step) {
 }
 
 void Block::ExplodeMesh() {
-    if (!m_particlesExplosions) m_particlesExplosions = FindParticleSystem(GetScene(), "Particle System - Explosions");
+    if (!m_particlesExplosions)
+        m_particlesExplosions = FindParticleSystem(GetScene(), "Particle System - Explosions");
     GameObject& object = Object();
     if (!m_blockMesh) m_blockMesh = GetComponent<MeshRenderer>();
     if (!m_blockMesh) return;
@@ -360,7 +365,8 @@ bool Block::IsTouchingABlock() {
     }
     if (auto* box = GetComponent<BoxCollider>()) {
         const Vec2 size = box->Size();
-        box->SetSize({std::max(size.x - kBoxShrink, kSmallestSize), std::max(size.y - kBoxShrink, kSmallestSize)});
+        box->SetSize(
+            {std::max(size.x - kBoxShrink, kSmallestSize), std::max(size.y - kBoxShrink, kSmallestSize)});
         StepPhysicsOnce(physics);
         touching = CountTouchingBlocks();
         box->SetSize(size);
@@ -374,7 +380,8 @@ bool Block::IsTouchingABlock() {
             for (int j = -1; j <= 1; ++j)
                 for (int k = -1; k <= 1; ++k) {
                     if (j == 0 && k == 0) continue;
-                    const Vec2 offset{static_cast<float>(j) * kPolygonProbe, static_cast<float>(k) * kPolygonProbe};
+                    const Vec2 offset{static_cast<float>(j) * kPolygonProbe,
+                                      static_cast<float>(k) * kPolygonProbe};
                     if (ContainsPoint(outline, p + offset)) inwards += offset;
                 }
             const float length = inwards.Length();
@@ -400,7 +407,8 @@ bool Block::ContainsPoint(std::span<const Vec2> polygon, Vec2 q) {
     return inside;
 }
 
-bool Block::IsPointInsideTriangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
+bool Block::IsPointInsideTriangle(float px, float py, float ax, float ay, float bx, float by, float cx,
+                                  float cy) {
     const Vec2 p{px, py}, a{ax, ay}, b{bx, by}, c{cx, cy};
     const float d1 = Cross(p - c, b - c);
     const float d2 = Cross(p - a, c - a);

@@ -6,11 +6,11 @@
 #include "blocks/Block.h"
 #include "blocks/SceneLookup.h"
 #include "blocks/Twinkler.h"
+#include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -73,9 +73,12 @@ void BlockWood::EmitFireParticle() {
         const float phi = Random::Range(0.0f, 2 * kPi);
         at = centre + Vec3{r * std::cos(phi), r * std::sin(phi), 0};
     } else if (m_cornerPoints.size() >= 4) {
-        auto corner = [this](size_t i) { return m_cornerPoints[i] ? m_cornerPoints[i]->Position() : Object().Position(); };
-        at = Random::Value() < 0.5f ? Twinkler::GetTwinklePositionInsideATriangle(corner(0), corner(1), corner(2))
-                                    : Twinkler::GetTwinklePositionInsideATriangle(corner(1), corner(2), corner(3));
+        auto corner = [this](size_t i) {
+            return m_cornerPoints[i] ? m_cornerPoints[i]->Position() : Object().Position();
+        };
+        at = Random::Value() < 0.5f
+                 ? Twinkler::GetTwinklePositionInsideATriangle(corner(0), corner(1), corner(2))
+                 : Twinkler::GetTwinklePositionInsideATriangle(corner(1), corner(2), corner(3));
     }
     m_emitParams.position = at.XY();
     m_emitParams.velocity = {0, Random::Range(kFlameSpeedMin, kFlameSpeedMax)};

@@ -64,7 +64,8 @@ TEST(FireScenarioTest, WithoutFireTheSameLevelIsWonAtOnce) {
                                   .Box(98, {3.5f, -3.25f}, {1, 1})
                                   .Scaled(94, 1, {0, 3.8f})
                                   .Text();
-    const LevelRun run = RunLevel(level, "40 down 0 3.8\n45 move 3.5 -1\n50 move 3.5 -2.05\n55 up\n", 55 + 195);
+    const LevelRun run =
+        RunLevel(level, "40 down 0 3.8\n45 move 3.5 -1\n50 move 3.5 -2.05\n55 up\n", 55 + 195);
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_FALSE(Has(run, 98)) << run.out;
     EXPECT_EQ(run.WithId(96).size(), 2u) << run.out;
@@ -82,8 +83,7 @@ TEST(FireScenarioTest, WoodDoesNotBurnByItself) {
 // A motored circle pinned just above a pane of glass, spinning once tapped: the glass takes
 // damage on every step of the contact, cracks and breaks with its two points.
 TEST(GlassScenarioTest, ASpinningWheelGrindsThePaneToPieces) {
-    const std::string level =
-        Platform().Fixed(74, {-2, -3.55f}).Scaled(91, 0.5, {-2, -2.9f}, 0, 0.3).Text();
+    const std::string level = Platform().Fixed(74, {-2, -3.55f}).Scaled(91, 0.5, {-2, -2.9f}, 0, 0.3).Text();
     const LevelRun untapped = RunLevel(level, "", 120);
     const LevelRun tapped = RunLevel(level, "40 down -2 -2.9\n41 up\n", 120);
     ASSERT_EQ(untapped.status, 0) << untapped.out;

@@ -31,8 +31,12 @@ protected:
         held.AddComponent<RigidBody>().SetBodyType(BodyType::Kinematic);
         Collider* collider = nullptr;
         switch (kind) {
-            case Kind::Circle: collider = &held.AddComponent<CircleCollider>(); break;
-            case Kind::Box: collider = &held.AddComponent<BoxCollider>(); break;
+            case Kind::Circle:
+                collider = &held.AddComponent<CircleCollider>();
+                break;
+            case Kind::Box:
+                collider = &held.AddComponent<BoxCollider>();
+                break;
             case Kind::Polygon: {
                 auto& polygon = held.AddComponent<PolygonCollider>();
                 polygon.SetPoints({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});

@@ -19,7 +19,8 @@ namespace {
 class BlockExplosionTest : public BlockTest {
 protected:
     BlockExplosionTest() {
-        ParticleSystem& system = scene.CreateObject("Particle System - Explosions").AddComponent<ParticleSystem>();
+        ParticleSystem& system =
+            scene.CreateObject("Particle System - Explosions").AddComponent<ParticleSystem>();
         system.settings.maxParticles = 100000;
         system.settings.playOnAwake = false;
         system.settings.emissionRate = 0;
@@ -86,7 +87,8 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     TextureSpaceCoord, TextureSpaceCoordTest,
-    ::testing::Values(TexelCase{"Centre", {0, 0}, {70, 60}}, TexelCase{"LowerLeftCorner", {-0.5f, -0.5f}, {20, 10}},
+    ::testing::Values(TexelCase{"Centre", {0, 0}, {70, 60}},
+                      TexelCase{"LowerLeftCorner", {-0.5f, -0.5f}, {20, 10}},
                       TexelCase{"UpperRightCorner", {0.5f, 0.5f}, {120, 110}},
                       TexelCase{"JustLeftOfTheRectangle", {-0.501f, 0}, {-1, -1}},
                       TexelCase{"JustAboveTheRectangle", {0, 0.501f}, {-1, -1}},
@@ -111,7 +113,8 @@ TEST_F(BlockExplosionTest, AFlippedPictureBurstsAsItIsDrawn) {
     SpriteOf(block).SetFlipX(true);  // the opaque half now shows on the left
     core.ExplodeSprite(SpriteOf(block), 0.025f);
     ASSERT_EQ(explosions->ParticleCount(), 21u * 41u);
-    for (size_t i = 0; i < explosions->ParticleCount(); ++i) ASSERT_LE(explosions->ParticlePosition(i).x, 2.031f);
+    for (size_t i = 0; i < explosions->ParticleCount(); ++i)
+        ASSERT_LE(explosions->ParticlePosition(i).x, 2.031f);
 }
 
 TEST_F(BlockExplosionTest, ABoxThatIsNotFiniteBurstsIntoNothing) {
@@ -179,7 +182,8 @@ protected:
         block.AddComponent<MeshRenderer>().SetSharedMaterial(material);
         const Vec3 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
         for (int i = 0; i < 4; ++i)
-            scene.CreateObject("Corner Point - " + std::to_string(i + 1), &block).SetLocalPosition(corners[i]);
+            scene.CreateObject("Corner Point - " + std::to_string(i + 1), &block)
+                .SetLocalPosition(corners[i]);
     }
 };
 

@@ -18,14 +18,16 @@ protected:
         plank.GetComponent<RigidBody>()->SetBodyType(BodyType::Static);
         const Vec3 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}};
         for (int i = 0; i < 4; ++i)
-            scene.CreateObject("Corner Point - " + std::to_string(i + 1), &plank).SetLocalPosition(corners[i]);
+            scene.CreateObject("Corner Point - " + std::to_string(i + 1), &plank)
+                .SetLocalPosition(corners[i]);
         woodOnTop.SetPosition({-2, 1});
         iceOnTop.SetPosition({0, 1});
         iceOnTop.GetComponent<Block>()->m_isIce = true;
         plainOnTop.SetPosition({2, 1});
         for (GameObject* top : {&woodOnTop, &iceOnTop, &plainOnTop})
             top->GetComponent<RigidBody>()->SetBodyType(BodyType::Dynamic);
-        ParticleSystem& system = scene.CreateObject("Particle System - Burning").AddComponent<ParticleSystem>();
+        ParticleSystem& system =
+            scene.CreateObject("Particle System - Burning").AddComponent<ParticleSystem>();
         system.settings.playOnAwake = false;
         system.settings.emissionRate = 0;
         flames = &system;

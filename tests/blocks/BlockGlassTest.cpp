@@ -28,7 +28,8 @@ protected:
             rigid->SetGravityScale(0);
         }
         other.SetPosition({5, 0});
-        ParticleSystem& system = scene.CreateObject("Particle System - Explosions").AddComponent<ParticleSystem>();
+        ParticleSystem& system =
+            scene.CreateObject("Particle System - Explosions").AddComponent<ParticleSystem>();
         system.settings.emissionRate = 0;
         system.settings.maxParticles = 10000;
         explosions = &system;
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"HeavierStrikerHitsHarder", 1, 8, {0, 0}, {0, -2}, 0, 0, 1, (8 * 7 + 1 * 7) * 0.01f},
         DamageCase{"SameVelocityNoDamage", 1, 2, {3, 1}, {3, 1}, 0, 0, 5, 0},
         DamageCase{"SpinCountsForItsOwnMassOnly", 1, 4, {0, 0}, {0, 0}, 0, -100, 1, 4 * 40 * 0.01f},
-        DamageCase{"StayingInContact", 2, 2, {0, 0.5f}, {0, -0.5f}, 10, 0, 1, (2 * 3.5f + 2 * (4 + 3.5f)) * 0.01f}),
+        DamageCase{
+            "StayingInContact", 2, 2, {0, 0.5f}, {0, -0.5f}, 10, 0, 1, (2 * 3.5f + 2 * (4 + 3.5f)) * 0.01f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlockGlassTest, ABodyWithoutRigidBodyDoesNoDamage) {

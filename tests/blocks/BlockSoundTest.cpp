@@ -22,7 +22,8 @@ class BlockSoundTest : public BlockTest {
 protected:
     BlockSoundTest() {
         levelManager.SetEnabled(false);
-        ParticleSystem& system = scene.CreateObject("Particle System - Collisions").AddComponent<ParticleSystem>();
+        ParticleSystem& system =
+            scene.CreateObject("Particle System - Collisions").AddComponent<ParticleSystem>();
         system.settings.emissionRate = 0;
         collisions = &system;
     }
@@ -157,10 +158,11 @@ TEST_P(BlockVanishSoundTest, TheExplosionSoundComesFirstAndGlassAlwaysBreaksAudi
 
 INSTANTIATE_TEST_SUITE_P(
     BlockVanishSound, BlockVanishSoundTest,
-    ::testing::Values(VanishSoundCase{"Quiet", Game::Skewpoise1, false, false, {}},
-                      VanishSoundCase{"Burnt", Game::Skewpoise2, false, true, {"BlockExplosionSP2"}},
-                      VanishSoundCase{"GlassQuietly", Game::Skewpoise3, true, false, {"GlassBreakSP3"}},
-                      VanishSoundCase{"GlassMelted", Game::Skewpoise1, true, true, {"BlockExplosionSP1", "GlassBreakSP1"}}),
+    ::testing::Values(
+        VanishSoundCase{"Quiet", Game::Skewpoise1, false, false, {}},
+        VanishSoundCase{"Burnt", Game::Skewpoise2, false, true, {"BlockExplosionSP2"}},
+        VanishSoundCase{"GlassQuietly", Game::Skewpoise3, true, false, {"GlassBreakSP3"}},
+        VanishSoundCase{"GlassMelted", Game::Skewpoise1, true, true, {"BlockExplosionSP1", "GlassBreakSP1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Broken by damage in its first phase: the break sound, then the crack of the same step; no
