@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/render/Sprite.h"
@@ -34,29 +36,70 @@ Coverage Words(const std::string& words, int margin) {
     coverage.height = h + margin * 2;
     coverage.alpha.assign(static_cast<size_t>(coverage.width) * coverage.height, 0);
     if (!text) return coverage;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            coverage.alpha[static_cast<size_t>(y + margin) * coverage.width + x + margin] =
-                text->GetPixelBytes(x, y).a / 255.0f;
+    const uint8_t* bytes = text->Bytes();  // top row first
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = bytes + static_cast<size_t>(h - 1 - y) * w * 4;
+        float* target = &coverage.alpha[static_cast<size_t>(y + margin) * coverage.width + margin];
+        for (int x = 0; x < w; ++x) target[x] = row[x * 4 + 3] / 255.0f;
+    }
     return coverage;
 }
 
-// The coverage grown by a disc of the radius: the rim around the letters.
+// The coverage grown by the radius: the rim around the letters. The distance to the letters is
+// found by two chamfer passes (steps of 1 and 1.414): round enough for a rim of a few pixels,
+// and linear in the size of the picture.
 Coverage Grown(const Coverage& source, int radius) {
-    Coverage grown = source;
-    std::vector<std::pair<int, int>> disc;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
-            if (dx * dx + dy * dy <= radius * radius) disc.emplace_back(dx, dy);
-    for (int y = 0; y < source.height; ++y) {
-        for (int x = 0; x < source.width; ++x) {
-            float best = 0;
-            for (const auto& [dx, dy] : disc) best = std::max(best, source.At(x + dx, y + dy));
-            grown.alpha[static_cast<size_t>(y) * source.width + x] = best;
+    const int w = source.width, h = source.height;
+    constexpr float kFar = 1e6f, kDiagonal = 1.41421356f;
+    std::vector<float> distance(source.alpha.size());
+    for (size_t i = 0; i < distance.size(); ++i) distance[i] = source.alpha[i] >= 0.5f ? 0 : kFar;
+    auto at = [&](int x, int y) -> float& { return distance[static_cast<size_t>(y) * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float& d = at(x, y);
+            if (x > 0) d = std::min(d, at(x - 1, y) + 1);
+            if (y > 0) {
+                d = std::min(d, at(x, y - 1) + 1);
+                if (x > 0) d = std::min(d, at(x - 1, y - 1) + kDiagonal);
+                if (x + 1 < w) d = std::min(d, at(x + 1, y - 1) + kDiagonal);
+            }
         }
     }
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = w - 1; x >= 0; --x) {
+            float& d = at(x, y);
+            if (x + 1 < w) d = std::min(d, at(x + 1, y) + 1);
+            if (y + 1 < h) {
+                d = std::min(d, at(x, y + 1) + 1);
+                if (x + 1 < w) d = std::min(d, at(x + 1, y + 1) + kDiagonal);
+                if (x > 0) d = std::min(d, at(x - 1, y + 1) + kDiagonal);
+            }
+        }
+    }
+    Coverage grown = source;
+    for (size_t i = 0; i < distance.size(); ++i)
+        grown.alpha[i] = std::max(source.alpha[i], std::clamp(radius + 0.5f - distance[i], 0.0f, 1.0f));
     return grown;
 }
+
+// Writes straight-alpha pixels, rows counted from the bottom as the pictures are painted.
+class Pixels {
+public:
+    explicit Pixels(Texture& texture)
+        : m_bytes(texture.MutableBytes()), m_width(texture.Width()), m_height(texture.Height()) {}
+    void Set(int x, int y, Color color) { SetBytes(x, y, Rgba8::FromColor(color)); }
+    void SetBytes(int x, int y, Rgba8 bytes) {
+        uint8_t* pixel = m_bytes + (static_cast<size_t>(m_height - 1 - y) * m_width + x) * 4;
+        pixel[0] = bytes.r;
+        pixel[1] = bytes.g;
+        pixel[2] = bytes.b;
+        pixel[3] = bytes.a;
+    }
+
+private:
+    uint8_t* m_bytes;
+    int m_width, m_height;
+};
 
 Color Over(Color top, Color bottom) {
     const float a = top.a + bottom.a * (1 - top.a);
@@ -73,16 +116,10 @@ float InsideRounded(int x, int y, int width, int height, float radius) {
     return std::clamp(radius + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
 }
 
-std::shared_ptr<Sprite> ToSprite(const std::shared_ptr<Texture>& texture, int lines, float lineHeight) {
-    // One line of text is kFontPixels high plus the font's leading; lineHeight is the size of
-    // that line in the world.
-    const float pixelsPerUnit = kFontPixels * 1.17f / lineHeight;
-    (void)lines;
-    return Sprite::FromTexture(texture, pixelsPerUnit);
-}
-
-int LineCount(const std::string& words) {
-    return 1 + static_cast<int>(std::count(words.begin(), words.end(), '\n'));
+// One line of text is kFontPixels high plus the font's leading; lineHeight is the size of that
+// line in the world at a scale of 1.
+std::shared_ptr<Sprite> ToSprite(const std::shared_ptr<Texture>& texture, float lineHeight) {
+    return Sprite::FromTexture(texture, kFontPixels * 1.17f / lineHeight);
 }
 
 using Key = std::tuple<int, std::string, float, float, float, float, float, float, float, float, float>;
@@ -99,19 +136,57 @@ std::shared_ptr<Sprite> PaintRimmed(const std::string& words, float lineHeight, 
     const Coverage letters = Words(words, rim + 2);
     const Coverage outline = Grown(letters, rim);
     auto texture = Texture::Create(letters.width, letters.height);
+    Pixels pixels(*texture);
     const Color dark{0.07f, 0.06f, 0.12f, 1};
     for (int y = 0; y < letters.height; ++y) {
+        // The ink is a little lighter at the top of the letters.
+        const float lift = 0.12f * (static_cast<float>(y) / letters.height - 0.5f);
+        const Color face{std::min(ink.r + lift, 1.0f), std::min(ink.g + lift, 1.0f),
+                         std::min(ink.b + lift, 1.0f), 1};
         for (int x = 0; x < letters.width; ++x) {
-            const float a = letters.At(x, y), o = outline.At(x, y);
+            const float o = outline.At(x, y);
             if (o <= 0) continue;
-            // The ink is a little lighter at the top of the letters.
-            const float lift = 0.12f * (static_cast<float>(y) / letters.height - 0.5f);
-            const Color face{std::min(ink.r + lift, 1.0f), std::min(ink.g + lift, 1.0f),
-                             std::min(ink.b + lift, 1.0f), a};
-            texture->SetPixel(x, y, Over(face, {dark.r, dark.g, dark.b, o}));
+            const float a = letters.At(x, y);
+            pixels.Set(x, y, Over({face.r, face.g, face.b, a}, {dark.r, dark.g, dark.b, o}));
         }
     }
-    return ToSprite(texture, LineCount(words), lineHeight);
+    return ToSprite(texture, lineHeight);
+}
+
+std::shared_ptr<Sprite> PaintPanel(const std::string& words, float lineHeight, Color panel, Color ink) {
+    constexpr int kPadding = 22;
+    constexpr float kCorner = 18;
+    constexpr int kRim = 3;  // a light frame along the edge
+    const Coverage letters = Words(words, kPadding);
+    const int w = letters.width, h = letters.height;
+    auto texture = Texture::Create(w, h);
+    Pixels pixels(*texture);
+    const Color rim{std::min(panel.r * 1.8f + 0.15f, 1.0f), std::min(panel.g * 1.8f + 0.15f, 1.0f),
+                    std::min(panel.b * 1.8f + 0.15f, 1.0f), 1};
+    // Only the band along the edge needs the rounded outline and the frame.
+    const int band = static_cast<int>(kCorner) + kRim + 1;
+    const Rgba8 plain = Rgba8::FromColor(panel);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float a = letters.At(x, y);
+            const bool nearEdge = x < band || y < band || x >= w - band || y >= h - band;
+            if (!nearEdge && a <= 0) {
+                pixels.SetBytes(x, y, plain);  // most of the panel
+                continue;
+            }
+            Color back = panel;
+            if (nearEdge) {
+                const float inside = InsideRounded(x, y, w, h, kCorner);
+                if (inside <= 0) continue;
+                const float inner =
+                    InsideRounded(x - kRim, y - kRim, w - 2 * kRim, h - 2 * kRim, kCorner - kRim);
+                if (inner < 1) back = Over({rim.r, rim.g, rim.b, 1 - inner}, panel);
+                back.a = panel.a * inside;
+            }
+            pixels.Set(x, y, a > 0 ? Over({ink.r, ink.g, ink.b, ink.a * a}, back) : back);
+        }
+    }
+    return ToSprite(texture, lineHeight);
 }
 
 }  // namespace
@@ -132,28 +207,8 @@ std::shared_ptr<Sprite> Rimmed(const std::string& words, float lineHeight, Color
 }
 
 std::shared_ptr<Sprite> Panel(const std::string& words, float lineHeight, Color panel, Color ink) {
-    return Cached(
-        {2, words, lineHeight, panel.r, panel.g, panel.b, panel.a, ink.r, ink.g, ink.b, ink.a}, [&] {
-            constexpr int kPadding = 22;
-            const Coverage letters = Words(words, kPadding);
-            auto texture = Texture::Create(letters.width, letters.height);
-            const Color rim{std::min(panel.r * 1.8f + 0.15f, 1.0f), std::min(panel.g * 1.8f + 0.15f, 1.0f),
-                            std::min(panel.b * 1.8f + 0.15f, 1.0f), 1};
-            for (int y = 0; y < letters.height; ++y) {
-                for (int x = 0; x < letters.width; ++x) {
-                    const float inside = InsideRounded(x, y, letters.width, letters.height, 18);
-                    if (inside <= 0) continue;
-                    // A light rim of three pixels frames the panel.
-                    const float inner =
-                        InsideRounded(x - 3, y - 3, letters.width - 6, letters.height - 6, 15);
-                    Color back = inner >= 1 ? panel : Over({rim.r, rim.g, rim.b, 1 - inner}, panel);
-                    back.a = panel.a * inside;
-                    const float a = letters.At(x, y);
-                    texture->SetPixel(x, y, Over({ink.r, ink.g, ink.b, ink.a * a}, back));
-                }
-            }
-            return ToSprite(texture, LineCount(words), lineHeight);
-        });
+    return Cached({2, words, lineHeight, panel.r, panel.g, panel.b, panel.a, ink.r, ink.g, ink.b, ink.a},
+                  [&] { return PaintPanel(words, lineHeight, panel, ink); });
 }
 
 }  // namespace skew::message_pictures
