@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, then runs them again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds and runs every test with g++, then builds everything again with
+# clang 14 under AddressSanitizer and UndefinedBehaviorSanitizer (with the fuzzers' coverage) and runs
+# every test again, the fuzzers over their seeds for a bounded number of runs, and the soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
+started=$SECONDS
+step() { echo "test.sh: $1 ($((SECONDS - started)) s)"; }
 
+step "g++ build"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j "$jobs"
+step "g++ tests"
 # Window tests need a display: a private virtual one.
 xvfb-run -a -s "-screen 0 1280x800x24" ctest --test-dir build/test --output-on-failure -j "$jobs"
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKEW_SANITIZE=ON -DSKEW_BENCH=OFF
-cmake --build build/sanitize -j "$jobs"
+# The one clang build is also the sanitizer build and the fuzzer build.
+step "clang build with the sanitizers"
+CXX=clang++-14 cmake -S . -B build/clang-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSKEW_SANITIZE=ON -DSKEW_FUZZ=ON -DSKEW_BENCH=OFF
+cmake --build build/clang-sanitize -j "$jobs"
+step "tests under the sanitizers"
 # Dummy drivers: under a real X server the sanitizer reports leaks inside Mesa and D-Bus.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build/clang-sanitize --output-on-failure -j "$jobs"
+step "fuzzers, bounded"
+bash scripts/fuzz.sh build/clang-sanitize
+step "soak under the sanitizers"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 \
+  build/clang-sanitize/skewsoak --frames "${SKEW_SOAK_FRAMES:-90}" --seed 1
 
 # The web version played in a headless browser (SKEW_WEB_TEST=0 skips it).
+step "web version in a headless browser"
 bash tests/web/run.sh
+step "all passed"

@@ -15,18 +15,25 @@ namespace skew {
 namespace {
 
 // The parts of JSON an analytics line may hold. Numbers keep their text so 64-bit values compare exactly.
+// (A member is a struct of its own: a std::pair of a type still incomplete is refused by clang's checks.)
+struct JsonMember;
 struct Json {
     enum class Kind { Null, Number, String, Object } kind = Kind::Null;
     std::string text;  // decoded string, or the number as written
-    std::vector<std::pair<std::string, Json>> members;
+    std::vector<JsonMember> members;
 
-    const Json* Find(std::string_view name) const {
-        for (const auto& [key, value] : members) {
-            if (key == name) return &value;
-        }
-        return nullptr;
-    }
+    const Json* Find(std::string_view name) const;
 };
+struct JsonMember {
+    std::string first;
+    Json second;
+};
+const Json* Json::Find(std::string_view name) const {
+    for (const auto& [key, value] : members) {
+        if (key == name) return &value;
+    }
+    return nullptr;
+}
 
 // Strict reader for that subset (RFC 8259 grammar): any deviation, trailing bytes included, fails.
 class JsonReader {
@@ -74,7 +81,7 @@ private:
             if (!name || !Eat(':')) return std::nullopt;
             std::optional<Json> value = Value();
             if (!value) return std::nullopt;
-            object.members.emplace_back(std::move(*name), std::move(*value));
+            object.members.push_back({std::move(*name), std::move(*value)});
         } while (Eat(','));
         if (!Eat('}')) return std::nullopt;
         return object;

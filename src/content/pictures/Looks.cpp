@@ -68,7 +68,9 @@ GridAxis MeasureAxis(const BrickGrid& grid, Axis axis, const ShapeField& field, 
         const float along = ((x ? p.x : p.y) - origin) / cell, index = std::floor(along);
         const float low = (along - index) * cell * kPixelsPerUnit - mortar;
         const float high = cell * kPixelsPerUnit - 2 * mortar - low;
-        measured.brick.push_back(std::clamp(static_cast<int>(index), 0, bricks - 1));
+        // Clamped as a float: a degenerate grid gives an infinite or NaN index, which no int can hold.
+        const float lastBrick = static_cast<float>(std::max(bricks - 1, 0));
+        measured.brick.push_back(std::isfinite(index) ? static_cast<int>(std::clamp(index, 0.0f, lastBrick)) : 0);
         measured.joint.push_back(std::min(low, high));
         measured.low.push_back(Ramp(low, rampWidth));
         measured.high.push_back(Ramp(high, rampWidth));

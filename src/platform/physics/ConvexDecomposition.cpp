@@ -64,7 +64,8 @@ std::vector<Piece> Triangulate(const std::vector<Vec2>& p, float tolerance) {
             const std::array<int, 3> abc = corner(i);
             const int a = abc[0], b = abc[1], c = abc[2];  // plain names: lambdas may capture them
             if (TurnAt(p[a], p[b], p[c]) <= 0) continue;
-            const bool blocked = std::any_of(ring.begin(), ring.end(), [&](int w) {
+            // Structured bindings are captured by name only from C++20 compilers that allow it.
+            const bool blocked = std::any_of(ring.begin(), ring.end(), [&, a = a, b = b, c = c](int w) {
                 if (w == a || w == b || w == c) return false;
                 if ((p[w] - p[a]).Length() <= tolerance || (p[w] - p[c]).Length() <= tolerance) return false;
                 return InsideOrOnTriangle(p[w], p[a], p[b], p[c]);

@@ -1,0 +1,131 @@
+// Runs of the game that earn and store points are killed with SIGKILL at seeded random moments; after
+// every kill the store must open, pass SQLite's integrity check and still hold every flushed result.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "helpers/ScratchDir.h"
+
+namespace skew::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A platform, a starting box beside it that falls off, two shapes waiting: a perfect strike of 14 points,
+// stored when it happens and flushed when the run ends.
+constexpr const char* kStrikeLevel = "20 0 0 1001 0 28 0 8 200 20 0 1 14 6 0 1 -5 -10 0 1 5 -10 0 1000 1.5\n";
+constexpr int kStrikePoints = 14;
+
+pid_t StartRun(const ScratchDir& scratch, int level) {
+    const std::string levelArgument = std::to_string(level);
+    const std::string levelFile = (scratch / "strike.txt").string();
+    const std::string data = (scratch / "data").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execl(SKEW_BINARY, SKEW_BINARY, "--headless", "--frames", "200", "--level", levelArgument.c_str(),
+              "--level-file", levelFile.c_str(), "--data-dir", data.c_str(), nullptr);
+        _exit(127);
+    }
+    return pid;
+}
+
+// Every stored best of the first game, by level index; "" when the store is sound, else what is wrong.
+std::string ReadStore(const std::string& file, std::map<int, long>& points) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open";
+    }
+    std::string problem;
+    std::string check;
+    sqlite3_exec(
+        db, "PRAGMA integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += values[0] ? values[0] : "";
+            return 0;
+        },
+        &check, nullptr);
+    if (check != "ok") problem = "integrity_check: " + check;
+    sqlite3_stmt* statement = nullptr;
+    if (problem.empty() &&
+        sqlite3_prepare_v2(db, "SELECT key, value FROM kv WHERE key LIKE 'LevelPoints-%'", -1, &statement, nullptr) ==
+            SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            points[std::stoi(key.substr(key.rfind('-') + 1))] = sqlite3_column_int64(statement, 1);
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return problem;
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKEW_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define SKEW_UNDER_ASAN 1
+#endif
+
+TEST(KillDuringPlayTest, KilledRunsNeverDamageTheStoreNorLoseWhatWasFlushed) {
+#ifdef SKEW_UNDER_ASAN
+    // Fifty and more whole program runs: minutes under the sanitizers, which the other tests of the same
+    // code already cover. What is tested here is the file, and that is the same in every build.
+    GTEST_SKIP() << "run in the plain build";
+#endif
+    ScratchDir scratch;
+    scratch.WriteFile("strike.txt", kStrikeLevel);
+    const std::string store = (scratch / "data" / "prefs.sqlite").string();
+
+    // One run left alone gives the length of a whole run, start to flush and exit.
+    const auto started = Clock::now();
+    int status = 0;
+    waitpid(StartRun(scratch, 0), &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto wholeRun = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
+    std::map<int, long> flushed{{0, kStrikePoints}};  // level index -> points a finished run stored
+
+    std::mt19937 random(20261230);
+    int kills = 0;
+    for (int round = 1; kills < 50; ++round) {
+        ASSERT_LT(round, 200) << "too few runs were caught before they ended";
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int level = round % 59 + 1;  // a fresh level each time, so a lost flush shows
+        const pid_t pid = StartRun(scratch, level);
+        // Most runs are killed somewhere between start and exit; every fifth runs to its end.
+        if (round % 5 != 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(
+                std::uniform_int_distribution<long>(0, wholeRun.count() * 11 / 10)(random)));
+            kill(pid, SIGKILL);
+        }
+        waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status)) {
+            ++kills;
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            flushed[level] = kStrikePoints;
+        }
+        std::map<int, long> stored;
+        const std::string problem = ReadStore(store, stored);
+        ASSERT_EQ(problem, "");
+        for (const auto& [flushedLevel, points] : flushed) {
+            EXPECT_EQ(stored[flushedLevel], points) << "level index " << flushedLevel;
+        }
+    }
+    EXPECT_GE(kills, 50);
+}
+
+}  // namespace
+}  // namespace skew::test
