@@ -1,6 +1,7 @@
 #include "level/LevelLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <numbers>
 #include <optional>
@@ -114,6 +115,15 @@ bool LevelLoader::ParseEntry(LevelTextReader& text, const Dialect& dialect) {
     if (id == 82) m_entryForce = text.ReadReal();
     if (admitsWords) ReadSpeed(text);
     if (text.Failed()) return false;
+    if (std::abs(scale) > kMaxSize || std::abs(width) > kTextScale * kMaxSize ||
+        std::abs(height) > kTextScale * kMaxSize) {
+        const Ref<LevelManager> manager = LevelManager::GetInstance();
+        Log("LevelLoader(): " + std::string(GameName(manager ? manager->GetGame() : Game::Skewpoise1)) +
+            " level index " + std::to_string(manager ? manager->GetLevelID() : 0) + ": body " + std::to_string(id) +
+            " is larger than " + std::to_string(static_cast<int>(kMaxSize)) + " text units; left out");
+        if (admitsWords && (text.NextIs("ON") || text.NextIs("OFF"))) text.Skip();
+        return false;
+    }
 
     b2Body* body = nullptr;
     if (id == 27) CloneTextBody(id, kTextScale * scale, 0, 0, 0, x, y);  // its count is dropped

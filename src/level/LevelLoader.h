@@ -24,6 +24,9 @@ public:
 
     // Entries past this many bodies are left out with one log line.
     static constexpr int kMaxBodies = 1000;
+    // Sizes and scales past this many text units (the largest real one is about 300) are left out with
+    // one log line: a block that large costs seconds when it breaks into particles.
+    static constexpr float kMaxSize = 1000;
 
     explicit LevelLoader(const std::string& levelData);
 

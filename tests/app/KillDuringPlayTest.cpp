@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kStrikeLevel = "20 0 0 1001 0 28 0 8 200 20 0 1 14 6 0 1 -5 -10 0 1 5 -10 0 1000 1.5\n";
 constexpr int kStrikePoints = 14;
 
-pid_t StartRun(const ScratchDir& scratch, int level) {
+pid_t StartRun(const ScratchDir& scratch, int level, const char* frames) {
     const std::string levelArgument = std::to_string(level);
     const std::string levelFile = (scratch / "strike.txt").string();
     const std::string data = (scratch / "data").string();
@@ -32,7 +32,7 @@ pid_t StartRun(const ScratchDir& scratch, int level) {
     if (pid == 0) {
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execl(SKEW_BINARY, SKEW_BINARY, "--headless", "--frames", "200", "--level", levelArgument.c_str(),
+        execl(SKEW_BINARY, SKEW_BINARY, "--headless", "--frames", frames, "--level", levelArgument.c_str(),
               "--level-file", levelFile.c_str(), "--data-dir", data.c_str(), nullptr);
         _exit(127);
     }
@@ -89,33 +89,34 @@ TEST(KillDuringPlayTest, KilledRunsNeverDamageTheStoreNorLoseWhatWasFlushed) {
     scratch.WriteFile("strike.txt", kStrikeLevel);
     const std::string store = (scratch / "data" / "prefs.sqlite").string();
 
-    // One run left alone gives the length of a whole run, start to flush and exit.
-    const auto started = Clock::now();
-    int status = 0;
-    waitpid(StartRun(scratch, 0), &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const auto wholeRun = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
-    std::map<int, long> flushed{{0, kStrikePoints}};  // level index -> points a finished run stored
-
+    std::map<int, long> flushed;  // level index -> points a finished run stored
     std::mt19937 random(20261230);
+    std::chrono::microseconds wholeRun{0};  // of the latest run left alone: the machine's pace just now
     int kills = 0;
-    for (int round = 1; kills < 50; ++round) {
-        ASSERT_LT(round, 200) << "too few runs were caught before they ended";
+    for (int round = 0; kills < 50; ++round) {
+        ASSERT_LT(round, 300) << "too few runs were caught before they ended";
         SCOPED_TRACE("round " + std::to_string(round));
-        const int level = round % 59 + 1;  // a fresh level each time, so a lost flush shows
-        const pid_t pid = StartRun(scratch, level);
-        // Most runs are killed somewhere between start and exit; every fifth runs to its end.
-        if (round % 5 != 0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<long>(0, wholeRun.count() * 11 / 10)(random)));
+        const int level = round % 60;  // a fresh level each time, so a lost flush shows
+        // Every fifth run is left alone and ends with its flush. The others are killed at a random moment
+        // within a whole run: half of them in a run that would go on and on (start-up or play), half in
+        // one that would end, so some kills land during the flush at its end.
+        const bool leftAlone = round % 5 == 0;
+        const bool endless = !leftAlone && round % 2 == 1;
+        const auto started = Clock::now();
+        const pid_t pid = StartRun(scratch, level, endless ? "1000000" : "200");
+        if (!leftAlone) {
+            const long span = wholeRun.count() * (endless ? 10 : 12) / 10;
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, span)(random)));
             kill(pid, SIGKILL);
         }
+        int status = 0;
         waitpid(pid, &status, 0);
         if (WIFSIGNALED(status)) {
             ++kills;
         } else {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
             flushed[level] = kStrikePoints;
+            if (leftAlone) wholeRun = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
         }
         std::map<int, long> stored;
         const std::string problem = ReadStore(store, stored);

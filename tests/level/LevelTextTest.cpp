@@ -158,6 +158,28 @@ TEST_F(LevelTextTest, BodiesPastTheBoundAreLeftOutWithOneLine) {
     EXPECT_NE(log.Lines()[0].find("more than 1000 bodies"), std::string::npos) << log.Lines()[0];
 }
 
+// A background box thousands of units tall took the loader's fuzzer 35 s to break into particles.
+TEST_F(LevelTextTest, BodiesLargerThanAnyLevelAreLeftOutWithOneLine) {
+    const struct {
+        Game game;
+        const char* text;
+    } cases[] = {
+        {Game::Skewpoise3, "20 0 0 1001 0 28 1 0 12.8 1 22111 0 1 1 0 0 0 1000 1.5"},
+        {Game::Skewpoise1, "20 0 0 1001 0 96 -4.4 8 217872 111 0 1 0 0 0 1000 1.5"},
+        {Game::Skewpoise1, "20 0 0 1001 0 20 1e6 0 0 0 1 0 0 0 1000 1.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        log.Clear();
+        LevelLoader& loader = Load(c.game, c.text);
+        ASSERT_EQ(Bodies().size(), 1u) << "the next entry is still read";
+        EXPECT_EQ(Bodies()[0]->iD, 1);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("larger than 1000"), std::string::npos) << log.Lines()[0];
+        loader.ClearLevel();
+    }
+}
+
 TEST_F(LevelTextTest, TheDialectFollowsTheCurrentGame) {
     Load(Game::Skewpoise2, kSkewpoise2Level13);
     EXPECT_EQ(Bodies().size(), 5u);
