@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/input/SecondFingerEmulation.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/analytics/Analytics.h"
@@ -74,8 +75,11 @@ float LevelManager::SnapAngle(float a, float s) {
 }
 
 Vec2 LevelManager::PointerWorldPoint() const {
-    const bool followFirstTouch = m_heldBlock && Input::TouchCount() > 0;
-    return Camera::ScreenToWorld(followFirstTouch ? Input::GetTouch(0).position : Input::PointerPosition());
+    // The desktop's stand-in for a second finger is never the first finger, even while the
+    // mouse is up and it is the only touch there is.
+    if (m_heldBlock && Input::TouchCount() > 0 && Input::GetTouch(0).fingerId != SecondFingerEmulation::kFingerId)
+        return Camera::ScreenToWorld(Input::GetTouch(0).position);
+    return Camera::ScreenToWorld(Input::PointerPosition());
 }
 
 bool LevelManager::IsTouchOnButton() const {

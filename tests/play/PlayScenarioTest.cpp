@@ -104,7 +104,7 @@ TEST_F(PlayScenario, LastStartingBlockFallingOffIsAPerfectStrike) {
 // away, takes it there at once, and letting go there places it.
 TEST_F(PlayScenario, DropOverAnotherBlockIsRefused) {
     Play(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
-         "40 down -1.848 3.665\n41 move 1.1 -1.05\n43 up\n60 down -1.5 1\n62 up\n");
+         "40 down -1.848 3.665\n41 move 1.1 -1.05\n43 up\n45 hold A 4\n60 down -1.5 1\n62 up\n");
     Frames(44);
     GameObject* shape = Block(1, 1);
     ASSERT_TRUE(shape);
@@ -113,7 +113,10 @@ TEST_F(PlayScenario, DropOverAnotherBlockIsRefused) {
     EXPECT_TRUE(shape->GetComponent<skew::Block>()->m_blink);
     EXPECT_NEAR(shape->Position().x, 1.1f, 1e-4f) << "left where it was let go";
 
-    Frames(17);  // frame 60: the next touch
+    Frames(5);  // frame 48: the desktop's second finger alone does not move it
+    EXPECT_NEAR(shape->Position().x, 1.1f, 1e-4f);
+
+    Frames(12);  // frame 60: the next touch
     EXPECT_NEAR(shape->Position().x, -1.5f, 1e-4f);
     EXPECT_NEAR(shape->Position().y, 1 - 1.2f, 1e-4f) << "below the finger by the block offset";
     EXPECT_FALSE(shape->GetComponent<skew::Block>()->m_blink);
