@@ -68,11 +68,8 @@ const art::BoxStyle kRedButton{.fill = {0.94f, 0.46f, 0.32f, 1}, .fillBottom = {
 const art::BoxStyle kDarkCard{.fill = {0.17f, 0.22f, 0.34f, 0.97f}, .fillBottom = {0.09f, 0.11f, 0.20f, 0.97f},
                               .edge = {0.95f, 0.80f, 0.45f, 1}, .edgeWidth = 5, .radius = 30, .gloss = 0.06f,
                               .shadow = 10};
-const art::BoxStyle kGlassBand{.fill = {0.10f, 0.13f, 0.22f, 0.82f}, .fillBottom = {0.05f, 0.07f, 0.13f, 0.82f},
-                               .edge = {0.95f, 0.80f, 0.45f, 0.9f}, .edgeWidth = 3, .radius = 22, .gloss = 0.05f,
-                               .shadow = 0};
-
-const art::BoxStyle kOpaqueBand{.fill = {0.12f, 0.15f, 0.25f, 0.96f}, .fillBottom = {0.06f, 0.08f, 0.14f, 0.96f},
+// Fully opaque: the in-game bar, the tips and the waiting shapes lie right under the bands.
+const art::BoxStyle kOpaqueBand{.fill = {0.12f, 0.15f, 0.25f, 1}, .fillBottom = {0.06f, 0.08f, 0.14f, 1},
                                 .edge = {0.95f, 0.80f, 0.45f, 1}, .edgeWidth = 3, .radius = 22, .gloss = 0.05f,
                                 .shadow = 0};
 
@@ -148,10 +145,10 @@ void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCa
              kWhite, true);
     RectTransform& bottomBlocks = panel("Panel - Bottom Black Blocks", false);
     AddImage(Element(scene, "Ridge", bottomBlocks.Object(), {0.5f, 1}, {0, -60}, {1600, 26}, {0.5f, 1}).Object(),
-             SpriteOf(art::BlackBlocksPicture(800, 26, true)));
+             SpriteOf(art::BlackBlocksPicture(1600, 26, true)));
     RectTransform& topBlocks = panel("Panel - Top Black Blocks", true);
     AddImage(Element(scene, "Skyline", topBlocks.Object(), {0.5f, 0}, {0, 0}, {1600, 90}, {0.5f, 0}).Object(),
-             SpriteOf(art::BlackBlocksPicture(800, 90, false)));
+             SpriteOf(art::BlackBlocksPicture(1600, 90, false)));
     title.m_panelTop = &top;
     title.m_panelBottom = &bottom;
     title.m_panelTopBlackBlocks = &topBlocks;
@@ -251,11 +248,14 @@ void BuildLevelSelection(Scene& scene, GameObject& managers, GameObject& canvas,
     }
     GameObject& root = panel.Object();
 
-    // The top band: back, the game's name, the points of the pack's levels and of the game.
-    AddImage(Element(scene, "Top Band", root, {0.5f, 0.5f}, {0, 318}, {1000, 118}).Object(),
-             Box({1000, 118}, kGlassBand), kWhite, true);
-    BackButton(scene, root, {-422, 318}, Bind(selection, [](ScreenManagerLevelSelection& s) { s.OnPressedBack(); }));
-    RectTransform& picture = Element(scene, "Image - Game", root, {0.5f, 0.5f}, {-120, 318}, {400, 60});
+    // The top band: back, the game's name, the points of the pack's levels and of the game. It
+    // reaches down past the shape container (world y 2.85, 170 reference units below the top), so
+    // the shapes waiting there stay out of sight while the level lies behind the screen.
+    constexpr float kBandY = 290;
+    AddImage(Element(scene, "Top Band", root, {0.5f, 0.5f}, {0, kBandY}, {1000, 176}).Object(),
+             Box({1000, 176}, kOpaqueBand), kWhite, true);
+    BackButton(scene, root, {-422, kBandY}, Bind(selection, [](ScreenManagerLevelSelection& s) { s.OnPressedBack(); }));
+    RectTransform& picture = Element(scene, "Image - Game", root, {0.5f, 0.5f}, {-120, kBandY}, {400, 60});
     selection.m_ImageLevelSelection = &AddImage(picture.Object(), nullptr);
     std::shared_ptr<Sprite>* pictures[3] = {&selection.m_spriteLevelSelectionSkewpoise1,
                                             &selection.m_spriteLevelSelectionSkewpoise2,
@@ -266,13 +266,14 @@ void BuildLevelSelection(Scene& scene, GameObject& managers, GameObject& canvas,
                             &selection.m_textLevelPackScore3};
     for (int k = 0; k < 3; ++k) {
         const float x = 150.0f + 78 * k;
-        Label(scene, "Caption", root, {0.5f, 0.5f}, {x, 344}, {76, 22}, "LEVEL " + std::to_string(k + 1), 14, kCaption);
-        *scores[k] = &Label(scene, "Text - Level Points " + std::to_string(k + 1), root, {0.5f, 0.5f}, {x, 306},
+        Label(scene, "Caption", root, {0.5f, 0.5f}, {x, kBandY + 26}, {76, 22}, "LEVEL " + std::to_string(k + 1), 14,
+              kCaption);
+        *scores[k] = &Label(scene, "Text - Level Points " + std::to_string(k + 1), root, {0.5f, 0.5f}, {x, kBandY - 12},
                             {76, 40}, "0", 30);
     }
-    Label(scene, "Caption", root, {0.5f, 0.5f}, {412, 344}, {120, 22}, "TOTAL", 14, kGold);
+    Label(scene, "Caption", root, {0.5f, 0.5f}, {412, kBandY + 26}, {120, 22}, "TOTAL", 14, kGold);
     selection.m_textLevelPackScoreTotal =
-        &Label(scene, "Text - Total Points", root, {0.5f, 0.5f}, {412, 306}, {120, 40}, "0", 34, kGold);
+        &Label(scene, "Text - Total Points", root, {0.5f, 0.5f}, {412, kBandY - 12}, {120, 40}, "0", 34, kGold);
 
     // The bottom band with the pack buttons of the three games in rows, the last one "FIN".
     // Wider than any screen, so that it covers the in-game buttons beneath it.

@@ -29,15 +29,6 @@ std::vector<Vec2> RoundedRect(float x0, float y0, float x1, float y1, float radi
     return points;
 }
 
-std::vector<Vec2> Circle(Vec2 centre, float radius, int steps = 48) {
-    std::vector<Vec2> points;
-    for (int i = 0; i < steps; ++i) {
-        const float angle = i * 2 * kPi / steps;
-        points.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
-    }
-    return points;
-}
-
 // Five columns by seven rows, top row first.
 const char* const* Glyph(char c) {
     static const char* const kGlyphs[][7] = {
@@ -190,26 +181,90 @@ std::shared_ptr<Texture> GradientPicture(int width, int height, Color top, Color
     return texture;
 }
 
+namespace {
+
+// One stack of game shapes balancing on the horizon, standing on x, at most height tall.
+void PaintBalancingStack(Canvas& canvas, float x, float height, int seed, const Ink& ink) {
+    auto box = [&](float left, float bottom, float w, float h, float tilt = 0) {
+        canvas.Polygon({{left, bottom}, {left + w, bottom}, {left + w + tilt, bottom + h}, {left + tilt, bottom + h}},
+                       ink);
+    };
+    const float unit = height / 6;
+    switch (static_cast<int>(Hash01(seed, 1) * 4)) {
+    case 0: {  // a tower of boxes, each a little smaller and a little off centre
+        float bottom = 0, w = unit * (2.6f + Hash01(seed, 2)), centre = x;
+        const int count = 2 + static_cast<int>(Hash01(seed, 3) * 2);
+        for (int k = 0; k < count && bottom + w * 0.7f <= height; ++k) {
+            const float h = w * (0.6f + 0.4f * Hash01(seed, 10 + k));
+            box(centre - w / 2, bottom - 1, w, h + 1);
+            bottom += h;
+            centre += (Hash01(seed, 20 + k) - 0.5f) * w * 0.4f;
+            w *= 0.78f;
+        }
+        break;
+    }
+    case 1: {  // a seesaw: a plank on a wedge with a box at each end
+        const float wedge = unit * 2.2f, plank = unit * 8;
+        canvas.Polygon({{x - wedge / 2, -1}, {x + wedge / 2, -1}, {x, wedge * 0.9f}}, ink);
+        const float top = wedge * 0.9f;
+        box(x - plank / 2, top - 1, plank, unit * 0.45f + 1);
+        box(x - plank / 2 + 2, top + unit * 0.45f, unit * 1.6f, unit * 1.6f);
+        box(x + plank / 2 - unit * 1.8f, top + unit * 0.45f, unit * 1.4f, unit * 1.4f);
+        break;
+    }
+    case 2: {  // a post with a ball resting on it
+        const float w = unit * 1.4f, h = unit * (2.5f + 1.5f * Hash01(seed, 4));
+        box(x - w / 2, -1, w, h + 1);
+        canvas.Disc({x, h + unit * 1.1f}, unit * 1.1f, ink);
+        break;
+    }
+    default: {  // a T on its post, a triangle on one arm
+        const float post = unit * 1.2f, h = unit * 2.6f, arm = unit * 5;
+        box(x - post / 2, -1, post, h + 1);
+        box(x - arm / 2, h - 1, arm, unit + 1);
+        const float tip = x + arm / 2 - unit * 1.2f;
+        canvas.Polygon({{tip - unit, h + unit}, {tip + unit, h + unit}, {tip, h + unit * 2.6f}}, ink);
+        break;
+    }
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> BlackBlocksPicture(int width, int height, bool hanging) {
     auto texture = Texture::Create(width, height);
     Canvas canvas(*texture);
-    const Color dark{0.08f, 0.07f, 0.09f, 1};
-    float x = -10;
-    for (int i = 0; x < width; ++i) {
-        const float w = 30 + 50 * Hash01(i, hanging ? 1 : 2);
-        const float h = height * (0.35f + 0.6f * Hash01(i, hanging ? 3 : 4));
-        const float tilt = (Hash01(i, 9) - 0.5f) * 10;
-        std::vector<Vec2> block;
-        if (Hash01(i, 5) < 0.25f) {
-            block = Circle({x + w / 2, hanging ? height - h + w / 2 : h - w / 2}, w / 2, 32);
-            for (Vec2& p : block) p.y = hanging ? std::max(p.y, height - h) : std::min(p.y, h);
-        } else {
-            const float base = hanging ? static_cast<float>(height) + 4 : -4.0f, tip = hanging ? height - h : h;
-            block = {{x, base}, {x + w, base}, {x + w + tilt, tip}, {x + tilt, tip}};
+    if (hanging) {
+        // The near rim of the ground under the horizon: a dark lip with pebbles, fading downwards.
+        const Color earth{0.30f, 0.17f, 0.11f, 1};
+        canvas.Shade([&](Vec2 p) {
+            const float below = height - p.y;
+            const int column = static_cast<int>(p.x / 24);
+            const float t = Smoothstep(0, 1, p.x / 24 - column);
+            const float edge = height * (0.35f + 0.25f * (Hash01(column, 7) * (1 - t) + Hash01(column + 1, 7) * t));
+            return Color{earth.r, earth.g, earth.b, below < edge ? 0.85f : 0.85f * Ramp(below - edge, height * 0.5f)};
+        });
+        for (int i = 0; i * 37.0f < width; ++i) {
+            const float r = 2 + 4 * Hash01(i, 8);
+            canvas.Disc({i * 37.0f + 30 * Hash01(i, 9), height - r - 2 - 6 * Hash01(i, 10)}, r,
+                        Color{earth.r * 0.8f, earth.g * 0.8f, earth.b * 0.8f, 0.9f});
         }
-        canvas.Polygon(block, dark);
-        x += w - 4;
+        return texture;
     }
+    // Stacks of shapes balancing on the horizon against the evening sky: a hazy row far off, a
+    // darker one in front.
+    const Ink far(Color{0.45f, 0.33f, 0.36f, 0.55f}), near(Color{0.21f, 0.13f, 0.15f, 1});
+    for (int row = 0; row < 2; ++row) {
+        const float spacing = row == 0 ? 150.0f : 210.0f, offset = row == 0 ? 40.0f : 110.0f;
+        for (int i = 0; offset + i * spacing < width + spacing; ++i) {
+            const int seed = i * 2 + row;
+            const float x = offset + i * spacing + (Hash01(seed, 5) - 0.5f) * spacing * 0.4f;
+            const float tall = height * (row == 0 ? 0.5f + 0.3f * Hash01(seed, 6) : 0.75f + 0.25f * Hash01(seed, 6));
+            PaintBalancingStack(canvas, x, tall, seed, row == 0 ? far : near);
+        }
+    }
+    // A strip of ground along the horizon carries them.
+    canvas.Polygon({{-2, -2}, {width + 2.0f, -2}, {width + 2.0f, 4}, {-2, 4}}, near);
     return texture;
 }
 

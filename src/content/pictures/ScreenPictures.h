@@ -35,8 +35,9 @@ std::shared_ptr<Texture> BrickWordPicture(std::string_view word, int cell, Game 
 // A vertical gradient from the bottom colour to the top one, edge to edge.
 std::shared_ptr<Texture> GradientPicture(int width, int height, Color top, Color bottom);
 
-// A row of black block silhouettes along one edge, for the title's parting panels: hanging
-// down from the top edge, or standing up from the bottom edge.
+// The silhouettes along the seam of the title's parting panels: standing up from the bottom
+// edge, stacks of shapes balancing on the horizon; hanging down from the top edge, the dark rim
+// of the ground below it.
 std::shared_ptr<Texture> BlackBlocksPicture(int width, int height, bool hanging);
 
 std::shared_ptr<Texture> LockPicture();                       // 64 x 64

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue/LevelDataManager.h"
+#include "content/pictures/SceneryPictures.h"
+#include "game/GameSceneFixture.h"
+#include "platform/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "screens/ScreenManagerLevelSelection.h"
+#include "screens/ScreenManagerTitle.h"
+
+namespace skew {
+namespace {
+
+// The level lies behind the level selection as its live background, but the shapes waiting in
+// the container, the in-game bar and the tips must not show through or past the screen's bands.
+class ScreenCoverTest : public test::GameSceneTest {
+protected:
+    ~ScreenCoverTest() override { LevelDataManager::s_allUnlockedSP1 = false; }
+
+    RectTransform& Band(const std::string& name) {
+        GameObject* panel = ScreenManagerLevelSelection::GetInstance()->m_panelScreen->Object().FindChild(name);
+        EXPECT_NE(panel, nullptr) << name;
+        return *panel->GetComponent<RectTransform>();
+    }
+    // Every pixel of the band's picture that lies inside its outline (away from the rounded
+    // corners) is fully opaque, and so is its colour.
+    static void ExpectOpaque(RectTransform& band) {
+        const Image& image = *band.GetComponent<Image>();
+        EXPECT_FLOAT_EQ(image.GetColor().a, 1);
+        const Texture& texture = *image.GetSprite()->GetTexture();
+        for (int y = texture.Height() / 4; y < texture.Height() * 3 / 4; y += 3)
+            for (int x = texture.Width() / 8; x < texture.Width() * 7 / 8; x += 7)
+                ASSERT_EQ(texture.GetPixelBytes(x, y).a, 255) << x << ", " << y;
+    }
+    static bool Covers(const RectTransform& band, Vec2 screen) { return band.ScreenRect().Contains(screen); }
+};
+
+TEST_F(ScreenCoverTest, WaitingShapesLieUnderTheOpaqueTopBandOfEveryPackAndTheBarUnderTheBottomBand) {
+    LevelDataManager::s_allUnlockedSP1 = true;
+    GameStart start;
+    start.showTitle = true;
+    Load(start);
+    Frames(1);
+    ScreenManagerTitle::GetInstance()->OnPressedSkewpoise1();
+    Frames(60);
+    RectTransform& top = Band("Top Band");
+    RectTransform& bottom = Band("Bottom Band");
+    ExpectOpaque(top);
+    ExpectOpaque(bottom);
+    ASSERT_LE(top.ScreenRect().y, Camera::WorldToScreen({0, 2.85f}).y) << "the band ends above the container";
+
+    GameObject* bar = engine.ActiveScene()->Find("Bottom Bar");
+    ASSERT_NE(bar, nullptr);
+    const Rect barRect = bar->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(Covers(bottom, {barRect.x + 1, barRect.y + 1}));
+    EXPECT_TRUE(Covers(bottom, {barRect.x + barRect.width - 1, barRect.y + barRect.height - 1}));
+
+    for (int pack : {0, 4, 9, 13, 19}) {
+        SCOPED_TRACE("pack " + std::to_string(pack));
+        ScreenManagerLevelSelection::GetInstance()->OnPressedLevel(pack);
+        Frames(2);
+        int waiting = 0;
+        for (GameObject* block : Blocks()) {
+            if (block->Position().y <= 2.85f) continue;
+            ++waiting;
+            const auto* renderer = block->GetComponent<SpriteRenderer>();
+            if (!renderer) continue;
+            const Rect bounds = renderer->WorldBounds();
+            for (Vec2 corner : {Vec2{bounds.x, bounds.y}, Vec2{bounds.x + bounds.width, bounds.y + bounds.height}})
+                EXPECT_TRUE(Covers(top, Camera::WorldToScreen(corner))) << block->Name();
+        }
+        EXPECT_GT(waiting, 0);
+    }
+}
+
+TEST(CloudPictureTest, OnlyThePuffsArePaintedAroundThemTheSkyShowsThrough) {
+    for (int variant = 0; variant < pictures::kCloudVariants; ++variant) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        const auto cloud = pictures::CloudPicture(variant);
+        const int w = cloud->Width(), h = cloud->Height();
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {1, h / 2}, {w - 2, h / 2}})
+            EXPECT_EQ(cloud->GetPixelBytes(x, y).a, 0) << x << ", " << y;
+        EXPECT_EQ(cloud->GetPixelBytes(w / 2, h / 2).a, 255) << "the middle of the cloud";
+    }
+}
+
+}  // namespace
+}  // namespace skew
