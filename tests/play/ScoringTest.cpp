@@ -161,6 +161,22 @@ TEST_F(Scoring, TheScoreButtonShowsEveryMovableBlocksValueOnIt) {
     EXPECT_TRUE(ActivePointSprites().empty()) << "six seconds";
 }
 
+// A block that leaves play while its value is shown takes its digit away within a second and
+// shows the points it made instead.
+TEST_F(Scoring, AShownValueFadesWhenItsBlockVanishes) {
+    Play(kFallingBox, "10 click ScoreValue\n");
+    Frames(11);
+    ASSERT_EQ(ActivePointSprites().size(), 3u);
+    UntilTheBoxFalls();
+    EXPECT_EQ(ActivePointSprites().size(), 4u) << "the two others, the fading one and the new 2";
+    Frames(62);
+    const std::vector<GameObject*> left = ActivePointSprites();
+    ASSERT_EQ(left.size(), 3u);
+    int twos = 0;
+    for (GameObject* digit : left) twos += DigitShown(*digit) == 2;
+    EXPECT_EQ(twos, 2) << "the resting box's value and the points of the fallen one";
+}
+
 // The first level of every game begins with its tip for 16 seconds; a pick-up fades it within
 // half a second. A level without a tip leaves none of the last one behind.
 TEST_F(Scoring, LevelTipsShowForTheirTimeAndGiveWayToThePlayer) {
