@@ -255,13 +255,17 @@ void BuildLevelSelection(Scene& scene, GameObject& managers, GameObject& canvas,
     AddImage(Element(scene, "Top Band", root, {0.5f, 0.5f}, {0, kBandY}, {1000, 176}).Object(),
              Box({1000, 176}, kOpaqueBand), kWhite, true);
     BackButton(scene, root, {-422, kBandY}, Bind(selection, [](ScreenManagerLevelSelection& s) { s.OnPressedBack(); }));
-    RectTransform& picture = Element(scene, "Image - Game", root, {0.5f, 0.5f}, {-120, kBandY}, {400, 60});
-    selection.m_ImageLevelSelection = &AddImage(picture.Object(), nullptr);
     std::shared_ptr<Sprite>* pictures[3] = {&selection.m_spriteLevelSelectionSkewpoise1,
                                             &selection.m_spriteLevelSelectionSkewpoise2,
                                             &selection.m_spriteLevelSelectionSkewpoise3};
     for (int g = 0; g < 3; ++g)
-        *pictures[g] = SpriteOf(art::BrickWordPicture("SKEWPOISE " + std::to_string(g + 1), 5, static_cast<Game>(g)));
+        *pictures[g] = SpriteOf(art::BrickWordPicture("SKEWPOISE " + std::to_string(g + 1), 9, static_cast<Game>(g)));
+    // The names are alike in size; the rectangle keeps their proportions.
+    const Vec2 named = (*pictures[0])->GetTexture() ? Vec2{440, 440.0f * (*pictures[0])->GetTexture()->Height() /
+                                                                   (*pictures[0])->GetTexture()->Width()}
+                                                    : Vec2{440, 44};
+    RectTransform& picture = Element(scene, "Image - Game", root, {0.5f, 0.5f}, {-120, kBandY}, named);
+    selection.m_ImageLevelSelection = &AddImage(picture.Object(), nullptr);
     Ref<Text>* scores[3] = {&selection.m_textLevelPackScore1, &selection.m_textLevelPackScore2,
                             &selection.m_textLevelPackScore3};
     for (int k = 0; k < 3; ++k) {
