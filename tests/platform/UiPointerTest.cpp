@@ -148,9 +148,20 @@ TEST_F(UiPointerTest, ButtonEventsFollowThePointer) {
         {"cancelled by a loss of focus",
          {[&](Input& in) { in.TouchDown(0, on); }, [&](Input& in) { in.ReleaseAll(); }},
          {"Play down", "Play up"}},
-        {"a second finger does not press",
+        {"a second finger presses and releases, but never clicks",
          {[&](Input& in) { in.TouchDown(1, on); }, [&](Input& in) { in.TouchUp(1, on); }},
-         {}},
+         {"Play down", "Play up"}},
+        {"two fingers hold two buttons at once",
+         {[&](Input& in) { in.TouchDown(0, on); }, [&](Input& in) { in.TouchDown(1, {450, 150}); },
+          [&](Input& in) { in.TouchUp(1, {450, 150}); }, [&](Input& in) { in.TouchUp(0, on); }},
+         {"Play down", "Other down", "Other up", "Play up", "Play click"}},
+        {"a second finger lifted off elsewhere releases the button it pressed",
+         {[&](Input& in) { in.TouchDown(1, on); }, [&](Input& in) { in.TouchMove(1, off); },
+          [&](Input& in) { in.TouchUp(1, off); }},
+         {"Play down", "Play up"}},
+        {"a second finger cancelled by a loss of focus",
+         {[&](Input& in) { in.TouchDown(1, on); }, [&](Input& in) { in.ReleaseAll(); }},
+         {"Play down", "Play up"}},
     };
     RecordedButton("Play", {100, 100, 100, 100});
     RecordedButton("Other", {400, 100, 100, 100});

@@ -90,6 +90,7 @@ void UiSystem::PollInput(Engine& engine) {
     Input& input = engine.GetInput();
     for (const std::string& name : input.scriptedClicks) ClickByName(*scene, name);
     input.scriptedClicks.clear();
+    PollOtherFingers(*scene, input.CurrentTouches());
 
     const Vec2 pointer = input.LastPointerPosition();
     if (input.PointerDownThisFrame()) {
@@ -106,7 +107,34 @@ void UiSystem::PollInput(Engine& engine) {
     if (gone || finger->phase == TouchPhase::Ended) Release(*scene, pointer, gone);
 }
 
-void UiSystem::OnSceneUnloading(Engine&, Scene&) { Reset(); }
+void UiSystem::PollOtherFingers(Scene& scene, const std::vector<Touch>& touches) {
+    for (const Touch& touch : touches) {
+        if (touch.fingerId == 0) continue;
+        const PointerEvent event{touch.position, {}, touch.position};
+        if (touch.phase == TouchPhase::Began) {
+            // A finger id reused before we saw its end: that press is over.
+            if (auto stale = m_otherFingerTargets.find(touch.fingerId); stale != m_otherFingerTargets.end()) {
+                if (PointerReceiver* pressed = Live(stale->second)) pressed->OnPointerUp(event);
+                m_otherFingerTargets.erase(stale);
+            }
+            if (PointerReceiver* pressed = PressReceiverAt(scene, touch.position)) {
+                m_otherFingerTargets[touch.fingerId] = Ref<PointerReceiver>(pressed);
+                pressed->OnPointerDown(event);
+            }
+        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
+            const auto found = m_otherFingerTargets.find(touch.fingerId);
+            if (found == m_otherFingerTargets.end()) continue;
+            const Ref<PointerReceiver> target = found->second;
+            m_otherFingerTargets.erase(found);
+            if (PointerReceiver* pressed = Live(target)) pressed->OnPointerUp(event);
+        }
+    }
+}
+
+void UiSystem::OnSceneUnloading(Engine&, Scene&) {
+    Reset();
+    m_otherFingerTargets.clear();
+}
 
 void UiSystem::Reset() {
     m_down = m_dragging = m_dragged = false;

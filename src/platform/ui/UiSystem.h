@@ -1,9 +1,11 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Handle.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 namespace skew {
@@ -15,7 +17,8 @@ class RectTransform;
 // input back end, so it sees the frame's events. A press goes to the control under the
 // pointer, the release to the same one, a click when the release is over it too and no drag
 // came between; a drag begins once the pointer moves kDragThreshold pixels (at once for a
-// slider). Other fingers are the game's. The headless script's clicks press and release the
+// slider). Other fingers only press and release the control under them (a reset needs two
+// buttons held at once); the game reads them for itself as well. The headless script's clicks press and release the
 // active button of that object name, wherever it is on the screen.
 class UiSystem : public EngineSystem {
 public:
@@ -36,6 +39,9 @@ private:
     void Move(Vec2 position);
     void Release(Scene& scene, Vec2 position, bool cancelled);
     void Reset();
+    // Fingers other than the pointer press and release controls, as a second button held at once
+    // needs; clicks and drags stay the pointer's.
+    void PollOtherFingers(Scene& scene, const std::vector<Touch>& touches);
 
     bool m_down = false;
     bool m_dragging = false;
@@ -44,6 +50,7 @@ private:
     Ref<PointerReceiver> m_dragTarget;
     Vec2 m_pressPosition;
     Vec2 m_dragPosition;  // where the last drag event left the pointer
+    std::map<int, Ref<PointerReceiver>> m_otherFingerTargets;  // by finger id
 };
 
 }  // namespace skew
