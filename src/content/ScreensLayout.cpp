@@ -484,14 +484,16 @@ void BuildInstructions(Scene& scene, GameObject& managers, GameObject& canvas) {
           "When every shape has left the band and everything\n"
           "stands still, the level ends in a PERFECT BALANCE.",
           25);
-    Label(scene, "Text", pageA, {0.5f, 0.5f}, {120, -150}, {620, 120},
+    Label(scene, "Text", pageA, {0.5f, 0.5f}, {220, -180}, {560, 120},
           "Knock every block off the playfield\n"
           "for a PERFECT STRIKE and 10 bonus points.\n"
           "Points open the next level packs.",
-          21, kGold);
-    RectTransform& hand = Element(scene, "Image - Hand", panel, {0.5f, 0.5f}, {-64, -268}, {66, 88}, {0.5f, 1});
+          20, kGold);
+    // The hand stands on its wrist and carries a shape on its fingertip down the card: it slides
+    // from y -268 to -322, so it stands above the card's lower edge (-350) all the way.
+    RectTransform& hand = Element(scene, "Image - Hand", panel, {0.5f, 0.5f}, {-64, -268}, {66, 88}, {0.5f, 0});
     AddImage(hand.Object(), SpriteOf(art::HandPicture()));
-    AddImage(Element(scene, "Image - Held Shape", pageA, {0.5f, 0.5f}, {-310, -200}, {96, 96}).Object(),
+    AddImage(Element(scene, "Image - Held Shape", hand.Object(), {0.5f, 1}, {0, 38}, {76, 76}).Object(),
              SpriteOf(art::TBlockPicture()));
     instructions.m_imageHand = &hand;
     instructions.m_screenA = &pageA;

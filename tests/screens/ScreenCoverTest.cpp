@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "catalogue/LevelDataManager.h"
@@ -11,6 +12,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "screens/ScreenManagerInstructions.h"
 #include "screens/ScreenManagerLevelSelection.h"
 #include "screens/ScreenManagerTitle.h"
 
@@ -77,6 +79,33 @@ TEST_F(ScreenCoverTest, WaitingShapesLieUnderTheOpaqueTopBandOfEveryPackAndTheBa
         }
         EXPECT_GT(waiting, 0);
     }
+}
+
+TEST_F(ScreenCoverTest, TheInstructionsHandAndItsShapeStayOnTheCardThroughTheirWholeCycle) {
+    GameStart start;
+    start.showTitle = true;
+    Load(start);
+    Frames(1);
+    auto& instructions = *ScreenManagerInstructions::GetInstance();
+    ScreenManagerTitle::GetInstance()->OnPressedInstructions();
+    Frames(60);
+    const Rect card = instructions.m_panelScreen->Object().FindChild("Card")->GetComponent<RectTransform>()->ScreenRect();
+    RectTransform& hand = *instructions.m_imageHand;
+    GameObject* shape = hand.Object().FindChild("Image - Held Shape");
+    ASSERT_NE(shape, nullptr) << "the hand carries the shape";
+    auto inside = [&card](const Rect& r) {
+        return r.x >= card.x && r.y >= card.y && r.x + r.width <= card.x + card.width &&
+               r.y + r.height <= card.y + card.height;
+    };
+    float lowest = 1e9f;
+    for (int frame = 0; frame < 6 * 60; frame += 5) {
+        Frames(5);
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        EXPECT_TRUE(inside(hand.ScreenRect()));
+        EXPECT_TRUE(inside(shape->GetComponent<RectTransform>()->ScreenRect()));
+        lowest = std::min(lowest, hand.AnchoredPosition().y);
+    }
+    EXPECT_LT(lowest, -300) << "the hand went through its slide";
 }
 
 TEST(CloudPictureTest, OnlyThePuffsArePaintedAroundThemTheSkyShowsThrough) {
