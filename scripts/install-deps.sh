@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth curl
+  python3 imagemagick
 )
 missing=()
 for package in "${packages[@]}"; do

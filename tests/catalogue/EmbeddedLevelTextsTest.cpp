@@ -16,14 +16,19 @@ struct GameTexts {
     Game game;
     std::span<const char* const> lines;
     size_t levels;
-    std::string header;  // the dialect's header and the opening marker
-    bool counts;         // a count follows every body id
+    std::string header;              // the dialect's usual header
+    std::string otherHeader;         // the header a few levels carry instead
+    std::set<size_t> otherLevels;    // which ones (level indices)
+    bool counts;                     // a count follows every body id
+
+    std::string HeaderOf(size_t level) const { return (otherLevels.count(level) ? otherHeader : header) + " 1001 0 "; }
 };
 
 std::vector<GameTexts> AllGames() {
-    return {{Game::Skewpoise1, EmbeddedLevelTextsSkewpoise1(), 60, "20 0 0 1001 0 ", false},
-            {Game::Skewpoise2, EmbeddedLevelTextsSkewpoise2(), 45, "<level> 15 -5 2 1001 0 ", false},
-            {Game::Skewpoise3, EmbeddedLevelTextsSkewpoise3(), 45, "<level> 15 -5 2 1001 0 ", true}};
+    return {{Game::Skewpoise1, EmbeddedLevelTextsSkewpoise1(), 60, "20 0 0", "<level> 20 0 0", {36, 41}, false},
+            {Game::Skewpoise2, EmbeddedLevelTextsSkewpoise2(), 45, "<level> 15 -5 2", "", {}, false},
+            {Game::Skewpoise3, EmbeddedLevelTextsSkewpoise3(), 45, "<level> 15 -5 2",
+             "<level> 14.500000000000002 -5.499999999999998 2", {37, 39}, true}};
 }
 
 std::vector<std::string> Split(const std::string& text) {
@@ -41,22 +46,30 @@ bool IsNumber(const std::string& token) {
     return !token.empty() && *end == '\0';
 }
 
-// Reads the entries between the markers with the arity of the ids the embedded texts use (no
-// optional words); an empty string when they all read, else what went wrong.
-std::string ReadEntries(const GameTexts& g, const std::string& text) {
-    const std::set<std::string> scaled = {"20", "94"}, boxes = {"28", "96", "98"};
-    const std::vector<std::string> tokens = Split(text.substr(g.header.size()));
+// Reads the entries between the markers with the arity of every id of the grammar, the optional
+// words after the kinds that admit them included; an empty string when they all read, else what
+// went wrong.
+std::string ReadEntries(const GameTexts& g, const std::string& text, size_t level) {
+    const std::set<int> scaled = {20, 34, 41, 44, 46, 50, 52, 56, 71, 76, 77, 78, 79, 81, 91, 92, 93, 94, 95, 97};
+    const std::set<int> boxes = {28, 82, 83, 84, 85, 86, 96, 98};
+    const std::vector<std::string> tokens = Split(text.substr(g.HeaderOf(level).size()));
     size_t end = tokens.size();
     if (tokens.back().empty()) --end;  // a trailing space
     end -= 2;                          // "1000 1.5"
     for (size_t i = 0; i < end;) {
-        const std::string id = tokens[i++];
-        if (g.counts && tokens[i++] != "1")
-            return "no count 1 after id " + id + " at token " + std::to_string(i);
-        const size_t values = boxes.count(id) ? 5 : scaled.count(id) ? 4 : 3;
-        if (i + values > end) return "entry " + id + " runs into the end marker";
+        if (!IsNumber(tokens[i])) return "'" + tokens[i] + "' where an id belongs";
+        const int id = std::atoi(tokens[i++].c_str());
+        if (g.counts && tokens[i++] != "1") return "no count 1 after id " + std::to_string(id);
+        const size_t values = id == 27 ? 3 : id == 82 ? 6 : boxes.count(id) ? 5 : scaled.count(id) ? 4 : 3;
+        if (i + values > end) return "entry " + std::to_string(id) + " runs into the end marker";
         for (size_t v = 0; v < values; ++v, ++i)
-            if (!IsNumber(tokens[i])) return "'" + tokens[i] + "' where a number belongs after id " + id;
+            if (!IsNumber(tokens[i])) return "'" + tokens[i] + "' where a number belongs after id " + std::to_string(id);
+        const bool words = id != 27 && id != 28 && id != 82 && id != 96 && id != 98;
+        if (words && i + 1 < end && tokens[i] == "SPEED") {
+            if (!IsNumber(tokens[i + 1])) return "no speed after SPEED";
+            i += 2;
+        }
+        if (words && i < end && (tokens[i] == "ON" || tokens[i] == "OFF")) ++i;
     }
     return {};
 }
@@ -68,13 +81,13 @@ TEST(EmbeddedLevelTextsTest, EveryGameEmbedsOneWellFormedTextPerLevel) {
         for (size_t level = 0; level < g.lines.size(); ++level) {
             const std::string text = g.lines[level];
             SCOPED_TRACE("level index " + std::to_string(level));
-            EXPECT_EQ(text.rfind(g.header, 0), 0u) << text.substr(0, 40);
+            EXPECT_EQ(text.rfind(g.HeaderOf(level), 0), 0u) << text.substr(0, 40);
             const bool closed = text.ends_with(" 1000 1.5") || text.ends_with(" 1000 1.5 ");
             EXPECT_TRUE(closed) << text.substr(text.size() > 40 ? text.size() - 40 : 0);
             EXPECT_EQ(text.find_first_of("\n\r\t"), std::string::npos);
             EXPECT_EQ(text.find("  "), std::string::npos);
-            if (closed) {
-                EXPECT_EQ(ReadEntries(g, text), "");
+            if (closed && text.rfind(g.HeaderOf(level), 0) == 0) {
+                EXPECT_EQ(ReadEntries(g, text, level), "");
             }
             EXPECT_EQ(LevelDataManager::GetLevelData(g.game, static_cast<int>(level)), text);
         }

@@ -20,7 +20,7 @@ import sys
 import levelkit as kit
 
 GAP = 0.004
-CEILING = 2.4  # nothing on the playfield stands higher: the player needs room to drop shapes  # blocks are laid this far above what carries them; they settle by it in the first frames
+CEILING = 2.3  # nothing on the playfield stands higher: the player needs room to drop shapes  # blocks are laid this far above what carries them; they settle by it in the first frames
 
 
 class Entry:
@@ -287,16 +287,18 @@ def pyramid(b, x, top, width, blocks, ids=(1,)):
 
 
 def wall(b, x, top, width, blocks):
-    """A wall of boxes in straight columns, a row of planks across every other course."""
+    """A wall: courses of boxes in straight columns, a plank across every other course."""
     boxes = [i for i in (1, 72, 48, 67, 54) if i in b.pool]
-    cols = max(1, min(5, int((width - 0.1) / 0.77)))
+    cols = max(1, min(4, int((width - 0.1) / 0.77)))
     w, h = kit.size(1)
+    span = cols * (w + 0.02) - 0.02
+    planks = [i for i in PLANKS if i in b.pool and span - 0.2 <= kit.size(i)[0] <= span + 0.8]
     laid, t, course = 0, top, 0
     while laid < blocks and t + h <= CEILING:
-        bid = boxes[course % len(boxes)] if course else boxes[0]
-        if bid in kit.HELIUM and blocks - laid <= cols:
-            bid = 1  # nothing would hold helium down on the top course
+        bid = b.rng.choice(boxes) if course else boxes[0]
         n = min(cols, blocks - laid)
+        if bid in kit.HELIUM and (n < cols or t + 2 * h > CEILING):
+            bid = 1  # nothing would hold helium down on the top course
         for k in range(n):
             b.lay(bid, x + (k - (n - 1) / 2) * (w + 0.02), t)
         laid += n
@@ -304,6 +306,10 @@ def wall(b, x, top, width, blocks):
         course += 1
         if n < cols:
             break
+        if planks and laid < blocks and t + kit.size(planks[0])[1] <= CEILING and course % 2 == 1:
+            e = b.lay(b.rng.choice(planks), x, t)
+            laid += 1
+            t = b.top_of(e)
     return laid
 
 
@@ -449,11 +455,13 @@ def design_level(game, level, target_points, target_bodies, seed):
 
     # How many shapes wait in the container, and how many points lie on the playfield.
     p = target_points - kit.STRIKE_BONUS
-    shapes = max(2, min(9, round(3 + 3.5 * hardness + rng.uniform(-1, 1))))
+    # About one shape for every starting block: enough to clear the playfield, not plenty; fewer
+    # as the game goes on.
+    shapes = max(2, min(14, round(p * (0.24 - 0.08 * hardness) + rng.uniform(-1, 1))))
     if level <= 1:
-        shapes = 2 + level
+        shapes = 3 + level
     if (p - shapes) % 2:
-        shapes += 1 if shapes < 9 else -1
+        shapes += 1 if shapes < 14 else -1
     start_points = (p - shapes) // 2  # blocks laid on the playfield, carts counted
 
     # Zones across the playfield.
@@ -482,7 +490,7 @@ def design_level(game, level, target_points, target_bodies, seed):
         share += carry
         carry = 0
         jitter = rng.uniform(-0.25, 0.25)
-        top = round(rng.uniform(-2.4, -0.8) - min(1.2, 0.12 * share), 3)
+        top = round(rng.uniform(-2.2, -0.6) - min(0.6, 0.06 * share), 3)
         width = round(zw * rng.uniform(0.62, 0.85) - 0.3 * hardness + (0.5 if zones == 4 else 0), 3)
         x = zx + jitter
         feature = focus if zi == 0 else None
@@ -514,6 +522,8 @@ def design_level(game, level, target_points, target_bodies, seed):
                 carry, remaining, stacks, spare = remaining, 0, 0, []
             else:
                 stacks = max(1, min(3, math.ceil(remaining / 6), int(width / 1.2)))
+                if remaining >= 8 and width >= 2.2 and rng.random() < 0.7:
+                    stacks = 1  # one big wall or tower rather than small heaps
                 spare = spread(remaining, [1] * stacks) if stacks > 1 else [remaining]
             sub = width / max(1, stacks)
             for k, part in enumerate(spare if stacks else []):
@@ -522,7 +532,7 @@ def design_level(game, level, target_points, target_bodies, seed):
                 wood = "flame" in opened and rng.random() < 0.3
                 if wood:
                     laid += wood_stack(b, sx, top, sub, part, ice="ice" in opened)
-                elif part >= 6 and kind < 0.5:
+                elif part >= 8 and kind < 0.75 or part >= 6 and kind < 0.5:
                     laid += wall(b, sx, top, sub - 0.1, part)
                 elif kind < 0.5 - 0.02 * part:
                     laid += tower(b, sx, top, sub - 0.1, part,
@@ -532,6 +542,8 @@ def design_level(game, level, target_points, target_bodies, seed):
                 else:
                     laid += pyramid(b, sx, top, sub - 0.1, part, ids=[1, 72, 48, 67] if level > 11 else [1])
         laid_total += laid
+        if feature not in ("cart", "motorcart", "wheel"):
+            narrow_to_load(b, plat)
         if zi < len(spans) - 1 and zones > 1 and rng.random() < 0.3:
             if "blackhole" in opened:
                 feature_blackhole(b, (zx + spans[zi + 1][0]) / 2, -3.2)
@@ -562,6 +574,19 @@ def design_level(game, level, target_points, target_bodies, seed):
     return b, waiting
 
 
+def narrow_to_load(b, plat):
+    """The platform shrinks to what its lowest blocks need: each one's centre stays a little inside
+    its edge, so the blocks overhang and a knock can send them over."""
+    top = plat.y + plat.height / 2
+    bottom = [e for e in b.entries if e.role == "start" and abs(e.y - e.half()[1] - top) < 0.02
+              and abs(e.x - plat.x) < plat.width / 2]
+    if not bottom:
+        return
+    half = max(abs(e.x - plat.x) for e in bottom) + b.rng.uniform(0.1, 0.16)
+    half = max(half, max(min(e.half()[0], 0.3) for e in bottom))
+    plat.width = min(plat.width, 2 * half)
+
+
 def b_top(b, x, top, laid):
     """Where the next structure on a platform may start: the platform itself when nothing is on it."""
     return top
@@ -590,13 +615,24 @@ def place_container(b, waiting, reserved=()):
     """The waiting shapes side by side in the container band, around shapes already placed there."""
     for e in [e for e in b.entries if e.role == "shape" and e not in reserved]:
         b.entries.remove(e)
-    items = []
+    items, big = [], []
     for i in waiting:
         s = circle_scale(b.rng) if i in kit.SCALE_IDS and i not in kit.FIXED_RADIUS else None
         w, h = kit.size(i, s)
+        if i in kit.FIXED_RADIUS and h > 1.25:
+            big.append((i, w, h))  # a large item stands across both rows
+            continue
         items.append((i, s, w, h) if h <= 1.25 else (i, s, h, w))
+    x = min([6.3] + [e.x - e.half()[0] - 0.2 for e in reserved if e.half()[1] > 0.7])
+    for i, w, h in big:
+        e = Entry(i, x - w / 2, 3.95, role="shape")
+        b.entries.append(e)
+        reserved = list(reserved) + [e]
+        x -= w + 0.2
+
     def taken_in(y):
-        return sorted((e.x - e.half()[0], e.x + e.half()[0]) for e in reserved if abs(e.y - y) < 0.6)
+        return sorted((e.x - e.half()[0], e.x + e.half()[0]) for e in reserved
+                      if abs(e.y - y) < 0.6 or e.half()[1] > 0.7)
     taken = taken_in(3.5)
     rows = [(3.5, 1.25), (4.62, 0.9)]  # centre and tallest shape of each row
     lines = {y: [] for y, _ in rows}
@@ -830,7 +866,7 @@ def plan_and_build(game, rest, seeds=None):
             problems = ["the container holds no more"] if b is None else \
                 levelcheck.static_problems(game, level, level_text(game, level, b.entries))
             if not problems and rest:
-                problems = levelcheck.rest_problems(game, level_text(game, level, b.entries))
+                problems = levelcheck.rest_problems(game, level_text(game, level, b.entries), level)
             if not problems:
                 break
             TURNS.clear()
@@ -922,13 +958,21 @@ def fit_game(game, built, quoted, points, bodies):
         step = 1 if got < facts.maximum else -1
         order = sorted((l for l in built if l > 1),
                        key=lambda l: (entries_points(built[l].entries) - points[l]) * step)
-        for l in order:
-            n = len(built[l].entries)
-            if (step > 0 and n < high) or (step < 0 and n > low):
-                if adjust_shapes(built[l], step):
+        done = False
+        if step > 0 and facts.maximum - got >= 2:
+            # two points from one body: a block laid on a free flat top, where one fits
+            for l in order:
+                if len(built[l].entries) < high and add_cap(built[l], limit=12):
+                    done = True
                     break
-        else:
-            raise SystemExit(f"game {game}: points stay at {got}")
+        if not done:
+            for l in order:
+                n = len(built[l].entries)
+                if (step > 0 and n < high) or (step < 0 and n > low):
+                    if adjust_shapes(built[l], step):
+                        break
+            else:
+                raise SystemExit(f"game {game}: points stay at {got}")
     for _ in range(3000):
         got = fixed_bodies + sum(len(b.entries) for b in built.values())
         if got == facts.total:
@@ -947,17 +991,35 @@ def fit_game(game, built, quoted, points, bodies):
 
 
 def reach_ends(game, built, bodies):
-    """The planned largest level really has the most bodies the game allows: posts move to it from
-    the others."""
+    """Some level really has the most bodies the game allows: posts (or waiting shapes) move to
+    one of the largest levels from the others; the first that can take them all is the one."""
+    import copy
     low, high = kit.GAMES[game].bodies
-    for l in [l for l in built if bodies[l] == high]:
-        b = built[l]
-        while len(b.entries) < high:
-            donors = sorted((d for d in built if d != l and len(built[d].entries) > low + 2),
-                            key=lambda d: -len(built[d].entries))
-            donor = next((d for d in donors if adjust_posts(built[d], -1) or trade_shapes_for_block(built[d])), None)
-            if donor is None or not adjust_posts(b, 1):
-                raise SystemExit(f"game {game}: level {l} cannot reach {high} bodies")
+    if any(len(b.entries) == high for b in built.values()):
+        return
+    for l in sorted(built, key=lambda l: (bodies[l] != high, -len(built[l].entries))):
+        saved = {k: copy.deepcopy(v.entries) for k, v in built.items()}
+        if raise_level(built, l, low, high):
+            return
+        for k, v in saved.items():
+            built[k].entries = v
+    raise SystemExit(f"game {game}: no level reaches {high} bodies")
+
+
+def raise_level(built, l, low, high):
+    b = built[l]
+    while len(b.entries) < high:
+        donors = sorted((d for d in built if d != l and len(built[d].entries) > low + 2),
+                        key=lambda d: -len(built[d].entries))
+        donor = next((d for d in donors if adjust_posts(built[d], -1) or trade_shapes_for_block(built[d])), None)
+        if donor is not None:
+            if not adjust_posts(b, 1):
+                return False
+            continue
+        giver = next((d for d in donors if adjust_shapes(built[d], -1)), None)
+        if giver is None or not adjust_shapes(b, 1):
+            return False
+    return True
 
 
 def stretch(game, level, b, length):
@@ -993,13 +1055,18 @@ def main():
         for _ in range(6 if rest else 0):
             # the fitting changes levels after their own test: test the finished ones again
             import levelcheck
-            failed = [l for l, t in enumerate(texts) if (game, l) not in kit.QUOTED and levelcheck.rest_problems(game, t)]
+            failed = [l for l, t in enumerate(texts) if (game, l) not in kit.QUOTED and levelcheck.rest_problems(game, t, l)]
             if not failed:
                 break
             print(f"game {game}: levels {failed} do not rest, drawn again")
             for l in failed:
                 seeds[l] = seeds.get(l, 0) + 1
             texts = plan_and_build(game, False, seeds)
+        import levelcheck
+        problems = levelcheck.game_problems(game, texts) + [
+            f"level {l}: {p}" for l, t in enumerate(texts) for p in levelcheck.static_problems(game, l, t)]
+        if problems:
+            raise SystemExit(f"game {game}: " + "; ".join(problems))
         path = out_dir / f"skewpoise{game}.txt"
         path.write_text("".join(t + "\n" for t in texts), encoding="ascii", newline="\n")
         print(f"{path}: {len(texts)} levels")

@@ -89,7 +89,8 @@ def static_problems(game, level, text):
             problems.append(f"special item {b.id} starts on the playfield")
         if not b.movable and b.y > kit.CONTAINER_Y:
             problems.append(f"fixed piece {b.id} starts in the container")
-    for i, a in enumerate(waiting):
+    # the quoted texts stand as they are; the rest keep their waiting shapes apart inside the band
+    for i, a in enumerate(waiting if (game, level) not in kit.QUOTED else []):
         ax, ay, aw, ah = box(a)
         if ay - ah <= kit.CONTAINER_Y or ay + ah > 5.12 or abs(ax) > kit.PLAYFIELD_X:
             problems.append(f"waiting shape {a.id} sticks out of the container")
@@ -114,11 +115,11 @@ def held_down(helium, bodies):
     return False
 
 
-def rest_problems(game, text):
+def rest_problems(game, text, level=0):
     """Plays the level untouched for 3 s; every block must be where the text put it."""
     bodies = kit.read_level(game, text)
     try:
-        summary = run_game(game, text, REST_FRAMES)
+        summary = run_game(game, text, REST_FRAMES, extra=("--level", str(level)))
     except RuntimeError as e:
         return [str(e)]
     blocks = summary["blocks"]

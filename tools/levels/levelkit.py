@@ -151,6 +151,7 @@ class Dialect:
 
 INSET = 0.015  # every cell outline stands this far inside its cells (template units)
 CELLS = {}     # id -> (columns, rows) of its brick drawing
+CELL_ROWS = {}  # id -> the rows of its brick drawing, top first
 
 
 def _read_cells():
@@ -158,6 +159,7 @@ def _read_cells():
     for number, cells in re.findall(r'Cells\((\d+), "[^"]*", K::\w+, "([^"]*)"', source):
         rows = cells.split("/")
         CELLS[int(number)] = (max(len(r) for r in rows), len(rows))
+        CELL_ROWS[int(number)] = rows
 
 
 _read_cells()
@@ -167,7 +169,7 @@ OUTLINES = {19: (1.97, 0.22), 66: (1.97, 0.22), 21: (0.97, 0.97), 22: (0.97, 0.9
             47: (1.47, 0.97), 53: (1.47, 0.97), 42: (1.47, 1.47), 57: (1.97, 0.47), 64: (1.0, 1.0),
             75: (1.6, 0.2), 80: (1.2, 1.2)}
 SHRINK = {23: 0.915, 47: 0.915, 53: 0.915}
-FIXED_RADIUS = {79: 0.45, 92: 0.45, 94: 0.45}
+FIXED_RADIUS = {79: 0.6, 92: 0.75, 94: 1.0}
 
 
 def size(body_id, scale=None, width=None, height=None):

@@ -2,23 +2,47 @@
 """The level tool: checks, solves and reports the levels of the three games by playing them in the
 real game, headless (build it first; the game is build/dev/skewpoise, or set SKEWPOISE).
 
-  levels.py check  [--static] [GAME[:LEVEL]] ...   every rule of the texts and of play; exit 1 on a fault
-  levels.py solve  GAME:LEVEL ... [--tries N]      search drops for a strike or a balance, store the best
-  levels.py report [--sheets DIR] [--tries N]      table of bodies, points, solution points, difficulty;
-                                                   a contact sheet picture per game
-  levels.py replay [GAME[:LEVEL]] ...              replay stored solutions, compare with their outcome
+  levels.py check  [--static] [-jN] [GAME[:LEVEL]] ...  every rule of the texts and of play; exit 1 on a fault
+  levels.py solve  [--tries N] [-jN] [GAME[:LEVEL]] ... search drops for a strike (or a balance) and store
+                                                       the best script in content/solutions/skewpoiseN/
+  levels.py replay [-jN] [GAME[:LEVEL]] ...             replay the stored solutions against their outcomes
+  levels.py report [--random N] [--sheets DIR] [-jN]    table of bodies, maximum points, solution points
+                                                       and difficulty; a contact sheet picture per game
 
-With no GAME the command covers all three games.
+With no GAME the command covers all three games; GAME:LEVEL picks one level (index from 0).
 """
 
+import concurrent.futures
+import os
+import random
+import subprocess
 import sys
+import tempfile
 
 import levelcheck
 import levelkit as kit
+import levelsolve
+
+
+def options(args):
+    flags = {"jobs": max(1, min(6, (os.cpu_count() or 2) - 1)), "tries": 8, "static": False, "random": 12,
+             "sheets": str(kit.REPO / "build" / "level-sheets")}
+    rest, it = [], iter(args)
+    for a in it:
+        if a.startswith("-j"):
+            flags["jobs"] = int(a[2:])
+        elif a in ("--tries", "--random", "--sheets"):
+            value = next(it)
+            flags[a[2:]] = value if a == "--sheets" else int(value)
+        elif a == "--static":
+            flags["static"] = True
+        else:
+            rest.append(a)
+    return flags, rest
 
 
 def targets(args):
-    """[(game, [levels])] from 'G' or 'G:L' arguments."""
+    """[(game, level)] from 'G' or 'G:L' arguments."""
     picked = {}
     for a in args:
         g, _, l = a.partition(":")
@@ -26,28 +50,181 @@ def targets(args):
         if l:
             picked[int(g)].add(int(l))
     games = sorted(picked) or [1, 2, 3]
-    return [(g, sorted(picked.get(g) or range(kit.GAMES[g].levels))) for g in games]
+    return [(g, l) for g in games for l in sorted(picked.get(g) or range(kit.GAMES[g].levels))]
+
+
+def parallel(jobs, fn, items):
+    with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
+        return list(pool.map(fn, items))
+
+
+# ---- check --------------------------------------------------------------------------------------
+
+def check_one(item):
+    game, level, static = item
+    text = kit.read_game(game)[level]
+    problems = levelcheck.static_problems(game, level, text)
+    if not problems and not static:
+        problems = levelcheck.rest_problems(game, text, level)
+    return game, level, problems
 
 
 def check(args):
-    static = "--static" in args
-    args = [a for a in args if not a.startswith("--")]
+    flags, args = options(args)
+    picked = targets(args)
     faults = 0
-    for game, levels in targets(args):
-        texts = kit.read_game(game)
-        for p in levelcheck.game_problems(game, texts):
+    for game in sorted({g for g, _ in picked}):
+        for p in levelcheck.game_problems(game, kit.read_game(game)):
             print(f"game {game}: {p}")
             faults += 1
-        for level in levels:
-            problems = levelcheck.static_problems(game, level, texts[level])
-            if not problems and not static:
-                problems = levelcheck.rest_problems(game, texts[level])
-            for p in problems:
-                print(f"game {game} level {level}: {p}")
-                faults += 1
-        print(f"game {game}: {len(levels)} levels checked")
-    print("check: " + ("all rules hold" if not faults else f"{faults} faults"))
+    for game, level, problems in parallel(flags["jobs"], check_one, [(g, l, flags["static"]) for g, l in picked]):
+        for p in problems:
+            print(f"game {game} level {level}: {p}")
+            faults += 1
+    print(f"check: {len(picked)} levels, " + ("all rules hold" if not faults else f"{faults} faults"))
     return 1 if faults else 0
+
+
+# ---- solutions ----------------------------------------------------------------------------------
+
+def solution_path(game, level):
+    return kit.SOLUTIONS_DIR / f"skewpoise{game}" / f"{level}.script"
+
+
+def read_outcome(path):
+    """The outcome line of a stored solution: {'levelMode', 'perfectStrike', 'points', 'frames'}."""
+    for line in path.read_text().splitlines():
+        if line.startswith("# outcome:"):
+            words = line.split()[2:]
+            values = dict(zip(words[::2], words[1::2]))
+            return {"levelMode": values["levelMode"], "perfectStrike": values["perfectStrike"] == "true",
+                    "points": int(values["points"]), "frames": int(values["frames"])}
+    return None
+
+
+def solve_one(item):
+    game, level, tries = item
+    text = kit.read_game(game)[level]
+    final, moves, bodies = levelsolve.solve(game, text, tries=tries, level=level)
+    script, _ = levelsolve.script_text(bodies, moves, final)
+    path = solution_path(game, level)
+    old = read_outcome(path) if path.exists() else None
+    better = final["levelMode"] == "Completed" and (
+        old is None or (final["perfectStrike"], final["points"]) > (old["perfectStrike"], old["points"]))
+    if better:
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(script)
+    return game, level, final, kit.level_points(bodies), better
+
+
+def solve(args):
+    flags, args = options(args)
+    picked = targets(args)
+    for game, level, final, maximum, better in parallel(flags["jobs"], solve_one,
+                                                       [(g, l, flags["tries"]) for g, l in picked]):
+        ending = "strike" if final["perfectStrike"] else final["levelMode"]
+        print(f"game {game} level {level}: {ending}, {final['points']} of {maximum} points"
+              + (" (stored)" if better else " (kept the stored one)"), flush=True)
+    return 0
+
+
+def replay_one(item):
+    game, level = item
+    path = solution_path(game, level)
+    if not path.exists():
+        return game, level, "no stored solution", None
+    outcome = read_outcome(path)
+    with tempfile.TemporaryDirectory() as tmp:
+        out = subprocess.run([levelcheck.game_binary(), "--headless", "--game", str(game), "--level", str(level),
+                              "--script", str(path), "--frames", str(outcome["frames"]), "--summary",
+                              "--data-dir", tmp], capture_output=True, text=True, timeout=300)
+    import json
+    summary = json.loads(out.stdout.strip().splitlines()[-1])
+    got = {k: summary[k] for k in ("levelMode", "perfectStrike", "points")}
+    want = {k: outcome[k] for k in ("levelMode", "perfectStrike", "points")}
+    return game, level, None if got == want else f"replay gives {got}, stored {want}", summary["points"]
+
+
+def replay(args):
+    flags, args = options(args)
+    picked = targets(args)
+    faults = 0
+    for game, level, problem, _ in parallel(flags["jobs"], replay_one, picked):
+        if problem:
+            print(f"game {game} level {level}: {problem}")
+            faults += 1
+    print(f"replay: {len(picked)} solutions, " + ("all as stored" if not faults else f"{faults} faults"))
+    return 1 if faults else 0
+
+
+# ---- report -------------------------------------------------------------------------------------
+
+def random_failures(item):
+    """The share of random placements that do not end in a perfect strike: every shape dropped at
+    a random spot over the playfield, turned at random, in a random order."""
+    game, level, count = item
+    text = kit.read_game(game)[level]
+    bodies = kit.read_level(game, text)
+    waiting = [i for i, b in enumerate(bodies) if b.y > kit.CONTAINER_Y and b.movable]
+    rng = random.Random(f"difficulty{game}-{level}")
+    levelsolve.LEVEL["index"] = level
+    fails = 0
+    for _ in range(count):
+        order = waiting[:]
+        rng.shuffle(order)
+        moves = [levelsolve.Move(i, rng.uniform(-5.5, 5.5), rng.uniform(0.5, 2.4), rng.randrange(8)) for i in order]
+        _, end = levelsolve.script_text(bodies, moves)
+        summary, _ = levelsolve.play(game, text, bodies, moves, end + levelsolve.END_FRAMES)
+        fails += not summary["perfectStrike"]
+    return game, level, fails / count if count else 0.0
+
+
+def screenshot(item):
+    game, level, directory = item
+    path = os.path.join(directory, f"g{game}-{level:02d}.png")
+    with tempfile.TemporaryDirectory() as tmp:
+        subprocess.run([levelcheck.game_binary(), "--headless", "--game", str(game), "--level", str(level),
+                        "--frames", "1", "--data-dir", tmp, "--screenshot", path], capture_output=True, timeout=120)
+    return path
+
+
+def report(args):
+    flags, args = options(args)
+    picked = targets(args)
+    difficulty = {(g, l): d for g, l, d in parallel(flags["jobs"], random_failures,
+                                                    [(g, l, flags["random"]) for g, l in picked])}
+    print("game level bodies maximum solution ending   difficulty")
+    for game in sorted({g for g, _ in picked}):
+        texts = kit.read_game(game)
+        total_max = total_solution = 0
+        for g, level in [p for p in picked if p[0] == game]:
+            bodies = kit.read_level(game, texts[level])
+            maximum = kit.level_points(bodies)
+            path = solution_path(game, level)
+            outcome = read_outcome(path) if path.exists() else None
+            points = outcome["points"] if outcome else 0
+            ending = "strike" if outcome and outcome["perfectStrike"] else "balance" if outcome else "none"
+            total_max += maximum
+            total_solution += points
+            print(f"{game:4} {level:5} {len(bodies):6} {maximum:7} {points:8} {ending:8} {difficulty[(g, level)]:10.2f}")
+        print(f"game {game}: maximum {total_max}, solutions {total_solution}, final threshold "
+              f"{kit.GAMES[game].limits[-1]}")
+    os.makedirs(flags["sheets"], exist_ok=True)
+    with tempfile.TemporaryDirectory() as shots:
+        paths = parallel(flags["jobs"], screenshot, [(g, l, shots) for g, l in picked])
+        for game in sorted({g for g, _ in picked}):
+            mine = sorted(p for p in paths if os.path.basename(p).startswith(f"g{game}-") and os.path.exists(p))
+            sheet = os.path.join(flags["sheets"], f"skewpoise{game}.png")
+            labels = []
+            for p in mine:
+                labels += ["-label", os.path.basename(p)[3:5], p]
+            subprocess.run(["montage", *labels, "-tile", "6x", "-geometry", "256x192+3+3", "-pointsize", "14",
+                            "-background", "#2b2b2b", "-fill", "white", sheet], check=True)
+            print(f"contact sheet: {sheet}")
+    return 0
+
+
+COMMANDS = {"check": check, "solve": solve, "replay": replay, "report": report}
 
 
 def main():
@@ -56,8 +233,6 @@ def main():
         return 2
     return COMMANDS[sys.argv[1]](sys.argv[2:])
 
-
-COMMANDS = {"check": check}
 
 if __name__ == "__main__":
     sys.exit(main())
