@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "audio/BGMPlayer.h"
 #include "audio/SFXPlayer.h"
 #include "audio/SFXPlayer3D.h"
 #include "content/sounds/Effects.h"
 #include "game/GameSceneFixture.h"
+#include "level/b2Body.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -90,8 +93,14 @@ TEST_F(GameSoundsTest, WithoutADeviceNoClipIsEverSynthesised) {
 
 TEST_F(GameSoundsTest, BlockFallingOutOfThePlayfieldSoundsTheBonusFallWhereItWas) {
     Load({});
-    ASSERT_FALSE(Blocks().empty());
-    GameObject& fallen = *Blocks().back();
+    // the level's last block that can fall out: background pieces stay where they are built
+    const std::vector<GameObject*> blocks = Blocks();
+    const auto last = std::find_if(blocks.rbegin(), blocks.rend(), [](GameObject* block) {
+        const b2Body* record = block->GetComponent<b2Body>();
+        return record && record->iD != 27 && record->iD != 28;
+    });
+    ASSERT_NE(last, blocks.rend());
+    GameObject& fallen = **last;
     fallen.SetPosition({3, -20, 0});
     BlockStorage::GetInstance()->DestroyOutOfBoundsBlocks(nullptr);
 
