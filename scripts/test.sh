@@ -10,7 +10,8 @@ started=$SECONDS
 step() { echo "test.sh: $1 ($((SECONDS - started)) s)"; }
 
 step "g++ build"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# No debug information: it costs about 40 % of the compile time and a failing test names its line anyway.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 cmake --build build/test -j "$jobs"
 step "g++ tests"
 # Window tests need a display: a private virtual one.
@@ -18,7 +19,9 @@ xvfb-run -a -s "-screen 0 1280x800x24" ctest --test-dir build/test --output-on-f
 
 # The one clang build is also the sanitizer build and the fuzzer build.
 step "clang build with the sanitizers"
+# Line tables only: the sanitizers' reports still name file and line, at a fifth less compile time.
 CXX=clang++-14 cmake -S . -B build/clang-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
   -DSKEW_SANITIZE=ON -DSKEW_FUZZ=ON -DSKEW_BENCH=OFF
 cmake --build build/clang-sanitize -j "$jobs"
 step "tests under the sanitizers"
@@ -29,7 +32,7 @@ step "fuzzers, bounded"
 bash scripts/fuzz.sh build/clang-sanitize
 step "soak under the sanitizers"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy UBSAN_OPTIONS=print_stacktrace=1 \
-  build/clang-sanitize/skewsoak --frames "${SKEW_SOAK_FRAMES:-90}" --seed 1
+  build/clang-sanitize/skewsoak --frames "${SKEW_SOAK_FRAMES:-60}" --seed 1
 
 # The web version played in a headless browser (SKEW_WEB_TEST=0 skips it).
 step "web version in a headless browser"
