@@ -59,6 +59,24 @@ TEST_F(ScreensVisitTest, FromTheTitleIntoALevelAndBack) {
     EXPECT_TRUE(Has(menu.out, "\"music\":\"MenuSP1\""));
 }
 
+// The level behind the level selection takes no touches; once the pack is entered, the same
+// press on a waiting shape picks it up and carries it down with the finger.
+TEST_F(ScreensVisitTest, TouchesReachTheLevelOnlyOnceThePackIsEntered) {
+    // The first level of the first game waits with its T at (1.07, 3.72).
+    const std::string drag = "down 1.07 3.72\n";
+    auto waiting = [](const std::string& out) {
+        int count = 0;
+        for (size_t at = out.find("\"y\":"); at != std::string::npos; at = out.find("\"y\":", at + 1))
+            count += std::stof(out.substr(at + 4)) > 2.85f;
+        return count;
+    };
+    const std::string choose = "5 click Skewpoise1\n";
+    const test::RunResult behind = Headless(choose + "80 " + drag + "90 move 1.07 1.5\n", 120);
+    EXPECT_EQ(waiting(behind.out), 2) << behind.out;
+    const test::RunResult played = Headless(choose + "70 click Level 0\n140 " + drag + "150 move 1.07 1.5\n", 170);
+    EXPECT_EQ(waiting(played.out), 1) << played.out;
+}
+
 TEST_F(ScreensVisitTest, AskedForALevelTheGameStartsInItPastTheTitle) {
     const test::RunResult run = test::RunCommand(std::string(SKEW_BINARY) + " --headless --game 3 --level 25 --frames 5" +
                                                  " --data-dir " + (m_dir / "data").string() + " --summary 2>/dev/null");
