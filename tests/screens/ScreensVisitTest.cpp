@@ -5,9 +5,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "helpers/EndpointProcess.h"
 #include "helpers/ScratchDir.h"
+#include "platform/Math.h"
 #include "platform/render/Texture.h"
 
 namespace skew {
@@ -62,19 +64,26 @@ TEST_F(ScreensVisitTest, FromTheTitleIntoALevelAndBack) {
 // The level behind the level selection takes no touches; once the pack is entered, the same
 // press on a waiting shape picks it up and carries it down with the finger.
 TEST_F(ScreensVisitTest, TouchesReachTheLevelOnlyOnceThePackIsEntered) {
-    // The first level of the first game waits with its T at (1.07, 3.72).
-    const std::string drag = "down 1.07 3.72\n";
-    auto waiting = [](const std::string& out) {
-        int count = 0;
-        for (size_t at = out.find("\"y\":"); at != std::string::npos; at = out.find("\"y\":", at + 1))
-            count += std::stof(out.substr(at + 4)) > 2.85f;
-        return count;
+    auto number = [](const std::string& out, size_t at) { return std::stof(out.substr(at)); };
+    // Waiting shapes are those above the playfield; the summary gives every block's "x" then "y".
+    auto waiting = [&](const std::string& out) {
+        std::vector<Vec2> shapes;
+        for (size_t at = out.find("\"x\":"); at != std::string::npos; at = out.find("\"x\":", at + 1)) {
+            const size_t y = out.find("\"y\":", at);
+            if (y != std::string::npos && number(out, y + 4) > 2.85f) shapes.push_back({number(out, at + 4), number(out, y + 4)});
+        }
+        return shapes;
     };
     const std::string choose = "5 click Skewpoise1\n";
-    const test::RunResult behind = Headless(choose + "80 " + drag + "90 move 1.07 1.5\n", 120);
-    EXPECT_EQ(waiting(behind.out), 2) << behind.out;
-    const test::RunResult played = Headless(choose + "70 click Level 0\n140 " + drag + "150 move 1.07 1.5\n", 170);
-    EXPECT_EQ(waiting(played.out), 1) << played.out;
+    const std::vector<Vec2> before = waiting(Headless(choose + "70 click Level 0\n", 130).out);
+    ASSERT_FALSE(before.empty());
+    const std::string at = std::to_string(before[0].x) + " " + std::to_string(before[0].y);
+    const std::string drag = "down " + at + "\n";
+    const std::string down = "move " + std::to_string(before[0].x) + " 1.5\n";
+    const test::RunResult behind = Headless(choose + "80 " + drag + "90 " + down, 120);
+    EXPECT_EQ(waiting(behind.out).size(), before.size()) << behind.out;
+    const test::RunResult played = Headless(choose + "70 click Level 0\n140 " + drag + "150 " + down, 170);
+    EXPECT_EQ(waiting(played.out).size(), before.size() - 1) << played.out;
 }
 
 TEST_F(ScreensVisitTest, AskedForALevelTheGameStartsInItPastTheTitle) {
