@@ -211,7 +211,6 @@ TEST(PictureSheetsTest, BadArgumentsLogOneLineAndGiveNeutralResults) {
 
     log.Clear();
     sheets.Paint();
-    EXPECT_EQ(1u, log.Lines().size());  // the unknown look
     for (const Placement& placement : emptyPlacements) {
         const Texture& texture = *sheets.Textures(Game::Skewpoise1)[1];
         const Rect& r = placement.pixels;
@@ -220,6 +219,7 @@ TEST(PictureSheetsTest, BadArgumentsLogOneLineAndGiveNeutralResults) {
                 EXPECT_EQ(0, texture.GetPixelBytes(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y).a);
     }
     EXPECT_EQ(0, At(*sheets.Textures(Game::Skewpoise2)[2], oddLook, {0, 0}).a);
+    EXPECT_EQ(1u, log.Lines().size());  // the unknown look, once its sheet is painted on first use
 
     const std::vector<std::shared_ptr<Texture>> painted = sheets.Textures(Game::Skewpoise1);
     log.Clear();

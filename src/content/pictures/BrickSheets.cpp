@@ -103,18 +103,39 @@ void BrickSheets::Paint() {
     }
     m_impl->painted = true;
     for (const Impl::Sheet& sheet : m_impl->sheets) {
-        std::shared_ptr<Texture> textures[kGameCount];
+        // The three games' textures of a sheet are painted together, on the first use of any
+        // of them; the job holds the textures weakly so that they can still be let go.
+        struct Job {
+            std::vector<Impl::Picture> pictures;
+            std::weak_ptr<Texture> textures[kGameCount];
+            int width = 1, height = 1;
+            bool done = false;
+        };
+        auto job = std::make_shared<Job>();
+        job->pictures = sheet.pictures;
+        job->width = std::max(1, sheet.width);
+        job->height = std::max(1, sheet.height);
+        const auto paint = [job](Texture&) {
+            if (job->done) return;
+            job->done = true;
+            std::shared_ptr<Texture> textures[kGameCount];
+            for (int game = 0; game < kGameCount; ++game) textures[game] = job->textures[game].lock();
+            // A texture already let go gets a stand-in of the same size, so the others keep their layers.
+            for (int game = 0; game < kGameCount; ++game)
+                if (!textures[game]) textures[game] = Texture::Create(job->width, job->height);
+            for (const Impl::Picture& picture : job->pictures) {
+                // Measured once and painted as one canvas with a layer for each game's colours.
+                const ShapeField field(picture.shape);
+                Texture* const layers[] = {textures[0].get(), textures[1].get(), textures[2].get()};
+                Canvas canvas(layers, static_cast<int>(picture.pixels.x), static_cast<int>(picture.pixels.y),
+                              field.Width(), field.Height());
+                PaintLook(canvas, picture.shape, field, picture.look, kGames);
+            }
+        };
         for (int game = 0; game < kGameCount; ++game) {
-            textures[game] = Texture::Create(std::max(1, sheet.width), std::max(1, sheet.height));
-            m_impl->textures[game].push_back(textures[game]);
-        }
-        for (const Impl::Picture& picture : sheet.pictures) {
-            // Measured once and painted as one canvas with a layer for each game's colours.
-            const ShapeField field(picture.shape);
-            Texture* const layers[] = {textures[0].get(), textures[1].get(), textures[2].get()};
-            Canvas canvas(layers, static_cast<int>(picture.pixels.x), static_cast<int>(picture.pixels.y),
-                          field.Width(), field.Height());
-            PaintLook(canvas, picture.shape, field, picture.look, kGames);
+            auto texture = Texture::Painted(job->width, job->height, paint);
+            job->textures[game] = texture;
+            m_impl->textures[game].push_back(std::move(texture));
         }
     }
 }
@@ -132,13 +153,13 @@ const std::vector<std::shared_ptr<Texture>>& BrickSheets::Textures(Game game) co
 std::shared_ptr<Texture> PaintShape(const Shape& shape, Look look, Placement& placement) {
     const std::string problem = ShapeProblem(shape);
     if (!problem.empty()) Log("PaintShape: " + problem + ", painted empty");
-    const ShapeField field(shape);
-    auto texture = Texture::Create(field.Width(), field.Height());
-    Canvas canvas(*texture);
-    PaintLook(canvas, shape, field, look, std::span(kGames, 1));
-    placement = {
-        -1, {0, 0, static_cast<float>(field.Width()), static_cast<float>(field.Height())}, {0.5f, 0.5f}};
-    return texture;
+    const ShapeField::Size size = ShapeField::SizeOf(shape);
+    placement = {-1, {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}, {0.5f, 0.5f}};
+    return Texture::Painted(size.width, size.height, [shape, look](Texture& texture) {
+        const ShapeField field(shape);
+        Canvas canvas(texture);
+        PaintLook(canvas, shape, field, look, std::span(kGames, 1));
+    });
 }
 
 }  // namespace skew::pictures

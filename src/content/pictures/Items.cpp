@@ -38,11 +38,12 @@ std::shared_ptr<Texture> PaintItem(Item item) {
         return Texture::Create(1, 1);
     }
     const Entry& entry = kItems[index];
-    auto texture = Texture::Create(static_cast<int>(std::lround(entry.width * kPixelsPerUnit)),
-                                   static_cast<int>(std::lround(entry.height * kPixelsPerUnit)));
-    Canvas canvas(*texture);
-    entry.paint(canvas);
-    return texture;
+    return Texture::Painted(static_cast<int>(std::lround(entry.width * kPixelsPerUnit)),
+                            static_cast<int>(std::lround(entry.height * kPixelsPerUnit)),
+                            [paint = entry.paint](Texture& texture) {
+                                Canvas canvas(texture);
+                                paint(canvas);
+                            });
 }
 
 void Ball(Canvas& canvas, Vec2 centre, float radius, Color base) {

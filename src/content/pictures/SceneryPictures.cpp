@@ -76,7 +76,7 @@ float LandHeight(Game game, int layer, float x, uint32_t seed) {
     return 64 - 18 * layer + (22 - 4 * layer) * h;
 }
 
-std::shared_ptr<Texture> Paint(Game game, int index) {
+std::shared_ptr<Texture> PaintNow(Game game, int index) {
     const std::vector<Hour>& hours = HoursOf(game);
     const Hour& hour = hours[std::clamp<size_t>(index, 0, hours.size() - 1)];
     const bool night = index == static_cast<int>(hours.size()) - 1;
@@ -122,6 +122,11 @@ std::shared_ptr<Texture> Paint(Game game, int index) {
     }
     texture->SetFilter(TextureFilter::Linear);
     return texture;
+}
+
+// The sky is large and most runs never draw it: painted on first use.
+std::shared_ptr<Texture> Paint(Game game, int index) {
+    return Texture::PaintedFrom(kBackgroundWidth, kBackgroundHeight, [game, index] { return PaintNow(game, index); });
 }
 
 // A soft cloud of overlapping puffs: white above, a cooler shade underneath.

@@ -95,7 +95,9 @@ float RoundBoxDistance(Vec2 p, Vec2 b, float r) {
     return outside.Length() + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
 
-std::shared_ptr<Texture> BoxPicture(int width, int height, const BoxStyle& style) {
+namespace {
+
+std::shared_ptr<Texture> PaintBox(int width, int height, const BoxStyle& style) {
     auto texture = Texture::Create(width, height);
     Canvas canvas(*texture);
     const float s = style.shadow;
@@ -121,6 +123,12 @@ std::shared_ptr<Texture> BoxPicture(int width, int height, const BoxStyle& style
         }
     }
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> BoxPicture(int width, int height, const BoxStyle& style) {
+    return Texture::PaintedFrom(width, height, [width, height, style] { return PaintBox(width, height, style); });
 }
 
 BoxStyle GameButtonStyle(Game game) {

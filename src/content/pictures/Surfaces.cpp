@@ -24,9 +24,7 @@ void AcrossSeams(Vec2 lo, Vec2 hi, Draw&& draw) {
         }
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> PaintSurface(Surface surface) {
+std::shared_ptr<Texture> PaintSurfaceNow(Surface surface) {
     switch (surface) {
         case Surface::Background1:
             return PaintStoneWall();
@@ -41,8 +39,18 @@ std::shared_ptr<Texture> PaintSurface(Surface surface) {
         case Surface::Ice:
             return PaintIce();
     }
-    Log("PaintSurface: INVALID Surface = " + std::to_string(static_cast<int>(surface)));
-    return Texture::Create(1, 1);
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> PaintSurface(Surface surface) {
+    if (static_cast<int>(surface) < 0 || static_cast<int>(surface) > static_cast<int>(Surface::Ice)) {
+        Log("PaintSurface: INVALID Surface = " + std::to_string(static_cast<int>(surface)));
+        return Texture::Create(1, 1);
+    }
+    // Every surface is one tile; its pixels are painted on first use.
+    return Texture::PaintedFrom(kTileSize, kTileSize, [surface] { return PaintSurfaceNow(surface); });
 }
 
 Courses::Courses(int rows, int columns, uint32_t seed, bool hashedStagger)

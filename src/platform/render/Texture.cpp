@@ -33,12 +33,45 @@ Texture::Texture(int width, int height, Color fill)
             " is empty, using 1 x 1");
         m_width = m_height = 1;
     }
-    m_bytes.resize(static_cast<size_t>(m_width) * m_height * 4);
-    Fill(fill);
+    m_bytes.resize(static_cast<size_t>(m_width) * m_height * 4);  // zeroed: transparent black
+    if (!(Rgba8::FromColor(fill) == Rgba8{})) Fill(fill);
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
     return std::make_shared<Texture>(width, height, fill);
+}
+
+std::shared_ptr<Texture> Texture::Painted(int width, int height, Painter paint) {
+    auto texture = std::make_shared<Texture>(width, height);
+    if (!paint) return texture;
+    // The pixels are only allocated when painting begins, so a waiting texture costs its size alone.
+    texture->m_bytes = {};
+    texture->m_painter = std::move(paint);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::PaintedFrom(int width, int height,
+                                              std::function<std::shared_ptr<Texture>()> make) {
+    if (!make) return Create(width, height);
+    return Painted(width, height, [make = std::move(make)](Texture& texture) {
+        const std::shared_ptr<Texture> made = make();
+        if (!made || made->Width() != texture.Width() || made->Height() != texture.Height()) {
+            Log("Texture::PaintedFrom: the painted picture is not " + std::to_string(texture.Width()) + " x " +
+                std::to_string(texture.Height()) + ", left transparent");
+            return;
+        }
+        std::memcpy(texture.MutableBytes(), made->Bytes(), static_cast<size_t>(texture.Width()) * texture.Height() * 4);
+    });
+}
+
+void Texture::RunPainter() const {
+    // Taken out before it runs, so the painter's own reads and writes of this texture go
+    // straight to the pixels instead of painting again.
+    Painter paint = std::move(m_painter);
+    m_painter = nullptr;
+    m_bytes.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+    ++m_version;
+    paint(const_cast<Texture&>(*this));
 }
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* rgba, int pitch) {
@@ -87,6 +120,7 @@ size_t Texture::Offset(int x, int y) const {
 Color Texture::GetPixel(int x, int y) const { return GetPixelBytes(x, y).ToColor(); }
 
 Rgba8 Texture::GetPixelBytes(int x, int y) const {
+    Paint();
     if (!Inside(x, y, "GetPixel")) return {};
     const uint8_t* p = &m_bytes[Offset(x, y)];
     return {p[0], p[1], p[2], p[3]};
@@ -95,6 +129,7 @@ Rgba8 Texture::GetPixelBytes(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color color) { SetPixelBytes(x, y, Rgba8::FromColor(color)); }
 
 void Texture::SetPixelBytes(int x, int y, Rgba8 pixel) {
+    Paint();
     if (!Inside(x, y, "SetPixel")) return;
     uint8_t* p = &m_bytes[Offset(x, y)];
     p[0] = pixel.r;
@@ -105,6 +140,7 @@ void Texture::SetPixelBytes(int x, int y, Rgba8 pixel) {
 }
 
 void Texture::Fill(Color color) {
+    Paint();
     const Rgba8 pixel = Rgba8::FromColor(color);
     for (size_t i = 0; i < m_bytes.size(); i += 4) {
         m_bytes[i] = pixel.r;
@@ -116,11 +152,13 @@ void Texture::Fill(Color color) {
 }
 
 uint8_t* Texture::MutableBytes() {
+    Paint();
     ++m_version;
     return m_bytes.data();
 }
 
 bool Texture::SavePng(const std::string& path) const {
+    Paint();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(m_bytes.data()), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {

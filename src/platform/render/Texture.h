@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,13 @@ enum class TextureFilter : uint8_t { Nearest, Linear };
 // copy and uploads again whenever Version() has moved on, so edits show on the next frame.
 // Pixel coordinates count from the bottom-left corner with y upwards, like the screen; the
 // raw byte rows are kept top row first, as image files and SDL surfaces hold them.
+// A painted texture (Painted) knows its size at once but produces its pixels only when they
+// are first used: drawn, read, written or saved. Scenes built and never drawn (headless runs,
+// tests) so skip most of the painting, and a picture shared by many objects is painted once.
 class Texture : public Asset {
 public:
+    using Painter = std::function<void(Texture&)>;
+
     // Sizes below 1 log a line and give a 1 x 1 texture.
     Texture(int width, int height, Color fill = {0, 0, 0, 0});
 
@@ -35,11 +41,26 @@ public:
     static std::shared_ptr<Texture> FromRgba(int width, int height, const uint8_t* rgba, int pitch = 0);
     // An image file SDL_image can read; nullptr and a log line when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // A texture of width x height, transparent, that paint fills in on the first use of its
+    // pixels (Version, Bytes, MutableBytes, pixel reads and writes, Fill, SavePng). paint must
+    // own what it needs (capture by value): it runs later, once, on this thread. A paint that
+    // touches another painted texture paints that one first. Sizes below 1 as for the constructor.
+    static std::shared_ptr<Texture> Painted(int width, int height, Painter paint);
+    // The same for a function that makes a whole texture of its own: its pixels are copied in
+    // on first use. A made texture of another size logs a line and leaves this one transparent.
+    static std::shared_ptr<Texture> PaintedFrom(int width, int height,
+                                                std::function<std::shared_ptr<Texture>()> make);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     uint64_t Id() const { return m_id; }            // unique in the process, never reused
-    uint64_t Version() const { return m_version; }  // moves on with every change of the pixels
+    // Moves on with every change of the pixels; asking paints a painted texture first.
+    uint64_t Version() const {
+        Paint();
+        return m_version;
+    }
+    // False while a painted texture still waits for its first use.
+    bool IsPainted() const { return !m_painter; }
 
     // Outside the texture GetPixel logs a line and gives transparent black; SetPixel logs and
     // changes nothing.
@@ -51,7 +72,10 @@ public:
 
     // Raw rows, top row first, Width() * 4 bytes each. Taking the writable pointer counts as a
     // change of the pixels.
-    const uint8_t* Bytes() const { return m_bytes.data(); }
+    const uint8_t* Bytes() const {
+        Paint();
+        return m_bytes.data();
+    }
     uint8_t* MutableBytes();
 
     TextureFilter Filter() const { return m_filter; }
@@ -61,15 +85,22 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    // Runs a waiting painter; a no-op once painted. The pixels are logically there from the
+    // start, so reading them through a const texture may produce them.
+    void Paint() const {
+        if (m_painter) RunPainter();
+    }
+    void RunPainter() const;
     bool Inside(int x, int y, const char* what) const;
     size_t Offset(int x, int y) const;  // y from the bottom
 
     int m_width;
     int m_height;
     uint64_t m_id;
-    uint64_t m_version = 1;
+    mutable uint64_t m_version = 1;
     TextureFilter m_filter = TextureFilter::Linear;
-    std::vector<uint8_t> m_bytes;
+    mutable std::vector<uint8_t> m_bytes;  // empty while a painter waits
+    mutable Painter m_painter;
 };
 
 }  // namespace skew
