@@ -1044,6 +1044,65 @@ def stretch(game, level, b, length):
     return out
 
 
+GLASS_IDS, BURNING_IDS = {72, 73, 74, 75, 76}, {95, 96, 97, 98}
+
+
+def item_has_target(item, starting_ids):
+    if item == 80:
+        return bool(starting_ids & GLASS_IDS)
+    if item == 94:
+        return bool(starting_ids & BURNING_IDS)
+    if item == 79:
+        return bool(starting_ids - GLASS_IDS)
+    return bool(starting_ids)
+
+
+def items_with_targets(game, level, text):
+    """A special item with nothing on the playfield it could act on would stay in the hand for
+    good: such an item waits as a box instead (the same point, the same body)."""
+    if (game, level) in kit.QUOTED:
+        return text
+    bodies = kit.read_level(game, text)
+    starting = {b.id for b in bodies if b.movable and b.y <= kit.CONTAINER_Y}
+    glaze = None  # a hammer's level without glass: its highest plain box becomes a glass box
+    if any(b.id == 80 for b in bodies) and not starting & GLASS_IDS:
+        boxes = [k for k, b in enumerate(bodies) if b.id == 1 and b.y <= kit.CONTAINER_Y]
+        if boxes:
+            glaze = max(boxes, key=lambda k: bodies[k].y)
+            starting = starting | {72}
+    ordinal = -1
+    tokens = text.split(" ")
+    out, i = tokens[:4 if tokens[0] == "<level>" else 3], 4 if tokens[0] == "<level>" else 3
+    counts = game == 3
+    while i < len(tokens):
+        body_id = int(tokens[i])
+        if body_id in (1000, 1001):
+            out += tokens[i:i + 2]
+            i += 2
+            continue
+        n = 1 + counts
+        ordinal += 1
+        if ordinal == glaze:
+            tokens[i] = "72"
+        if body_id in kit.ITEMS and not item_has_target(body_id, starting):
+            k = i + n + (body_id in kit.SCALE_IDS)  # the hammer has no size value
+            out += ["1"] + (["1"] if counts else []) + [tokens[k], tokens[k + 1], "0"]
+            i = k + 3
+            continue
+        # copy the entry as it stands: its id, count, values and optional words
+        size = 3 + (body_id in kit.SCALE_IDS) if body_id not in kit.BOX_IDS else 5 + (body_id == 82)
+        if body_id == 27:
+            size = 3
+        j = i + n + size
+        if j < len(tokens) and tokens[j] == "SPEED":
+            j += 2
+        if j < len(tokens) and tokens[j] in ("ON", "OFF"):
+            j += 1
+        out += tokens[i:j]
+        i = j
+    return " ".join(out)
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     rest = "--rest" in sys.argv
@@ -1051,7 +1110,7 @@ def main():
     out_dir.mkdir(parents=True, exist_ok=True)
     for game in (1, 2, 3):
         seeds = {}
-        texts = plan_and_build(game, False)
+        texts = [items_with_targets(game, l, t) for l, t in enumerate(plan_and_build(game, False))]
         for _ in range(6 if rest else 0):
             # the fitting changes levels after their own test: test the finished ones again
             import levelcheck
@@ -1061,7 +1120,7 @@ def main():
             print(f"game {game}: levels {failed} do not rest, drawn again")
             for l in failed:
                 seeds[l] = seeds.get(l, 0) + 1
-            texts = plan_and_build(game, False, seeds)
+            texts = [items_with_targets(game, l, t) for l, t in enumerate(plan_and_build(game, False, seeds))]
         import levelcheck
         problems = levelcheck.game_problems(game, texts) + [
             f"level {l}: {p}" for l, t in enumerate(texts) for p in levelcheck.static_problems(game, l, t)]

@@ -105,7 +105,10 @@ def read_outcome(path):
 def solve_one(item):
     game, level, tries = item
     text = kit.read_game(game)[level]
-    final, moves, bodies = levelsolve.solve(game, text, tries=tries, level=level)
+    try:
+        final, moves, bodies = levelsolve.solve(game, text, tries=tries, level=level)
+    except (RuntimeError, ValueError, TypeError, KeyError) as e:  # one level's fault stops no other
+        return game, level, {"levelMode": f"error: {e}", "perfectStrike": False, "points": 0}, 0, False
     script, _ = levelsolve.script_text(bodies, moves, final)
     path = solution_path(game, level)
     old = read_outcome(path) if path.exists() else None
@@ -219,8 +222,9 @@ def report(args):
             for p in mine:
                 labels += ["-label", os.path.basename(p)[3:5], p]
             subprocess.run(["montage", *labels, "-tile", "6x", "-geometry", "256x192+3+3", "-pointsize", "14",
-                            "-background", "#2b2b2b", "-fill", "white", sheet], check=True)
-            print(f"contact sheet: {sheet}")
+                            "-background", "#2b2b2b", "-fill", "white", sheet], capture_output=True)
+            # montage complains about fonts it lacks but still writes the sheet
+            print(f"contact sheet: {sheet}" if os.path.exists(sheet) else f"no contact sheet for game {game}")
     return 0
 
 

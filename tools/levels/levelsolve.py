@@ -120,7 +120,8 @@ def candidates(rng, bodies, alive, shape):
     """Drop spots for one shape: over the starting blocks still there, a little to either side."""
     spots = []
     targets = [b for b in alive if b.y <= kit.CONTAINER_Y] or [b for b in bodies if b.y <= kit.CONTAINER_Y]
-    w, h = kit.size(bodies[shape].id, bodies[shape].scale)
+    hw_shape, hh_shape = bodies[shape].extent()
+    w, h = 2 * hw_shape, 2 * hh_shape
     if bodies[shape].id in kit.ITEMS:
         # an item acts on the block it is let go over: right on the blocks it can take
         fitting = [b for b in targets if item_takes(bodies[shape].id, b.id)] or targets
@@ -204,8 +205,9 @@ def solve(game, text, tries=8, seed=0, level=0):
             break
         alive = alive_bodies(bodies, summary)
         best = None
-        for shape in order[:3]:
-            for x, y, turns in candidates(rng, bodies, alive, shape)[:max(2, tries // 2)]:
+        quick = tries <= 1  # the first drop that is taken, no comparing
+        for shape in order[:1 if quick else 3]:
+            for x, y, turns in candidates(rng, bodies, alive, shape)[:6 if quick else max(2, tries // 2)]:
                 trial = moves + [Move(shape, x, y, turns)]
                 s, _ = play(game, text, bodies, trial, 0)
                 if s["levelMode"] != "Completed" and kinematic_shapes(s) > len(order) - 1:
@@ -213,6 +215,20 @@ def solve(game, text, tries=8, seed=0, level=0):
                 key = (s["perfectStrike"], -remaining(s), s["points"])
                 if best is None or key > best[0]:
                     best = (key, trial, s, shape)
+                if quick:
+                    break
+            if quick and best:
+                break
+        if best is None:
+            # nothing taken over the blocks: let it go high up, somewhere along the playfield
+            shape = order[0]
+            h = 2 * bodies[shape].extent()[1]
+            for x in (6.2, -6.2, 4.5, -4.5, 3.0, -3.0, 1.5, -1.5, 0.0):
+                trial = moves + [Move(shape, x, 2.75 - h / 2, 0)]
+                s, _ = play(game, text, bodies, trial, 0)
+                if s["levelMode"] == "Completed" or kinematic_shapes(s) <= len(order) - 1:
+                    best = (None, trial, s, shape)
+                    break
         if best is None:
             break
         _, moves, summary, shape = best
