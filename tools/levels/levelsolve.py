@@ -194,6 +194,8 @@ def solve(game, text, tries=8, seed=0, level=0):
     best_final = None
     order = list(waiting)
     rng.shuffle(order)
+    # items first, while what they act on is still there (a hammer with no glass left stays in the hand)
+    order.sort(key=lambda i: bodies[i].id not in kit.ITEMS)
     # switch the motors first: they carry blocks off or let them go
     for t in toggles:
         trial = moves + [Move(tap=t, wait=90)]
