@@ -8,6 +8,7 @@
 
 #include "level/LevelLoader.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 
 namespace skew {
 namespace {
@@ -35,13 +36,10 @@ bool ReadCall(std::string_view line, int& id, std::array<double, 6>& values) {
         start = comma + 1;
     }
     if (parts.size() != 7) return false;
-    auto whole = [](std::string_view part, auto& value) {
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        return error == std::errc() && end == part.data() + part.size() && !part.empty();
-    };
-    if (!whole(parts[0], id)) return false;
+    const auto [end, error] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), id);
+    if (error != std::errc() || end != parts[0].data() + parts[0].size() || parts[0].empty()) return false;
     for (size_t i = 0; i < 6; ++i)
-        if (!whole(parts[i + 1], values[i]) || !std::isfinite(values[i])) return false;
+        if (!ParseReal(parts[i + 1], values[i]) || !std::isfinite(values[i])) return false;
     return true;
 }
 
