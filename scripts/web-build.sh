@@ -7,7 +7,8 @@ bash scripts/install-deps.sh
 prefix=$(bash scripts/web-deps.sh | tail -1)
 # Debian's emscripten finds its JavaScript parser (acorn) there.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKEW_WEB_PREFIX="$prefix" >/dev/null
+emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKEW_WEB_PREFIX="$prefix" \
+  -DSKEW_UNITY_BUILD=ON >/dev/null
 cmake --build build/web
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKEW_BENCH=OFF >/dev/null
 cmake --build build/release --target skewpoise-boot-endpoint
