@@ -63,21 +63,28 @@ TEST_F(ScreenCoverTest, WaitingShapesLieUnderTheOpaqueTopBandOfEveryPackAndTheBa
     EXPECT_TRUE(Covers(bottom, {barRect.x + 1, barRect.y + 1}));
     EXPECT_TRUE(Covers(bottom, {barRect.x + barRect.width - 1, barRect.y + barRect.height - 1}));
 
+    // Pack 0 is selected already (a press would enter it); the others are chosen one by one.
     for (int pack : {0, 4, 9, 13, 19}) {
         SCOPED_TRACE("pack " + std::to_string(pack));
-        ScreenManagerLevelSelection::GetInstance()->OnPressedLevel(pack);
+        if (pack > 0) ScreenManagerLevelSelection::GetInstance()->OnPressedLevel(pack);
         Frames(2);
-        int waiting = 0;
+        ASSERT_FLOAT_EQ(ScreenManagerLevelSelection::GetInstance()->m_panelOffset, 0) << "the screen stays";
+        int waiting = 0, wholly = 0;
         for (GameObject* block : Blocks()) {
             if (block->Position().y <= 2.85f) continue;
             ++waiting;
-            const auto* renderer = block->GetComponent<SpriteRenderer>();
-            if (!renderer) continue;
+            // The picture is drawn by a child of the block (its drop shadow by another).
+            const auto* renderer = block->GetComponentInChildren<SpriteRenderer>();
+            ASSERT_NE(renderer, nullptr) << block->Name();
+            // A shape reaching below the container line is the level's own affair.
             const Rect bounds = renderer->WorldBounds();
+            if (bounds.y < 2.85f) continue;
+            ++wholly;
             for (Vec2 corner : {Vec2{bounds.x, bounds.y}, Vec2{bounds.x + bounds.width, bounds.y + bounds.height}})
                 EXPECT_TRUE(Covers(top, Camera::WorldToScreen(corner))) << block->Name();
         }
         EXPECT_GT(waiting, 0);
+        EXPECT_GT(wholly, 0) << "shapes wholly inside the container";
     }
 }
 
