@@ -46,6 +46,7 @@ void BuildScenery(Scene& scene) {
     auto& glitter = sun.AddComponent<AnimatedSprite>();
     for (const auto& frame : art::SunFrames()) glitter.m_frames.push_back(Sprite::FromTexture(frame));
     glitter.m_frameTimeS = 0.25f;
+    backgrounds.m_sun = &sun;
 
     auto& clouds = scene.CreateObject("Clouds Manager").AddComponent<CloudsManager>();
     for (int i = 0; i < art::kCloudVariants; ++i) clouds.m_sprites.push_back(Sprite::FromTexture(art::CloudPicture(i)));

@@ -32,9 +32,15 @@ int BackgroundManager::BackgroundIndex(Game game, int levelID) {
     return -1;
 }
 
+bool BackgroundManager::IsNightBand(Game game, int levelID) {
+    const int index = BackgroundIndex(game, levelID);
+    return index >= 0 && index == (game == Game::Skewpoise1 ? kLastIndexSkewpoise1 : kLastIndexOthers);
+}
+
 void BackgroundManager::SetBackground(Game game, int levelID) {
     const int index = BackgroundIndex(game, levelID);
     if (index < 0) return;
+    if (m_sun) m_sun->SetActive(!IsNightBand(game, levelID));
     const std::vector<std::shared_ptr<Sprite>>* lists[] = {
         &m_backgroundSpritesSkewpoise1, &m_backgroundSpritesSkewpoise2, &m_backgroundSpritesSkewpoise3};
     const std::vector<std::shared_ptr<Sprite>>& sprites = *lists[static_cast<int>(game)];

@@ -49,6 +49,32 @@ TEST(SceneryTest, SetBackgroundShowsTheBandsPictureAndLeavesItForAnEmptyList) {
     EXPECT_EQ(renderer.GetSprite(), manager.m_backgroundSpritesSkewpoise1[6]);
 }
 
+// The last band of each game is a starry night: the sun goes for it and comes back after it.
+TEST(SceneryTest, TheSunSetsForTheNightBandOnly) {
+    Engine engine;
+    Scene& scene = engine.LoadEmptyScene();
+    auto& manager = scene.CreateObject("Backgrounds").AddComponent<BackgroundManager>();
+    scene.CreateObject("Picture", &manager.Object()).AddComponent<SpriteRenderer>();
+    GameObject& sun = scene.CreateObject("Sun");
+    manager.m_sun = &sun;
+    for (auto* list : {&manager.m_backgroundSpritesSkewpoise1, &manager.m_backgroundSpritesSkewpoise2,
+                       &manager.m_backgroundSpritesSkewpoise3})
+        for (int i = 0; i < 7; ++i) list->push_back(Picture());
+    const struct {
+        Game game;
+        int level;
+        bool sunUp;
+    } cases[] = {
+        {Game::Skewpoise1, 53, true}, {Game::Skewpoise1, 54, false}, {Game::Skewpoise1, 60, false},
+        {Game::Skewpoise2, 35, true}, {Game::Skewpoise2, 36, false}, {Game::Skewpoise3, 40, false},
+        {Game::Skewpoise3, 0, true},
+    };
+    for (const auto& c : cases) {
+        manager.SetBackground(c.game, c.level);
+        EXPECT_EQ(sun.ActiveSelf(), c.sunUp) << static_cast<int>(c.game) << " " << c.level;
+    }
+}
+
 class CloudsTest : public ::testing::Test {
 protected:
     explicit CloudsTest(int pool = 6) {
