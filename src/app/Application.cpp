@@ -16,6 +16,7 @@
 #include "content/GameScene.h"
 #include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
+#include "platform/Camera.h"
 #include "platform/DataDirectory.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/audio/AudioSystem.h"
@@ -86,11 +87,15 @@ bool Application::Start(std::string& error) {
 
     // System order is frame order: the input back end first, then what reads its input.
     if (m_options.headless) {
+        Screen::SetSize(m_options.width, m_options.height);
         auto headless = std::make_unique<HeadlessBackend>();
         m_renderer = headless.get();
         m_engine.AddSystem(std::move(headless));
     } else {
-        auto window = WindowBackend::Open();
+        WindowSettings settings;
+        settings.width = m_options.width;
+        settings.height = m_options.height;
+        auto window = WindowBackend::Open(settings);
         if (!window) {
             error = "cannot open a window (no display?); --headless runs without one";
             return false;

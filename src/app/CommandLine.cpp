@@ -15,6 +15,17 @@ bool ParseCount(const std::string& text, long& out) {
     return true;
 }
 
+// "WxH", each side from 1 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !ParseCount(text.substr(0, x), w) || !ParseCount(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -27,6 +38,7 @@ std::string UsageText() {
            "  --script PATH        scripted input (see the README)\n"
            "  --summary            at exit print one JSON object of the final state\n"
            "  --screenshot PATH    save the last frame as PNG\n"
+           "  --size WxH           screen size in pixels (headless; a window's first size), default 1024x768\n"
            "  --game N             start in game N (1, 2 or 3) ...\n"
            "  --level I            ... at level index I (from 0), in play mode\n"
            "  --level-file PATH    play the level text in PATH (dialect of --game)\n"
@@ -79,6 +91,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--level-file", {"a file", [](Options& o, const std::string& v) { o.levelFile = v; return !v.empty(); }}},
         {"--boot-url", {"an address such as http://127.0.0.1:8642",
                         [](Options& o, const std::string& v) { o.bootUrl = v; return !v.empty(); }}},
+        {"--size", {"a size such as 1600x900",
+                    [](Options& o, const std::string& v) { return ParseSize(v, o.width, o.height); }}},
         {"--screenshot", {"a file", [](Options& o, const std::string& v) { o.screenshotPath = v; return !v.empty(); }}},
         {"--export-audio",
          {"a directory", [](Options& o, const std::string& v) { o.exportAudioDir = v; return !v.empty(); }}},

@@ -546,13 +546,16 @@ void BuildOverscan(Scene& scene, GameObject& managers, LevelManager& levelManage
     auto& overscan = scene.CreateObject("Overscan Manager", &managers).AddComponent<OverscanManager>();
     GameObject& canvas = MakeCanvas(scene, "Canvas - Overscan", kOverscanOrder);
     // The vines hug the screen's edges; the labels stand between them and the play area.
-    constexpr float kVines = 60, kLabels = 88;
+    constexpr float kVines = 60, kLabels = 88, kLabelOutline = 2.5f;
     RectTransform& left = Element(scene, "Image - Vines Left", canvas, {0, 0.5f}, {0, 0}, {kVines, 800}, {0, 0.5f});
     RectTransform& right = Element(scene, "Image - Vines Right", canvas, {1, 0.5f}, {0, 0}, {kVines, 800}, {1, 0.5f});
     overscan.m_imageVinesLeft = &AddImage(left.Object(), SpriteOf(art::VinesPicture(60, 800, false)));
     overscan.m_imageVinesRight = &AddImage(right.Object(), SpriteOf(art::VinesPicture(60, 800, true)));
     overscan.m_textGameName = &Label(scene, "Text - Game Name", canvas, {0, 0.5f}, {kLabels, 40}, {40, 460}, "", 24);
     overscan.m_textLevel = &Label(scene, "Text - Level", canvas, {1, 0.5f}, {-kLabels, 70}, {90, 44}, "", 30);
+    // The labels stand on the scenery itself, which can be as light as they are (snow, clouds).
+    overscan.m_textGameName->SetOutline(kLabelOutline);
+    overscan.m_textLevel->SetOutline(kLabelOutline);
     RectTransform& indicator =
         Element(scene, "Image - Perfect Strike Indicator", canvas, {1, 0.5f}, {-kLabels, 22}, {40, 40});
     overscan.m_imagePerfectStrikeIndicator = &AddImage(indicator.Object(), nullptr);

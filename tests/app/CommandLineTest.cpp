@@ -54,6 +54,16 @@ TEST(CommandLineTest, ReadsTheAudioExportDirectory) {
     EXPECT_EQ(ParseCommandLine({}, error)->exportAudioDir, "");
 }
 
+TEST(CommandLineTest, ReadsTheScreenSize) {
+    std::string error;
+    const auto options = ParseCommandLine({"--size", "1600x900"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->width, 1600);
+    EXPECT_EQ(options->height, 900);
+    EXPECT_EQ(ParseCommandLine({}, error)->width, 1024);
+    EXPECT_EQ(ParseCommandLine({}, error)->height, 768);
+}
+
 TEST(CommandLineTest, MistakesGiveOneLineNamingTheProblem) {
     const struct {
         std::vector<std::string> arguments;
@@ -71,6 +81,10 @@ TEST(CommandLineTest, MistakesGiveOneLineNamingTheProblem) {
         {{"--boot-url"}, "--boot-url needs a value"},
         {{"--boot-url", ""}, "--boot-url"},
         {{"--export-audio"}, "--export-audio needs a value"},
+        {{"--size", "1600"}, "'1600'"},
+        {{"--size", "0x900"}, "'0x900'"},
+        {{"--size", "1600x-9"}, "'1600x-9'"},
+        {{"--size", "9000x900"}, "'9000x900'"},
     };
     for (const auto& c : cases) {
         std::string error;

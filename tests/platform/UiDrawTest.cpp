@@ -236,6 +236,45 @@ TEST_F(UiTextTest, AlignmentPlacesTheTextInItsRectangle) {
     }
 }
 
+// The rim lies around the glyphs: the glyphs stay white and where they were, the rim takes the
+// outline's colour, reaches out by its width, and corners round off.
+TEST_F(UiTextTest, OutlineRimsTheGlyphsWithoutMovingThem) {
+    text.SetText("Skew\nPoise");
+    const Texture* plain = Rendered();
+    ASSERT_NE(plain, nullptr);
+    const Rect bare = QuadRect();
+    const int width = plain->Width(), height = plain->Height();
+    text.SetOutline(3, {0, 0, 0.2f, 1});
+    const Texture* rimmed = Rendered();
+    ASSERT_NE(rimmed, nullptr);
+    EXPECT_EQ(rimmed->Width(), width + 6);
+    EXPECT_EQ(rimmed->Height(), height + 6);
+    const Rect grown = QuadRect();
+    EXPECT_NEAR(grown.x, bare.x - 3, 1e-3f);
+    EXPECT_NEAR(grown.y, bare.y - 3, 1e-3f);
+    EXPECT_NEAR(grown.width, bare.width + 6, 1e-3f);
+    text.SetOutline(0);
+    EXPECT_EQ(Rendered()->Width(), width) << "no rim again";
+
+    // One opaque pixel and one half-covered one, rimmed by 2 pixels.
+    auto dot = Texture::Create(3, 3);
+    dot->SetPixelBytes(1, 1, {255, 255, 255, 255});
+    dot->SetPixelBytes(2, 1, {255, 255, 255, 128});
+    const auto ring = Text::Outlined(dot.get(), 2, {0, 0, 0.2f, 0.5f});
+    ASSERT_NE(ring, nullptr);
+    ASSERT_EQ(ring->Width(), 7);
+    EXPECT_EQ(ring->GetPixelBytes(3, 3), (Rgba8{255, 255, 255, 255})) << "the glyph";
+    EXPECT_EQ(ring->GetPixelBytes(1, 3), (Rgba8{0, 0, 51, 128})) << "rim, two pixels left";
+    EXPECT_EQ(ring->GetPixelBytes(2, 2).a, 128) << "rim, diagonally";
+    EXPECT_EQ(ring->GetPixelBytes(1, 1).a, 0) << "a round corner";
+    EXPECT_EQ(ring->GetPixelBytes(0, 3).a, 0) << "beyond the rim";
+    // Half a glyph over the rim: alpha 0.5 + 0.5 * 0.5, two thirds of it white.
+    const Rgba8 half = ring->GetPixelBytes(4, 3);
+    EXPECT_NEAR(half.a, 191, 1);
+    EXPECT_NEAR(half.r, 170, 1);
+    EXPECT_EQ(Text::Outlined(nullptr, 2, {}), nullptr);
+}
+
 TEST_F(UiTextTest, SizeFollowsTheCanvasScale) {
     text.SetText("Score");
     const int small = Rendered()->Height();

@@ -152,14 +152,73 @@ std::shared_ptr<Texture> Text::RenderToTexture(const std::string& text, int pixe
     return texture;
 }
 
+void Text::SetOutline(float width, Color color) {
+    m_outlineWidth = width > 0 ? width : 0;
+    m_outlineColor = color;
+}
+
+std::shared_ptr<Texture> Text::Outlined(const Texture* glyphs, int radius, Color color) {
+    if (!glyphs) return nullptr;
+    radius = std::max(radius, 0);
+    const int w = glyphs->Width(), h = glyphs->Height();
+    const int width = w + 2 * radius, height = h + 2 * radius;
+    // The rim's coverage: the strongest glyph pixel within the radius (a disc, so corners round).
+    std::vector<uint8_t> rim(static_cast<size_t>(width) * height, 0);
+    const uint8_t* source = glyphs->Bytes();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint8_t a = source[(static_cast<size_t>(y) * w + x) * 4 + 3];
+            if (!a) continue;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    if (dx * dx + dy * dy > radius * radius + radius) continue;
+                    uint8_t& cell = rim[static_cast<size_t>(y + radius + dy) * width + (x + radius + dx)];
+                    cell = std::max(cell, a);
+                }
+            }
+        }
+    }
+    auto texture = Texture::Create(width, height);
+    uint8_t* bytes = texture->MutableBytes();
+    const float rimAlpha = std::clamp(color.a, 0.0f, 1.0f);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int gx = x - radius, gy = y - radius;
+            const float glyph =
+                gx >= 0 && gy >= 0 && gx < w && gy < h ? source[(static_cast<size_t>(gy) * w + gx) * 4 + 3] / 255.0f : 0;
+            const float under = rim[static_cast<size_t>(y) * width + x] / 255.0f * rimAlpha;
+            // White glyphs over the rim, straight alpha.
+            const float alpha = glyph + under * (1 - glyph);
+            uint8_t* target = bytes + (static_cast<size_t>(y) * width + x) * 4;
+            if (alpha <= 0) continue;
+            const auto channel = [&](float rimChannel) {
+                const float value = (glyph + rimChannel * under * (1 - glyph)) / alpha;
+                return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+            };
+            target[0] = channel(color.r);
+            target[1] = channel(color.g);
+            target[2] = channel(color.b);
+            target[3] = static_cast<uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+        }
+    }
+    return texture;
+}
+
 void Text::Render(int pixelSize) {
+    const int outline = m_outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * pixelSize /
+                                                                                       m_fontSize)))
+                                           : 0;
     if (m_texture && m_renderedText == m_text && m_renderedSize == pixelSize &&
-        m_renderedAlignment == m_alignment)
+        m_renderedAlignment == m_alignment && m_renderedOutline == outline &&
+        (!outline || m_renderedOutlineColor == m_outlineColor))
         return;
     m_renderedText = m_text;
     m_renderedSize = pixelSize;
     m_renderedAlignment = m_alignment;
+    m_renderedOutline = outline;
+    m_renderedOutlineColor = m_outlineColor;
     m_texture = RenderToTexture(m_text, pixelSize, m_alignment);
+    if (outline && m_texture) m_texture = Outlined(m_texture.get(), outline, m_outlineColor);
 }
 
 void Text::Draw(DrawList& list) {
@@ -173,11 +232,13 @@ void Text::Draw(DrawList& list) {
 
     const RectTransform& element = *Element();
     const Rect area = element.LocalRect();
-    const Vec2 size{static_cast<float>(m_texture->Width()) / scale,
-                    static_cast<float>(m_texture->Height()) / scale};
-    const Rect placed{AlignedStart(area.x, area.width, size.x, Fraction(m_alignment)),
-                      AlignedStart(area.y, area.height, size.y, Fraction(m_verticalAlignment)), size.x,
-                      size.y};
+    // The glyphs are placed as without a rim; the rim lies around them.
+    const float rim = static_cast<float>(m_renderedOutline) / scale;
+    const Vec2 size{static_cast<float>(m_texture->Width()) / scale - 2 * rim,
+                    static_cast<float>(m_texture->Height()) / scale - 2 * rim};
+    const Rect placed{AlignedStart(area.x, area.width, size.x, Fraction(m_alignment)) - rim,
+                      AlignedStart(area.y, area.height, size.y, Fraction(m_verticalAlignment)) - rim,
+                      size.x + 2 * rim, size.y + 2 * rim};
     Vec2 corners[4];
     element.ScreenCornersOf(placed, corners);
     // Whole pixels keep the glyphs as sharp as they were rendered.

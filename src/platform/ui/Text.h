@@ -30,11 +30,20 @@ public:
     void SetAlignment(TextAlign alignment) { m_alignment = alignment; }
     TextVerticalAlign VerticalAlignment() const { return m_verticalAlignment; }
     void SetVerticalAlignment(TextVerticalAlign alignment) { m_verticalAlignment = alignment; }
+    // A rim of `width` reference units around the glyphs, in `color` (tinted and faded with the
+    // text), so that light text reads over light pictures; 0 draws none. The glyphs stay where
+    // they were: the rim reaches out of the rectangle.
+    void SetOutline(float width, Color color = {0.04f, 0.05f, 0.09f, 0.9f});
+    float OutlineWidth() const { return m_outlineWidth; }
+    Color OutlineColor() const { return m_outlineColor; }
 
     // Lines rendered white at a pixel size, each aligned within the widest; none when the text is
     // empty or the font cannot be opened. For pictures that carry words.
     static std::shared_ptr<Texture> RenderToTexture(const std::string& text, int pixelSize,
                                                     TextAlign alignment = TextAlign::Center);
+    // White glyphs of `glyphs` over a rim of `radius` pixels in `color`, on a texture grown by
+    // the radius on every side; nullptr for a missing texture.
+    static std::shared_ptr<Texture> Outlined(const Texture* glyphs, int radius, Color color);
 
     void Draw(DrawList& list) override;
     void ApplyTemplateFields(const TemplateFields& fields) override;
@@ -46,11 +55,15 @@ private:
     float m_fontSize = 24;
     TextAlign m_alignment = TextAlign::Center;
     TextVerticalAlign m_verticalAlignment = TextVerticalAlign::Middle;
-    // What the texture shows.
+    float m_outlineWidth = 0;
+    Color m_outlineColor{0.04f, 0.05f, 0.09f, 0.9f};
+    // What the texture shows; it is grown by the rim's pixels on every side.
     std::shared_ptr<Texture> m_texture;
     std::string m_renderedText;
     int m_renderedSize = 0;
     TextAlign m_renderedAlignment = TextAlign::Center;
+    int m_renderedOutline = 0;
+    Color m_renderedOutlineColor;
 };
 
 }  // namespace skew
