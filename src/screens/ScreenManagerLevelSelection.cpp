@@ -73,13 +73,16 @@ const std::vector<Ref<GameObject>>& ScreenManagerLevelSelection::ButtonsOf(Game 
     }
 }
 
+void ScreenManagerLevelSelection::ShowGamePicture(Game game) {
+    if (!m_ImageLevelSelection) return;
+    const std::shared_ptr<Sprite>* pictures[] = {&m_spriteLevelSelectionSkewpoise1, &m_spriteLevelSelectionSkewpoise2,
+                                                 &m_spriteLevelSelectionSkewpoise3};
+    m_ImageLevelSelection->SetSprite(*pictures[GameIndex(game)]);
+}
+
 void ScreenManagerLevelSelection::SetGame(Game game) {
     const int index = GameIndex(game);
-    if (m_ImageLevelSelection) {
-        const std::shared_ptr<Sprite>* pictures[] = {&m_spriteLevelSelectionSkewpoise1, &m_spriteLevelSelectionSkewpoise2,
-                                                     &m_spriteLevelSelectionSkewpoise3};
-        m_ImageLevelSelection->SetSprite(*pictures[index]);
-    }
+    ShowGamePicture(game);
     if (Ref<LevelManager> level = LevelManager::GetInstance()) level->SetGame(game, 3 * m_selectedLevelPacks[index]);
     m_shownGame = game;
     UpdateSelectedLevelPack();
@@ -89,7 +92,13 @@ void ScreenManagerLevelSelection::SetGame(Game game) {
 
 void ScreenManagerLevelSelection::Show(bool selectCurrentPack, bool playMenuMusic) {
     Ref<LevelManager> level = LevelManager::GetInstance();
-    if (selectCurrentPack && level) m_selectedLevelPacks[GameIndex(m_shownGame)] = level->m_levelID / 3;
+    if (selectCurrentPack && level) {
+        // The played game is the one shown, also when the game started right in a level and
+        // never chose a game here.
+        m_shownGame = level->m_game;
+        ShowGamePicture(m_shownGame);
+        m_selectedLevelPacks[GameIndex(m_shownGame)] = level->m_levelID / 3;
+    }
     m_isHiding = false;
     m_isShowing = m_panelOffset != 0;
     if (playMenuMusic) {
@@ -114,8 +123,10 @@ bool ScreenManagerLevelSelection::IsVisible() const { return m_panelScreen && m_
 void ScreenManagerLevelSelection::UpdateLevelPackStatistics() {
     Ref<LevelManager> level = LevelManager::GetInstance();
     if (!level) return;
+    // The captions read "LEVEL 1" to "LEVEL 3": the levels of the played level's pack, also when
+    // the player comes back from the middle of it.
     const Game game = level->m_game;
-    const int first = level->m_levelID;
+    const int first = level->m_levelID / 3 * 3;
     Ref<Text>* texts[] = {&m_textLevelPackScore1, &m_textLevelPackScore2, &m_textLevelPackScore3};
     for (int k = 0; k < 3; ++k)
         if (*texts[k]) (*texts[k])->SetText(std::to_string(LevelDataManager::GetLevelPoints(game, first + k)));

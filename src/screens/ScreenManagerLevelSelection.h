@@ -65,6 +65,7 @@ public:
 
 private:
     const std::vector<Ref<GameObject>>& ButtonsOf(Game game) const;
+    void ShowGamePicture(Game game);
     void UpdateSelectedLevelPack();
     void ShowButtonsOfGame();
     void SetButtonsActive(const std::vector<Ref<GameObject>>& buttons, bool active);

@@ -123,6 +123,49 @@ TEST_F(ScreensTest, ChoosingAndEnteringPacks) {
     EXPECT_FALSE(ScreenManagerTitle::GetInstance()->m_canvasLevelSelection->ActiveSelf());
 }
 
+// Back through the level's menu from anywhere in a pack, the captions "LEVEL 1" to "LEVEL 3"
+// read that pack's three levels; a game started right in a level shows that game.
+TEST_F(ScreensTest, MenuFromAPlayedLevelShowsItsPackAndGame) {
+    const struct {
+        Game game;
+        int level;
+        int pack;
+    } cases[] = {{Game::Skewpoise1, 7, 2}, {Game::Skewpoise1, 8, 2}, {Game::Skewpoise1, 6, 2},
+                 {Game::Skewpoise2, 4, 1}, {Game::Skewpoise3, 44, 14}};
+    for (const auto& c : cases) {
+        const std::string what = LevelDataManager::GetGameID(c.game) + "-" + std::to_string(c.level);
+        for (int k = 0; k < 3; ++k) L::SetLevelPoints(c.game, 3 * c.pack + k, 11 * (k + 1));
+        GameStart start;
+        start.game = c.game;
+        start.level = c.level;
+        Load(start);
+        Frames(1);
+        Level().OnPressedMenu();
+        Frames(60);
+        ASSERT_TRUE(Selection().IsVisible()) << what;
+        EXPECT_EQ(Selection().m_textLevelPackScore1->GetText(), "11") << what;
+        EXPECT_EQ(Selection().m_textLevelPackScore2->GetText(), "22") << what;
+        EXPECT_EQ(Selection().m_textLevelPackScore3->GetText(), "33") << what;
+        EXPECT_EQ(Selection().m_shownGame, c.game) << what;
+        EXPECT_EQ(Selection().m_selectedLevelPacks[static_cast<int>(c.game)], c.pack) << what;
+        const std::shared_ptr<Sprite> pictures[] = {Selection().m_spriteLevelSelectionSkewpoise1,
+                                                    Selection().m_spriteLevelSelectionSkewpoise2,
+                                                    Selection().m_spriteLevelSelectionSkewpoise3};
+        EXPECT_EQ(Selection().m_ImageLevelSelection->GetSprite(), pictures[static_cast<int>(c.game)]) << what;
+        const auto& buttons = c.game == Game::Skewpoise1   ? Selection().m_buttonsLevelPackSkewpoise1
+                              : c.game == Game::Skewpoise2 ? Selection().m_buttonsLevelPackSkewpoise2
+                                                           : Selection().m_buttonsLevelPackSkewpoise3;
+        EXPECT_TRUE(buttons[0]->ActiveSelf()) << what << ": the played game's packs";
+        EXPECT_FALSE(Selection().m_buttonsLevelPackSkewpoise1[0]->ActiveSelf() && c.game != Game::Skewpoise1) << what;
+        EXPECT_EQ(Level().GetLevelID(), c.level) << what << ": no reload";
+        EXPECT_EQ(Music(), c.game == Game::Skewpoise1   ? MusicTrack::MenuSP1
+                           : c.game == Game::Skewpoise2 ? MusicTrack::MenuSP2
+                                                        : MusicTrack::MenuSP3)
+            << what;
+        L::Reset();
+    }
+}
+
 TEST_F(ScreensTest, UnlockedEverywhereNoLockAndNoLimitShows) {
     LoadTitle();
     ScreenManagerTitle::GetInstance()->OnPressedUnlockAll();
