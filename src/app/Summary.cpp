@@ -10,6 +10,7 @@
 #include "platform/physics/RigidBody.h"
 #include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
+#include "screens/DraggablePanel.h"
 #include "screens/ScreenInFront.h"
 
 namespace skew {
@@ -55,6 +56,8 @@ void AppendScreenSummary(std::ostream& json) {
     Ref<BGMPlayer> music = BGMPlayer::GetInstance();
     json << ",\"screen\":" << Quoted(ScreenInFront()) << ",\"music\":"
          << Quoted(music ? MusicTrackName(music->GetMusic()) : MusicTrackName(MusicTrack::None));
+    json << ",\"panels\":";
+    DraggablePanel::AppendSummary(json);
 }
 
 void AppendGameSummary(std::ostream& json) {

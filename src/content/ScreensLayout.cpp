@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
 #include "screens/CreditsManager.h"
+#include "screens/DraggablePanel.h"
 #include "screens/LevelPackSelectionIndicator.h"
 #include "screens/OverlayParticles.h"
 #include "screens/OverscanManager.h"
@@ -115,6 +116,16 @@ GameObject& PopUpPanel(Scene& scene, const std::string& name, GameObject& canvas
 void VeilAndCard(Scene& scene, GameObject& panel, Vec2 cardSize) {
     AddImage(Stretched(scene, "Veil", panel, {600, 200}).Object(), nullptr, kVeil, true);
     AddImage(Element(scene, "Card", panel, {0.5f, 0.5f}, {0, 0}, cardSize).Object(), Box(cardSize, kDarkCard));
+}
+
+// The same with a card that carries the screen's content and that the player may drag aside
+// to look at what lies behind; the panel slides, the card moves within it.
+GameObject& VeilAndDraggableCard(Scene& scene, GameObject& panel, const std::string& name, Vec2 cardSize) {
+    AddImage(Stretched(scene, "Veil", panel, {600, 200}).Object(), nullptr, kVeil, true);
+    GameObject& card = Element(scene, name, panel, {0.5f, 0.5f}, {0, 0}, cardSize).Object();
+    AddImage(card, Box(cardSize, kDarkCard));
+    card.AddComponent<DraggablePanel>();
+    return card;
 }
 
 Text& Heading(Scene& scene, GameObject& parent, Vec2 position, const std::string& text, float size = 44) {
@@ -324,14 +335,14 @@ void BuildTheEnd(Scene& scene, GameObject& managers, GameObject& canvas) {
     auto& theEnd = scene.CreateObject("Screen Manager The End", &managers).AddComponent<ScreenManagerTheEnd>();
     GameObject& panel = PopUpPanel(scene, "Panel - The End", canvas);
     theEnd.m_panelScreen = panel.GetComponent<RectTransform>();
-    VeilAndCard(scene, panel, {860, 640});
-    Heading(scene, panel, {0, 262}, "THE END", 52);
-    theEnd.m_textGame = &Label(scene, "Text - Game", panel, {0.5f, 0.5f}, {0, 198}, {700, 50}, "SKEWPOISE 1", 36);
+    GameObject& card = VeilAndDraggableCard(scene, panel, "Card - The End", {860, 640});
+    Heading(scene, card, {0, 262}, "THE END", 52);
+    theEnd.m_textGame = &Label(scene, "Text - Game", card, {0.5f, 0.5f}, {0, 198}, {700, 50}, "SKEWPOISE 1", 36);
 
     const auto shadow = SpriteOf(art::MedalShadowPicture());
     const char* names[3] = {"BRONZE", "SILVER", "GOLD"};
     for (int rank = 0; rank < 3; ++rank) {
-        GameObject& holder = Element(scene, "Medal " + std::to_string(rank), panel, {0.5f, 0.5f}, {-180, -10},
+        GameObject& holder = Element(scene, "Medal " + std::to_string(rank), card, {0.5f, 0.5f}, {-180, -10},
                                      {200, 200}).Object();
         RectTransform& medalShadow = Element(scene, "Drop Shadow", holder, {0.5f, 0.5f}, {4, -4}, {180, 180});
         AddImage(medalShadow.Object(), shadow);
@@ -342,19 +353,19 @@ void BuildTheEnd(Scene& scene, GameObject& managers, GameObject& canvas) {
         holder.SetActive(false);
         theEnd.m_medals.emplace_back(&holder);
     }
-    GameObject& column = Element(scene, "Score Bar Back", panel, {0.5f, 0.5f}, {190, -30}, {84, 300}).Object();
+    GameObject& column = Element(scene, "Score Bar Back", card, {0.5f, 0.5f}, {190, -30}, {84, 300}).Object();
     AddImage(column, Box({84, 300}, {.fill = {0.05f, 0.06f, 0.1f, 0.9f}, .fillBottom = {0.05f, 0.06f, 0.1f, 0.9f},
                                      .edge = {0.95f, 0.8f, 0.45f, 1}, .edgeWidth = 3, .radius = 12, .gloss = 0}));
     RectTransform& bar = Element(scene, "Sprite - Score Bar", column, {0.5f, 0}, {0, 10}, {0.64f, 2.8f}, {0.5f, 0});
     AddImage(bar.Object(), SpriteOf(art::ScoreBarPicture()));
     bar.Object().SetLocalScale({100, 0, 1});
     theEnd.m_spriteScoreBar = &bar.Object();
-    Label(scene, "Caption", panel, {0.5f, 0.5f}, {330, 90}, {160, 24}, "POINTS", 16, kCaption);
+    Label(scene, "Caption", card, {0.5f, 0.5f}, {330, 90}, {160, 24}, "POINTS", 16, kCaption);
     theEnd.m_textScoreRunningValue =
-        &Label(scene, "Text - Score", panel, {0.5f, 0.5f}, {330, 50}, {160, 50}, "0", 44, kGold);
-    Label(scene, "Caption", panel, {0.5f, 0.5f}, {330, -20}, {160, 24}, "OF", 16, kCaption);
-    theEnd.m_textScoreMaxValue = &Label(scene, "Text - Max", panel, {0.5f, 0.5f}, {330, -56}, {160, 44}, "0", 32);
-    BackButton(scene, panel, {0, -262}, Bind(theEnd, [](ScreenManagerTheEnd& t) { t.OnPressedBack(); }));
+        &Label(scene, "Text - Score", card, {0.5f, 0.5f}, {330, 50}, {160, 50}, "0", 44, kGold);
+    Label(scene, "Caption", card, {0.5f, 0.5f}, {330, -20}, {160, 24}, "OF", 16, kCaption);
+    theEnd.m_textScoreMaxValue = &Label(scene, "Text - Max", card, {0.5f, 0.5f}, {330, -56}, {160, 44}, "0", 32);
+    BackButton(scene, card, {0, -262}, Bind(theEnd, [](ScreenManagerTheEnd& t) { t.OnPressedBack(); }));
 }
 
 // --- Settings, instructions, credits -----------------------------------------------------------
@@ -469,13 +480,13 @@ void BuildInstructions(Scene& scene, GameObject& managers, GameObject& canvas) {
         scene.CreateObject("Screen Manager Instructions", &managers).AddComponent<ScreenManagerInstructions>();
     GameObject& panel = PopUpPanel(scene, "Panel - Instructions", canvas);
     instructions.m_panelScreen = panel.GetComponent<RectTransform>();
-    VeilAndCard(scene, panel, {940, 700});
-    Heading(scene, panel, {0, 296}, "HOW TO PLAY");
-    BackButton(scene, panel, {-370, 296}, Bind(instructions, [](ScreenManagerInstructions& i) { i.OnPressedBack(); }));
-    BlueButton(scene, "Next", panel, {360, -296}, {190, 60}, "NEXT PAGE",
+    GameObject& card = VeilAndDraggableCard(scene, panel, "Card - Instructions", {940, 700});
+    Heading(scene, card, {0, 296}, "HOW TO PLAY");
+    BackButton(scene, card, {-370, 296}, Bind(instructions, [](ScreenManagerInstructions& i) { i.OnPressedBack(); }));
+    BlueButton(scene, "Next", card, {360, -296}, {190, 60}, "NEXT PAGE",
                Bind(instructions, [](ScreenManagerInstructions& i) { i.OnPressedNext(); }));
 
-    GameObject& pageA = Stretched(scene, "Page A", panel).Object();
+    GameObject& pageA = Stretched(scene, "Page A", card).Object();
     AddImage(Element(scene, "Image - Shape Band", pageA, {0.5f, 0.5f}, {0, 190}, {300, 80}).Object(),
              SpriteOf(art::ShapeContainerPicture(300, 80)));
     Label(scene, "Text", pageA, {0.5f, 0.5f}, {0, 40}, {860, 190},
@@ -491,14 +502,14 @@ void BuildInstructions(Scene& scene, GameObject& managers, GameObject& canvas) {
           20, kGold);
     // The hand stands on its wrist and carries a shape on its fingertip down the card: it slides
     // from y -268 to -322, so it stands above the card's lower edge (-350) all the way.
-    RectTransform& hand = Element(scene, "Image - Hand", panel, {0.5f, 0.5f}, {-64, -268}, {66, 88}, {0.5f, 0});
+    RectTransform& hand = Element(scene, "Image - Hand", card, {0.5f, 0.5f}, {-64, -268}, {66, 88}, {0.5f, 0});
     AddImage(hand.Object(), SpriteOf(art::HandPicture()));
     AddImage(Element(scene, "Image - Held Shape", hand.Object(), {0.5f, 1}, {0, 38}, {76, 76}).Object(),
              SpriteOf(art::TBlockPicture()));
     instructions.m_imageHand = &hand;
     instructions.m_screenA = &pageA;
 
-    GameObject& pageB = Stretched(scene, "Page B", panel).Object();
+    GameObject& pageB = Stretched(scene, "Page B", card).Object();
     Label(scene, "Caption", pageB, {0.5f, 0.5f}, {0, 200}, {600, 36}, "TIPS", 30, kCaption);
     auto& tips = pageB.AddComponent<TipsManager>();
     const char* texts[] = {
@@ -523,8 +534,8 @@ void BuildCredits(Scene& scene, GameObject& managers, GameObject& canvas) {
     credits.m_panelScreen = panel.GetComponent<RectTransform>();
     // The first child runs the credits; the texts lie on the card.
     auto& runner = scene.CreateObject("Credits Manager", &panel).AddComponent<CreditsManager>();
-    VeilAndCard(scene, panel, {900, 640});
-    Heading(scene, panel, {0, 262}, "CREDITS");
+    GameObject& card = VeilAndDraggableCard(scene, panel, "Card - Credits", {900, 640});
+    Heading(scene, card, {0, 262}, "CREDITS");
     const char* texts[] = {
         "SKEWPOISE COLLECTION\n\na game by Skewpoise Studio",
         "DESIGN, CODE, PICTURES AND SOUNDS\n\nSkewpoise Studio\n\nevery picture and every sound\nis made by the game's own code",
@@ -536,8 +547,8 @@ void BuildCredits(Scene& scene, GameObject& managers, GameObject& canvas) {
     };
     for (size_t i = 0; i < std::size(texts); ++i)
         runner.m_textCredits.emplace_back(
-            &Label(scene, "Credit " + std::to_string(i), panel, {0.5f, 0.5f}, {0, 10}, {820, 400}, texts[i], 30));
-    BackButton(scene, panel, {0, -262}, Bind(credits, [](ScreenManagerCredits& c) { c.OnPressedBack(); }));
+            &Label(scene, "Credit " + std::to_string(i), card, {0.5f, 0.5f}, {0, 10}, {820, 400}, texts[i], 30));
+    BackButton(scene, card, {0, -262}, Bind(credits, [](ScreenManagerCredits& c) { c.OnPressedBack(); }));
 }
 
 // --- The side areas of wide screens -------------------------------------------------------------

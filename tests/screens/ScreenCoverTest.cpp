@@ -96,7 +96,7 @@ TEST_F(ScreenCoverTest, TheInstructionsHandAndItsShapeStayOnTheCardThroughTheirW
     auto& instructions = *ScreenManagerInstructions::GetInstance();
     ScreenManagerTitle::GetInstance()->OnPressedInstructions();
     Frames(60);
-    const Rect card = instructions.m_panelScreen->Object().FindChild("Card")->GetComponent<RectTransform>()->ScreenRect();
+    const Rect card = instructions.m_panelScreen->Object().FindChild("Card - Instructions")->GetComponent<RectTransform>()->ScreenRect();
     RectTransform& hand = *instructions.m_imageHand;
     GameObject* shape = hand.Object().FindChild("Image - Held Shape");
     ASSERT_NE(shape, nullptr) << "the hand carries the shape";

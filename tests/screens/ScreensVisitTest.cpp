@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,85 @@ TEST_F(ScreensVisitTest, SettingsAndCreditsOverTheTitleAndBack) {
     const test::RunResult credits = Headless("5 click Credits\n80 click Back\n", 150);
     EXPECT_TRUE(Has(credits.out, "\"screen\":\"ScreenManagerTitle\"")) << credits.out.substr(0, 200);
     EXPECT_TRUE(Has(Analytics(), "Credits"));
+}
+
+// Where the summary puts a draggable panel's centre (world units); nothing while it is not shown.
+std::optional<Vec2> PanelAt(const std::string& out, const std::string& name) {
+    const std::string key = "{\"name\":\"" + name + "\",\"x\":";
+    const size_t at = out.find(key);
+    if (at == std::string::npos) return std::nullopt;
+    const size_t y = out.find("\"y\":", at);
+    return Vec2{std::stof(out.substr(at + key.size())), std::stof(out.substr(y + 4))};
+}
+
+std::string Step(int frame, const char* what, Vec2 at) {
+    return std::to_string(frame) + " " + what + " " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+}
+
+// The instructions card follows a finger that drags it, but not a jump of a world unit or more
+// in one frame; it keeps its place within its panel while the panel slides out and in again,
+// and a drag that starts on a button moves the card without pressing the button.
+TEST_F(ScreensVisitTest, ThePlayerDragsTheInstructionsCardAside) {
+    const std::string open = "5 click Instructions\n";
+    const test::RunResult shown = Headless(open, 80);
+    const std::optional<Vec2> start = PanelAt(shown.out, "Card - Instructions");
+    ASSERT_TRUE(start) << shown.out.substr(0, 300);
+    EXPECT_FALSE(PanelAt(Headless("", 10).out, "Card - Instructions")) << "not listed while hidden";
+
+    // Below the card's middle (on its text), 0.4 right and 0.2 up a frame, then a jump of 3.
+    Vec2 finger = *start + Vec2{0, -1};
+    std::string drag = Step(80, "down", finger);
+    for (int frame = 81; frame <= 85; ++frame) drag += Step(frame, "move", finger += Vec2{0.4f, 0.2f});
+    drag += Step(86, "move", finger += Vec2{3, 0});
+    drag += "87 up\n";
+    const test::RunResult dragged = Headless(open + drag, 100);
+    const std::optional<Vec2> moved = PanelAt(dragged.out, "Card - Instructions");
+    ASSERT_TRUE(moved) << dragged.out.substr(0, 300);
+    EXPECT_NEAR(moved->x, start->x + 2.0f, 0.02f) << "five steps of 0.4, the jump left out";
+    EXPECT_NEAR(moved->y, start->y + 1.0f, 0.02f);
+    EXPECT_TRUE(Has(dragged.out, "\"screen\":\"ScreenManagerInstructions\""));
+
+    // Closed and opened again: the slide moves the panel and the card stays put on it.
+    const test::RunResult again = Headless(open + drag + "110 click Back\n180 click Instructions\n", 260);
+    const std::optional<Vec2> back = PanelAt(again.out, "Card - Instructions");
+    ASSERT_TRUE(back) << again.out.substr(0, 300);
+    EXPECT_NEAR(back->x, moved->x, 0.02f);
+    EXPECT_NEAR(back->y, moved->y, 0.02f);
+
+    // From the back button (top left of the card, 370 and 296 reference units from its middle,
+    // 75 to a world unit): the card moves, the screen stays.
+    Vec2 onBack = *start + Vec2{-370, 296} / 75.0f;
+    std::string fromButton = Step(80, "down", onBack);
+    for (int frame = 81; frame <= 84; ++frame) fromButton += Step(frame, "move", onBack += Vec2{0.5f, -0.5f});
+    fromButton += "85 up\n";
+    const test::RunResult pulled = Headless(open + fromButton, 120);
+    EXPECT_TRUE(Has(pulled.out, "\"screen\":\"ScreenManagerInstructions\"")) << pulled.out.substr(0, 300);
+    const std::optional<Vec2> pulledTo = PanelAt(pulled.out, "Card - Instructions");
+    ASSERT_TRUE(pulledTo);
+    EXPECT_NEAR(pulledTo->x, start->x + 2.0f, 0.02f);
+    EXPECT_NEAR(pulledTo->y, start->y - 2.0f, 0.02f);
+}
+
+// However far the finger goes, the card's middle stays on the screen, so it can be taken back.
+TEST_F(ScreensVisitTest, ADraggedCardKeepsItsMiddleOnTheScreen) {
+    const std::string open = "5 click Credits\n";
+    const std::optional<Vec2> start = PanelAt(Headless(open, 80).out, "Card - Credits");
+    ASSERT_TRUE(start);
+    Vec2 finger = *start + Vec2{0, -1.5f};
+    std::string drag = Step(80, "down", finger);
+    for (int frame = 81; frame <= 100; ++frame) drag += Step(frame, "move", finger += Vec2{0.6f, -0.6f});
+    std::string andBack = drag;
+    for (int frame = 101; frame <= 103; ++frame) andBack += Step(frame, "move", finger += Vec2{-0.5f, 0.5f});
+    const test::RunResult far = Headless(open + drag + "101 up\n", 110);
+    const std::optional<Vec2> edge = PanelAt(far.out, "Card - Credits");
+    ASSERT_TRUE(edge) << far.out.substr(0, 300);
+    // The headless screen is 1024 x 768: 10.24 world units high, 13.65 wide, about the origin.
+    EXPECT_NEAR(edge->x, 5.12f * 1024 / 768, 0.02f);
+    EXPECT_NEAR(edge->y, -5.12f, 0.02f);
+    const std::optional<Vec2> taken = PanelAt(Headless(open + andBack + "104 up\n", 110).out, "Card - Credits");
+    ASSERT_TRUE(taken);
+    EXPECT_NEAR(taken->x, edge->x - 1.5f, 0.02f) << "back at once, with no way to go first";
+    EXPECT_NEAR(taken->y, edge->y + 1.5f, 0.02f);
 }
 
 bool HasDisplay() {
