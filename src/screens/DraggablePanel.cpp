@@ -16,9 +16,10 @@ namespace skew {
 namespace {
 
 // Every panel that can be dragged, in the order they came to life, for the summary.
+// Never destroyed: a scene may outlive the statics at exit.
 std::vector<DraggablePanel*>& Panels() {
-    static std::vector<DraggablePanel*> panels;
-    return panels;
+    static auto* panels = new std::vector<DraggablePanel*>();
+    return *panels;
 }
 
 // A move that would take the centre off the screen along one axis, or further off, ends at the
