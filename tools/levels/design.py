@@ -19,7 +19,7 @@ import sys
 
 import levelkit as kit
 
-GAP = 0.004
+GAP = 0.0125  # laid this far apart, blocks rest where the contact skins of the physics put them
 CEILING = 2.3  # nothing on the playfield stands higher: the player needs room to drop shapes  # blocks are laid this far above what carries them; they settle by it in the first frames
 
 
@@ -28,6 +28,7 @@ class Entry:
         self.id, self.x, self.y, self.angle = body_id, x, y, angle
         self.scale, self.width, self.height, self.speed, self.role = scale, width, height, speed, role
         self.force, self.text, self.keep, self.cap = 0.0, None, False, False
+        self.zone, self.pedestal = None, False  # the structure it belongs to; a fulcrum under a board
 
     def half(self):
         b = kit.Body(self.id, self.x, self.y, self.angle, self.scale, self.width, self.height)
@@ -147,6 +148,7 @@ class Builder:
 
     def add(self, *args, **kw):
         e = Entry(*args, **kw)
+        e.zone = self.zone
         self.entries.append(e)
         return e
 
@@ -159,6 +161,7 @@ class Builder:
     # A block laid on a support whose top is at `top`, centred at x.
     def lay(self, body_id, x, top, angle=0.0, scale=None, width=None, height=None, role="start"):
         e = Entry(body_id, x, 0, angle, scale, width, height, role=role)
+        e.zone = self.zone
         _, hh = e.half()
         e.y = top + hh + GAP
         self.entries.append(e)
@@ -319,15 +322,16 @@ def column_under(b, plat, segments):
     top = plat.y - plat.height / 2
     if segments <= 0 or top - bottom < 0.3:
         return 0
-    wpost = min(plat.width * 0.45, b.rng.uniform(0.35, 0.7))
+    wpost = plat.width * 0.8 if plat.pedestal else min(plat.width * 0.45, b.rng.uniform(0.35, 0.7))
     seg_h = (top - bottom) / segments
     for k in range(segments):
         yc = top - seg_h * (k + 0.5)
         if k % 2 == 1 and b.rng.random() < 0.25 and seg_h > wpost:
             # a round knot in the post
-            b.add(27, plat.x, yc, scale=round(wpost / 2 / kit.BALL_RADIUS_PER_SCALE, 2), role="pad")
+            e = b.add(27, plat.x, yc, scale=round(wpost / 2 / kit.BALL_RADIUS_PER_SCALE, 2), role="pad")
         else:
-            b.add(28, plat.x, yc, width=wpost, height=seg_h - 0.002, role="pad")
+            e = b.add(28, plat.x, yc, width=wpost, height=seg_h - 0.002, role="pad")
+        e.zone = plat.zone
     return segments
 
 
@@ -494,9 +498,25 @@ def design_level(game, level, target_points, target_bodies, seed):
         width = round(zw * rng.uniform(0.62, 0.85) - 0.3 * hardness + (0.5 if zones == 4 else 0), 3)
         x = zx + jitter
         feature = focus if zi == 0 else None
-        plat = b.platform(x, top, width)
-        platforms.append(plat)
+        b.zone = zi
         laid = 0
+        on_board = feature not in ("hinge", "cart", "motorcart", "wheel", "motorhinge")
+        if on_board:
+            # The structure stands on a board balanced on a narrow fulcrum: it rests as laid, and a
+            # knock on the board's end tips all of it off. The fulcrum goes under the structure's
+            # centre of mass once the level is complete (balance_boards).
+            boards = [(i, kit.size(i)[0]) for i in (24, 10, 2) if i in b.pool and kit.size(i)[0] <= zw + 0.45]
+            board_id, board_w = boards[0] if boards else (2, kit.size(2)[0])
+            board_h = kit.size(board_id)[1]
+            plat = b.platform(x, top - board_h - GAP, round(rng.uniform(0.12, 0.2), 3))
+            plat.pedestal = True
+            board = b.lay(board_id, x, top - board_h - GAP)
+            top = round(b.top_of(board), 4)
+            width = round(min(width, board_w - 2 * rng.uniform(0.12, 0.35)), 3)
+            laid = 1
+        else:
+            plat = b.platform(x, top, width)
+        platforms.append(plat)
         if feature == "hinge" and share >= 2:
             laid = feature_hinge(b, x, top, share)
         elif feature in ("cart", "motorcart") and share >= 1:
@@ -510,15 +530,15 @@ def design_level(game, level, target_points, target_bodies, seed):
         elif feature == "helium":
             he = [i for i in (54, 55) if i in b.pool]
             e = b.lay(rng.choice(he), x, top) if he else None
-            laid = 1 + tower(b, x, b.top_of(e), 1.125, max(1, share - 1), flavour=[1, 9, 30]) if e else 0
+            laid += 1 + tower(b, x, b.top_of(e), 1.125, max(1, share - laid - 1), flavour=[1, 9, 30]) if e else 0
         elif feature == "flame":
-            laid = wood_stack(b, x, top, width, share, ice=False)
+            laid += wood_stack(b, x, top, width, share - laid, ice=False)
         elif feature == "ice":
-            laid = wood_stack(b, x, top, width, share, ice=True)
+            laid += wood_stack(b, x, top, width, share - laid, ice=True)
         remaining = share - laid
         if remaining > 0:
             # the rest as one to three stacks side by side on the platform
-            if laid and zi < len(spans) - 1:
+            if laid > (1 if on_board else 0) and zi < len(spans) - 1:
                 carry, remaining, stacks, spare = remaining, 0, 0, []
             else:
                 stacks = max(1, min(3, math.ceil(remaining / 6), int(width / 1.2)))
@@ -542,8 +562,9 @@ def design_level(game, level, target_points, target_bodies, seed):
                 else:
                     laid += pyramid(b, sx, top, sub - 0.1, part, ids=[1, 72, 48, 67] if level > 11 else [1])
         laid_total += laid
-        if feature not in ("cart", "motorcart", "wheel"):
+        if feature not in ("cart", "motorcart", "wheel") and not on_board:
             narrow_to_load(b, plat)
+        b.zone = None
         if zi < len(spans) - 1 and zones > 1 and rng.random() < 0.3:
             if "blackhole" in opened:
                 feature_blackhole(b, (zx + spans[zi + 1][0]) / 2, -3.2)
@@ -572,6 +593,49 @@ def design_level(game, level, target_points, target_bodies, seed):
     for plat, n in zip(platforms, pads):
         column_under(b, plat, n)
     return b, waiting
+
+
+HEAVY, GRAVITY_IDS = {46, 47, 48, 49}, {66, 67, 68, 69, 70, 71}
+
+
+def weight_of(e):
+    """(weight, x of its centre of mass) of a starting block, in units of a plain block's unit area."""
+    w, h = kit.size(e.id, e.scale, e.width, e.height)
+    cx = 0.0
+    rows = kit.CELL_ROWS.get(e.id)
+    if rows:
+        k = kit.SHRINK.get(e.id, 0.75) * 0.5
+        cols, n = max(len(r) for r in rows), len(rows)
+        cells = [((i + 0.5 - cols / 2) * k, ((n - 1 - j) + 0.5 - n / 2) * k)
+                 for j, line in enumerate(rows) for i, c in enumerate(line) if c == "#"]
+        area = len(cells) * k * k
+        mx = sum(c[0] for c in cells) / len(cells)
+        my = sum(c[1] for c in cells) / len(cells)
+        a = math.radians(e.angle)
+        cx = mx * math.cos(a) - my * math.sin(a)
+    elif e.id in kit.SCALE_IDS or e.id in kit.FIXED_RADIUS:
+        area = math.pi * w * w / 4
+    elif e.id in (21, 22, 23, 47, 53):
+        area = w * h / 2  # triangles and pyramids: their centroid sits at the middle in x
+    else:
+        area = w * h * 0.8
+    density = 5.0 if e.id in HEAVY else -0.3 if e.id in kit.HELIUM else 1.0
+    return area * density, e.x + cx
+
+
+def balance_boards(b):
+    """Every fulcrum moves under the centre of mass of the board and everything it carries, its
+    post with it."""
+    for plat in [e for e in b.entries if e.pedestal]:
+        load = [weight_of(e) for e in b.entries if e.zone == plat.zone and e.role == "start"]
+        total = sum(w for w, _ in load)
+        if total <= 0:
+            continue
+        com = sum(w * x for w, x in load) / total
+        dx = com - plat.x
+        for e in b.entries:
+            if e is plat or (e.zone == plat.zone and e.role == "pad"):
+                e.x += dx
 
 
 def narrow_to_load(b, plat):
@@ -793,7 +857,9 @@ def adjust_posts(b, step):
             h = longest.height / 2
             top = longest.y + longest.height / 2
             longest.height, longest.y = h - 0.002, top - h / 2
-            b.entries.append(Entry(28, longest.x, top - h * 1.5, width=longest.width, height=h - 0.002, role="pad"))
+            seg = Entry(28, longest.x, top - h * 1.5, width=longest.width, height=h - 0.002, role="pad")
+            seg.zone = longest.zone
+            b.entries.append(seg)
             return True
         if column_under(b, plat, 1):
             return True
@@ -834,6 +900,7 @@ def add_cap(b, limit=5):
         if not options or not grounded(b, e):
             continue
         cap = b.lay(b.rng.choice(options), e.x, top, 180.0 if False else 0.0)
+        cap.zone = e.zone
         cap.cap = True
         return True
     return False
@@ -878,6 +945,8 @@ def plan_and_build(game, rest, seeds=None):
     cover(game, built, quoted)
     fit_game(game, built, quoted, points, bodies)
     reach_ends(game, built, bodies)
+    for b in built.values():
+        balance_boards(b)
     texts = [quoted[l] if l in quoted else level_text(game, l, built[l].entries) for l in range(facts.levels)]
     longest = max(built, key=lambda l: len(texts[l]))
     texts[longest] = stretch(game, longest, built[longest], facts.longest)
@@ -1044,6 +1113,22 @@ def stretch(game, level, b, length):
     return out
 
 
+def fit_length(text, length):
+    """The same level written to exactly `length` characters: trailing zeros of its decimals added or
+    taken away (the values stay what they are)."""
+    tokens = text.split(" ")
+    numbers = [k for k in range(4, len(tokens) - 2) if "." in tokens[k] and "e" not in tokens[k]]
+    missing = length - len(text)
+    for k in numbers * 8:
+        if missing > 0:
+            tokens[k] += "0"
+            missing -= 1
+        elif missing < 0 and tokens[k].endswith("0") and not tokens[k].endswith(".0"):
+            tokens[k] = tokens[k][:-1]
+            missing += 1
+    return " ".join(tokens)
+
+
 GLASS_IDS, BURNING_IDS = {72, 73, 74, 75, 76}, {95, 96, 97, 98}
 
 
@@ -1122,6 +1207,8 @@ def main():
                 seeds[l] = seeds.get(l, 0) + 1
             texts = [items_with_targets(game, l, t) for l, t in enumerate(plan_and_build(game, False, seeds))]
         import levelcheck
+        longest = max((l for l in range(len(texts)) if (game, l) not in kit.QUOTED), key=lambda l: len(texts[l]))
+        texts[longest] = fit_length(texts[longest], kit.GAMES[game].longest)
         problems = levelcheck.game_problems(game, texts) + [
             f"level {l}: {p}" for l, t in enumerate(texts) for p in levelcheck.static_problems(game, l, t)]
         if problems:

@@ -127,6 +127,12 @@ def candidates(rng, bodies, alive, shape):
         fitting = [b for b in targets if item_takes(bodies[shape].id, b.id)] or targets
         return [(t.x, t.y, 0 if bodies[shape].id != 92 else rng.choice([2, 6])) for t in rng.sample(fitting, min(6, len(fitting)))]
     centre = sum(b.x for b in targets) / len(targets)
+    # a board on its fulcrum tips when a weight lands on one of its ends: the ends of the lowest
+    # blocks of every structure first, let go from high up, the widest first
+    for t in sorted(lowest(targets), key=lambda t: -t.extent()[0])[:2]:
+        hw = t.extent()[0]
+        for side in rng.sample([-1, 1], 2):
+            spots.append((t.x + side * max(0.0, hw - 0.2), 2.75 - h / 2, 0))
     for k in range(10):
         # the highest blocks first: a weight on the outer edge of a block that overhangs its
         # support tips it over; a knock at the top of a stack brings the most down
@@ -140,6 +146,23 @@ def candidates(rng, bodies, alive, shape):
         y = top + h / 2 + 0.06 if gentle else 2.75 - h / 2
         spots.append((x, min(y, 2.75 - h / 2), rng.choice([0, 0, 0, 1, 2, 4, 6])))
     return spots
+
+
+def lowest(blocks):
+    """The blocks that rest on no other of the given blocks."""
+    out = []
+    for t in blocks:
+        hw, hh = t.extent()
+        below = [o for o in blocks if o is not t and abs(o.x - t.x) < hw + o.extent()[0] - 0.05
+                 and abs((o.y + o.extent()[1]) - (t.y - hh)) < 0.12]
+        if not below:
+            out.append(t)
+    return out
+
+
+def heft(body):
+    w, h = body.extent()
+    return 4 * w * h * (5 if body.id in (46, 47, 48, 49) else 0.2 if body.id in kit.HELIUM else 1)
 
 
 GLASS, WOOD, ICE = {72, 73, 74, 75, 76}, {95, 96}, {97, 98}
@@ -195,7 +218,7 @@ def solve(game, text, tries=8, seed=0, level=0):
     order = list(waiting)
     rng.shuffle(order)
     # items first, while what they act on is still there (a hammer with no glass left stays in the hand)
-    order.sort(key=lambda i: bodies[i].id not in kit.ITEMS)
+    order.sort(key=lambda i: (bodies[i].id not in kit.ITEMS, -heft(bodies[i])))
     # switch the motors first: they carry blocks off or let them go
     for t in toggles:
         trial = moves + [Move(tap=t, wait=90)]
@@ -209,7 +232,7 @@ def solve(game, text, tries=8, seed=0, level=0):
         best = None
         quick = tries <= 1  # the first drop that is taken, no comparing
         for shape in order[:1 if quick else 3]:
-            for x, y, turns in candidates(rng, bodies, alive, shape)[:6 if quick else max(2, tries // 2)]:
+            for x, y, turns in candidates(rng, bodies, alive, shape)[:6 if quick else 4 + max(2, tries // 2)]:
                 trial = moves + [Move(shape, x, y, turns)]
                 s, _ = play(game, text, bodies, trial, 0)
                 if s["levelMode"] != "Completed" and kinematic_shapes(s) > len(order) - 1:
