@@ -3,7 +3,7 @@
 real game, headless (build it first; the game is build/dev/skewpoise, or set SKEWPOISE).
 
   levels.py check  [--static] [-jN] [GAME[:LEVEL]] ...  every rule of the texts and of play; exit 1 on a fault
-  levels.py solve  [--tries N] [-jN] [GAME[:LEVEL]] ... search drops for a strike (or a balance) and store
+  levels.py solve  [--tries N] [--seed N] [-jN] [GAME[:LEVEL]] ... search drops for a strike (or a balance) and store
                                                        the best script in content/solutions/skewpoiseN/
   levels.py replay [-jN] [GAME[:LEVEL]] ...             replay the stored solutions against their outcomes
   levels.py report [--random N] [--sheets DIR] [-jN]    table of bodies, maximum points, solution points
@@ -25,13 +25,13 @@ import levelsolve
 
 
 def options(args):
-    flags = {"jobs": max(1, min(6, (os.cpu_count() or 2) - 1)), "tries": 8, "static": False, "random": 12,
+    flags = {"jobs": max(1, min(6, (os.cpu_count() or 2) - 1)), "tries": 8, "seed": 0, "static": False, "random": 12,
              "sheets": str(kit.REPO / "build" / "level-sheets")}
     rest, it = [], iter(args)
     for a in it:
         if a.startswith("-j"):
             flags["jobs"] = int(a[2:])
-        elif a in ("--tries", "--random", "--sheets"):
+        elif a in ("--tries", "--seed", "--random", "--sheets"):
             value = next(it)
             flags[a[2:]] = value if a == "--sheets" else int(value)
         elif a == "--static":
@@ -103,10 +103,10 @@ def read_outcome(path):
 
 
 def solve_one(item):
-    game, level, tries = item
+    game, level, tries, seed = item
     text = kit.read_game(game)[level]
     try:
-        final, moves, bodies = levelsolve.solve(game, text, tries=tries, level=level)
+        final, moves, bodies = levelsolve.solve(game, text, tries=tries, seed=seed, level=level)
     except (RuntimeError, ValueError, TypeError, KeyError) as e:  # one level's fault stops no other
         return game, level, {"levelMode": f"error: {e}", "perfectStrike": False, "points": 0}, 0, False
     script, _ = levelsolve.script_text(bodies, moves, final)
@@ -124,7 +124,7 @@ def solve(args):
     flags, args = options(args)
     picked = targets(args)
     for game, level, final, maximum, better in parallel(flags["jobs"], solve_one,
-                                                       [(g, l, flags["tries"]) for g, l in picked]):
+                                                       [(g, l, flags["tries"], flags["seed"]) for g, l in picked]):
         ending = "strike" if final["perfectStrike"] else final["levelMode"]
         print(f"game {game} level {level}: {ending}, {final['points']} of {maximum} points"
               + (" (stored)" if better else " (kept the stored one)"), flush=True)
