@@ -473,6 +473,8 @@ def design_level(game, level, target_points, target_bodies, seed):
     mech_all = [m for m in opened if m not in ("bomb", "hammer", "gravitypiece", "flame")]
     if zones == 1 and (fresh or mech_all) and start_points >= 3:
         zones = 2
+    while shapes < zones + 1 and start_points > zones:
+        shapes, start_points = shapes + 2, start_points - 1  # a shape for every structure to knock
     spans = {1: [(0, 5.0)], 2: [(-3.3, 4.6), (3.3, 4.6)], 3: [(-4.4, 3.4), (0, 3.0), (4.4, 3.4)],
              4: [(-4.95, 2.6), (-1.65, 2.5), (1.65, 2.5), (4.95, 2.6)]}[zones]
     shares = spread(start_points, [1] * zones) if zones > 1 else [start_points]
@@ -500,12 +502,13 @@ def design_level(game, level, target_points, target_bodies, seed):
         feature = focus if zi == 0 else None
         b.zone = zi
         laid = 0
-        on_board = feature not in ("hinge", "cart", "motorcart", "wheel", "motorhinge")
+        on_board = feature not in ("hinge", "wheel", "motorhinge")
         if on_board:
             # The structure stands on a board balanced on a narrow fulcrum: it rests as laid, and a
             # knock on the board's end tips all of it off. The fulcrum goes under the structure's
             # centre of mass once the level is complete (balance_boards).
-            boards = [(i, kit.size(i)[0]) for i in (24, 10, 2) if i in b.pool and kit.size(i)[0] <= zw + 0.45]
+            carted = feature in ("cart", "motorcart") and share >= 1
+            boards = [(i, kit.size(i)[0]) for i in (24, 10, 2) if i in b.pool and (carted or kit.size(i)[0] <= zw + 0.45)]
             board_id, board_w = boards[0] if boards else (2, kit.size(2)[0])
             board_h = kit.size(board_id)[1]
             plat = b.platform(x, top - board_h - GAP, round(rng.uniform(0.12, 0.2), 3))
@@ -520,8 +523,9 @@ def design_level(game, level, target_points, target_bodies, seed):
         if feature == "hinge" and share >= 2:
             laid = feature_hinge(b, x, top, share)
         elif feature in ("cart", "motorcart") and share >= 1:
-            laid = feature_cart(b, x, top, share, feature == "motorcart")
-            plat.width = max(plat.width, 1.75 * 1.6 + 0.8)
+            laid += feature_cart(b, x, top, share - laid, feature == "motorcart")
+            if not on_board:
+                plat.width = max(plat.width, 1.75 * 1.6 + 0.8)
         elif feature == "wheel" and share >= 2:
             plat.width = max(plat.width, 3.2)
             laid = feature_wheels(b, x, top, share)
@@ -627,7 +631,7 @@ def balance_boards(b):
     """Every fulcrum moves under the centre of mass of the board and everything it carries, its
     post with it."""
     for plat in [e for e in b.entries if e.pedestal]:
-        load = [weight_of(e) for e in b.entries if e.zone == plat.zone and e.role == "start"]
+        load = [weight_of(e) for e in b.entries if e.zone == plat.zone and e.role in ("start", "cart")]
         total = sum(w for w, _ in load)
         if total <= 0:
             continue
@@ -809,12 +813,17 @@ def entries_points(entries):
         (1 if e.role == "shape" else 2) for e in entries if e.role in ("shape", "start", "cart"))
 
 
+def boards_of(b):
+    """Structures that need a knock of their own: boards on fulcrums, carts."""
+    return sum(1 for e in b.entries if e.pedestal or (e.role == "cart" and e.zone is None))
+
+
 def adjust_shapes(b, step):
     """One waiting shape more or less (one point and one body)."""
     shapes = [e for e in b.entries if e.role == "shape" and not getattr(e, "text", None)]
     if step < 0:
         plain = [e for e in shapes if e.id not in kit.ITEMS and not e.keep]
-        if len(shapes) <= 1 or not plain:
+        if len(shapes) <= max(1, boards_of(b) + 1) or not plain:
             return False
         b.entries.remove(plain[-1])
         return True
@@ -909,7 +918,7 @@ def add_cap(b, limit=5):
 def trade_shapes_for_block(b):
     """Two waiting shapes fewer, one starting block more: the same points from one body less."""
     shapes = [e for e in b.entries if e.role == "shape" and not e.text and not e.keep and e.id not in kit.ITEMS]
-    if len(shapes) < 3 or not add_cap(b, limit=12):
+    if len(shapes) < 3 or len(shapes) - 2 < boards_of(b) + 1 or not add_cap(b, limit=12):
         return False
     for e in shapes[-2:]:
         b.entries.remove(e)

@@ -194,6 +194,15 @@ def alive_bodies(bodies, summary):
     return out
 
 
+def stranded(bodies, items_left, summary):
+    """Whether one of the items still waiting has nothing left on the playfield to act on."""
+    alive = alive_bodies(bodies, summary)
+    for i in items_left:
+        if bodies[i].id in kit.ITEMS and not any(item_takes(bodies[i].id, a.id) for a in alive):
+            return True
+    return False
+
+
 def kinematic_shapes(summary):
     """Movable blocks still frozen: waiting in the container, or held after a refused drop."""
     return sum(1 for b in summary["blocks"] if kit.is_movable(b["id"]) and b["bodyType"] == "kinematic")
@@ -223,7 +232,8 @@ def solve(game, text, tries=8, seed=0, level=0):
     for t in toggles:
         trial = moves + [Move(tap=t, wait=90)]
         s, _ = play(game, text, bodies, trial, 0)
-        if (remaining(s), -s["points"]) <= (remaining(summary), -summary["points"]):
+        if (remaining(s), -s["points"]) <= (remaining(summary), -summary["points"]) and \
+                (stranded(bodies, order, summary) or not stranded(bodies, order, s)):
             moves, summary = trial, s
     while order:
         if summary["levelMode"] == "Completed":
@@ -231,12 +241,18 @@ def solve(game, text, tries=8, seed=0, level=0):
         alive = alive_bodies(bodies, summary)
         best = None
         quick = tries <= 1  # the first drop that is taken, no comparing
-        for shape in order[:1 if quick else 3]:
+        was_stranded = stranded(bodies, order, summary)
+        # a hammer or a flame piece goes first and alone while what it acts on is still there
+        narrow = [i for i in order if bodies[i].id in (80, 94)] if not was_stranded else []
+        for shape in narrow[:1] or order[:1 if quick else 3]:
             for x, y, turns in candidates(rng, bodies, alive, shape)[:6 if quick else 4 + max(2, tries // 2)]:
                 trial = moves + [Move(shape, x, y, turns)]
                 s, _ = play(game, text, bodies, trial, 0)
                 if s["levelMode"] != "Completed" and kinematic_shapes(s) > len(order) - 1:
                     continue  # the drop was refused: the shape is still in the hand
+                if s["levelMode"] != "Completed" and not was_stranded and \
+                        stranded(bodies, [i for i in order if i != shape], s):
+                    continue  # an item left would find nothing to act on: the level could not end
                 key = (s["perfectStrike"], -remaining(s), s["points"])
                 if best is None or key > best[0]:
                     best = (key, trial, s, shape)
@@ -264,8 +280,16 @@ def solve(game, text, tries=8, seed=0, level=0):
     for shape in order:
         if summary["levelMode"] == "Completed":
             break
-        moves = moves + [Move(shape, rng.choice([-6.2, 6.2]), 2.0, 0, wait=40)]
-        summary, _ = play(game, text, bodies, moves, 0)
+        spots = [(rng.choice([-6.2, 6.2]), 2.0, 0)]
+        if bodies[shape].id in kit.ITEMS:
+            # an item is let go only over something it acts on, or it stays in the hand
+            spots = candidates(rng, bodies, alive_bodies(bodies, summary), shape) + spots
+        for x, y, turns in spots:
+            trial = moves + [Move(shape, x, y, turns, wait=40)]
+            s, _ = play(game, text, bodies, trial, 0)
+            if s["levelMode"] == "Completed" or kinematic_shapes(s) <= len(order) - 1 - order.index(shape):
+                moves, summary = trial, s
+                break
     final, end = play(game, text, bodies, moves, 0)
     final, end = play(game, text, bodies, moves, end + END_FRAMES)
     return final, moves, bodies
