@@ -2,6 +2,7 @@
 # Runs the libFuzzer harnesses of a build made with -DSKEW_FUZZ=ON over their seed corpora.
 #   bash scripts/fuzz.sh BUILD_DIR             bounded: a fixed number of runs per harness (the test command)
 #   bash scripts/fuzz.sh BUILD_DIR SECONDS     each harness for that long, in parallel, keeping what it finds
+#                                              (SKEW_FUZZ_JOBS=N: N processes per harness)
 # Seeds: every shipped level (the first byte picks the game), the scripts under fuzz/corpus/script and
 # content/solutions, the boot replies under fuzz/corpus/boot. New finds of long runs go to build/fuzz-corpus/.
 set -euo pipefail
@@ -22,7 +23,7 @@ for levels in content/levels/skewpoise1.txt content/levels/skewpoise2.txt conten
 done
 cp fuzz/corpus/script/* "$build/fuzz-seeds/script/"
 if [ -d content/solutions ]; then
-  find content/solutions -type f -name '*.txt' -exec cp {} "$build/fuzz-seeds/script/" \; 2>/dev/null || true
+  find content/solutions -type f -name '*.script' -exec cp {} "$build/fuzz-seeds/script/" \; 2>/dev/null || true
 fi
 
 # name, seed directory, bounded runs (about a minute in all on a small machine), longest input
@@ -46,8 +47,15 @@ for entry in "${harnesses[@]}"; do
     fi
     echo "fuzz.sh: $name ok: $(grep -E '^Done [0-9]+ runs' "$log" | tail -1)"
   else
-    "$build/$name" -max_len="$maxlen" -timeout=10 -rss_limit_mb=4096 -max_total_time="$seconds" \
-      -print_final_stats=1 "$work/$dir" "$seeds" > "$log" 2>&1 &
+    # SKEW_FUZZ_JOBS=N runs N processes per harness over one corpus (libFuzzer's -jobs and
+    # -workers); each writes its log as fuzz-<job>.log in $build/jobs-<harness>/
+    jobs=()
+    [ "${SKEW_FUZZ_JOBS:-1}" -gt 1 ] && jobs=(-jobs="$SKEW_FUZZ_JOBS" -workers="$SKEW_FUZZ_JOBS")
+    mkdir -p "$build/jobs-$name"
+    rm -f "$build/jobs-$name"/fuzz-*.log
+    bin=$(realpath "$build/$name") corpus=$(realpath "$work/$dir") seeds=$(realpath "$seeds")
+    (cd "$build/jobs-$name" && exec "$bin" -max_len="$maxlen" -timeout=10 -rss_limit_mb=4096 \
+      -max_total_time="$seconds" "${jobs[@]}" -print_final_stats=1 "$corpus" "$seeds") > "$log" 2>&1 &
     pids+=($!)
   fi
 done
@@ -56,7 +64,11 @@ for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 if [ -n "$seconds" ]; then
   for entry in "${harnesses[@]}"; do
     read -r name _ <<< "$entry"
-    echo "$name: $(grep -E 'stat::number_of_executed_units|stat::average_exec_per_sec' "$build/fuzz-$name.log" | tr '\n' ' ')"
+    logs=("$build/fuzz-$name.log")
+    [ "${SKEW_FUZZ_JOBS:-1}" -gt 1 ] && logs=("$build/jobs-$name"/fuzz-*.log)
+    runs=$(cat "${logs[@]}" | awk '/stat::number_of_executed_units/ {n += $2} END {print n + 0}')
+    rate=$(cat "${logs[@]}" | awk '/stat::average_exec_per_sec/ {n += $2} END {print n + 0}')
+    echo "$name: $runs runs in all, $rate runs a second in all (${#logs[@]} processes)"
   done
 fi
 exit $status
