@@ -74,7 +74,7 @@ def check(args):
     picked = targets(args)
     faults = 0
     for game in sorted({g for g, _ in picked}):
-        for p in levelcheck.game_problems(game, kit.read_game(game)):
+        for p in levelcheck.game_problems(game, kit.read_game(game)) + solution_problems(game):
             print(f"game {game}: {p}")
             faults += 1
     for game, level, problems in parallel(flags["jobs"], check_one, [(g, l, flags["static"]) for g, l in picked]):
@@ -89,6 +89,28 @@ def check(args):
 
 def solution_path(game, level):
     return kit.SOLUTIONS_DIR / f"skewpoise{game}" / f"{level}.script"
+
+
+def solution_problems(game):
+    """The stored solutions, played in order, must open every level pack before it is reached and
+    reach the total that leads from the last level to the end screen (their points are what the
+    replay test holds them to)."""
+    facts = kit.GAMES[game]
+    total, problems = 0, []
+    for level in range(facts.levels):
+        pack = level // 3
+        if level % 3 == 0 and total < facts.limits[pack]:
+            problems.append(f"the solutions before level {level} give {total} points, pack {pack} needs "
+                            f"{facts.limits[pack]}")
+        path = solution_path(game, level)
+        outcome = read_outcome(path) if path.exists() else None
+        if outcome is None or outcome["levelMode"] != "Completed":
+            problems.append(f"level {level} has no stored solution that completes it")
+            continue
+        total += outcome["points"]
+    if total < facts.limits[-1]:
+        problems.append(f"the solutions give {total} points, the end screen needs {facts.limits[-1]}")
+    return problems
 
 
 def read_outcome(path):
