@@ -48,7 +48,6 @@ constexpr int kPopUpOrder = 30;
 
 constexpr Color kCaption{0.80f, 0.86f, 0.96f, 1};
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1};
-constexpr Color kDarkText{0.20f, 0.12f, 0.08f, 1};
 constexpr Color kVeil{0.03f, 0.04f, 0.08f, 0.55f};
 
 // A handler of the component, called only while it still exists.
