@@ -3,11 +3,15 @@
 real game, headless (build it first; the game is build/dev/skewpoise, or set SKEWPOISE).
 
   levels.py check  [--static] [-jN] [GAME[:LEVEL]] ...  every rule of the texts and of play; exit 1 on a fault
-  levels.py solve  [--tries N] [--seed N] [-jN] [GAME[:LEVEL]] ... search drops for a strike (or a balance) and store
+  levels.py solve  [--tries N] [--seed N] [-jN] [GAME[:LEVEL]] ...
+                                                       search drops for a strike (or a balance) and store
                                                        the best script in content/solutions/skewpoiseN/
   levels.py replay [-jN] [GAME[:LEVEL]] ...             replay the stored solutions against their outcomes
   levels.py report [--random N] [--sheets DIR] [-jN]    table of bodies, maximum points, solution points
                                                        and difficulty; a contact sheet picture per game
+  levels.py campaign [-jN] [GAME] ...                  play a whole game: every stored solution in order
+                                                       on one store, each pack open when reached, then the
+                                                       last level's NEXT button onto the end screen
 
 With no GAME the command covers all three games; GAME:LEVEL picks one level (index from 0).
 """
@@ -250,7 +254,67 @@ def report(args):
     return 0
 
 
-COMMANDS = {"check": check, "solve": solve, "replay": replay, "report": report}
+def run_summary(game, level, script, frames, data_dir):
+    import json
+    out = subprocess.run([levelcheck.game_binary(), "--headless", "--game", str(game), "--level", str(level),
+                          "--script", script, "--frames", str(frames), "--summary", "--data-dir", data_dir],
+                         capture_output=True, text=True, timeout=300)
+    if out.returncode != 0:
+        raise RuntimeError(f"game exited with {out.returncode}: {out.stderr.strip()[:300]}")
+    return json.loads(out.stdout.strip().splitlines()[-1])
+
+
+def campaign_one(game):
+    """The faults met playing the whole game on one store, level after level, as a player would."""
+    facts = kit.GAMES[game]
+    faults = []
+    with tempfile.TemporaryDirectory() as tmp:
+        total = 0
+        for level in range(facts.levels):
+            pack = level // 3
+            if total < facts.limits[pack]:
+                faults.append(f"level {level} is reached with {total} points, its pack needs {facts.limits[pack]}")
+                break
+            path = solution_path(game, level)
+            if not path.exists():
+                faults.append(f"level {level} has no stored solution")
+                break
+            outcome = read_outcome(path)
+            script, frames = str(path), outcome["frames"]
+            last = level == facts.levels - 1
+            if last:
+                # past the level's end: the NEXT button leads on, to the end screen
+                script = os.path.join(tmp, "last.script")
+                with open(script, "w", encoding="ascii") as f:
+                    f.write(path.read_text() + f"{frames + 20} click Next\n")
+                frames += 200
+            summary = run_summary(game, level, script, frames, tmp)
+            if summary["levelMode"] != "Completed" or summary["points"] != outcome["points"]:
+                faults.append(f"level {level} ends {summary['levelMode']} with {summary['points']} points, "
+                              f"its solution {outcome['points']}")
+            if summary["pointsTotal"] < total:
+                faults.append(f"level {level}: the game's total fell from {total} to {summary['pointsTotal']}")
+            total = summary["pointsTotal"]
+            if last and summary["screen"] != "ScreenManagerTheEnd":
+                faults.append(f"after the last level with {total} points NEXT shows "
+                              f"'{summary['screen']}', not the end screen")
+    return game, total, faults
+
+
+def campaign(args):
+    flags, args = options(args)
+    games = sorted({g for g, _ in targets(args)})
+    faults = 0
+    for game, total, problems in parallel(flags["jobs"], campaign_one, games):
+        for p in problems:
+            print(f"game {game}: {p}")
+        faults += len(problems)
+        print(f"game {game}: {total} points after the last level, the end screen needs {kit.GAMES[game].limits[-1]}"
+              + ("" if problems else "; reached"))
+    return 1 if faults else 0
+
+
+COMMANDS = {"check": check, "solve": solve, "replay": replay, "report": report, "campaign": campaign}
 
 
 def main():
