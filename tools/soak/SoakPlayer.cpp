@@ -5,6 +5,7 @@
 //   skewsoak [--frames N] [--seed N] [--games 1,2,3]     N frames per level (default 120)
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     long levelsPlayed = 0;
     long baseline = 0, peak = 0;
+    // Wall time of the frames alone (level loads excluded): the soak's speed under the sanitizers.
+    std::chrono::steady_clock::duration playing{};
     for (int game = 1; game <= 3; ++game) {
         if (games.find(static_cast<char>('0' + game)) == std::string::npos) continue;
         const int levels = skew::LevelDataManager::GetLevelsMax(static_cast<skew::Game>(game - 1));
@@ -138,8 +141,10 @@ int main(int argc, char** argv) {
                              error.c_str(), log.Lines().empty() ? "" : log.Lines().front().c_str());
                 ++failures;
             }
+            const auto started = std::chrono::steady_clock::now();
             while (application.Frame(skew::Application::kHeadlessFrame)) {
             }
+            playing += std::chrono::steady_clock::now() - started;
             application.Finish();
             ++levelsPlayed;
             // The first levels fill the caches of pictures and sounds; after them memory must stay flat.
@@ -150,8 +155,11 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(work);
     const long allowed = baseline + baseline / 4 + 64 * 1024;
-    std::printf("skewsoak: %ld levels of %ld frames, resident %ld kB after 10 levels, at most %ld kB after\n",
-                levelsPlayed, frames, baseline, peak);
+    const double seconds = std::chrono::duration<double>(playing).count();
+    std::printf("skewsoak: %ld levels of %ld frames, %.0f frames a second; resident %ld kB after 10 levels, "
+                "at most %ld kB after them\n",
+                levelsPlayed, frames, seconds > 0 ? static_cast<double>(levelsPlayed * frames) / seconds : 0.0,
+                baseline, peak);
     if (levelsPlayed > 10 && peak > allowed) {
         std::fprintf(stderr, "skewsoak: resident memory grew from %ld kB to %ld kB\n", baseline, peak);
         ++failures;
