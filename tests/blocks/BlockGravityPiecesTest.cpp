@@ -180,16 +180,9 @@ protected:
         return object;
     }
 
-    GameObject& registry = MakeRegistry();
+    GameObject& registry = MakeBlockStorage(scene);
     LevelManager& levelManager = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
     GameObject& hole = scene.CreateObject("093 Black Hole");
-
-private:
-    GameObject& MakeRegistry() {
-        GameObject& object = scene.CreateObject("Block Storage");
-        object.AddComponent<BlockStorage>();
-        return object;
-    }
 };
 
 TEST_F(BlackHoleTest, ItTurnsHalfATurnASecondClockwiseAndItsAngleStaysInRange) {

@@ -14,8 +14,16 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
+#include "registry/BlockStorage.h"
 
 namespace skew::test {
+
+// The registry object of the game scene, under which level blocks live.
+inline GameObject& MakeBlockStorage(Scene& scene) {
+    GameObject& object = scene.CreateObject("Block Storage");
+    object.AddComponent<BlockStorage>();
+    return object;
+}
 
 class BlockTest : public ::testing::Test {
 protected:

@@ -21,15 +21,8 @@ protected:
         Frames(1);
     }
 
-    GameObject& registry = MakeRegistry();
+    GameObject& registry = MakeBlockStorage(scene);
     LevelManager& levelManager = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
-
-private:
-    GameObject& MakeRegistry() {
-        GameObject& object = scene.CreateObject("Block Storage");
-        object.AddComponent<BlockStorage>();
-        return object;
-    }
 };
 
 TEST_F(BlockVanishTest, AVanishingBlockLeavesTheRegistryAtOnceAndIsGoneAfterTheFrame) {

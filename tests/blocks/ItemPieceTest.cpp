@@ -65,15 +65,8 @@ protected:
         return names;
     }
 
-    GameObject& registry = MakeRegistry();
+    GameObject& registry = MakeBlockStorage(scene);
     LevelManager& levelManager = scene.CreateObject("Level Manager").AddComponent<LevelManager>();
-
-private:
-    GameObject& MakeRegistry() {
-        GameObject& object = scene.CreateObject("Block Storage");
-        object.AddComponent<BlockStorage>();
-        return object;
-    }
 };
 
 using Names = std::vector<std::string>;
