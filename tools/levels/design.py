@@ -152,6 +152,7 @@ class Builder:
     def __init__(self, game, level, rng, pool):
         self.game, self.level, self.rng, self.pool = game, level, rng, pool
         self.entries = []
+        self.kinds = []  # the structures built, as a designer would name them
 
     def add(self, *args, **kw):
         e = Entry(*args, **kw)
@@ -206,6 +207,7 @@ PLANKS = [2, 10, 24, 74, 19]
 def tower(b, x, top, width, blocks, flavour=None):
     """A tower of `blocks` starting blocks: pairs of blocks under planks, narrowing upwards, a cap on
     top. Returns the number of blocks laid."""
+    b.kinds.append("tower")
     pool = rect_pool(b.game, b.pool)
     special = [(i, 0.0) for i in (flavour or []) if i in b.pool and i in kit.CELLS]
     planks = [i for i in PLANKS if i in b.pool]
@@ -253,6 +255,7 @@ def tower(b, x, top, width, blocks, flavour=None):
 
 def row(b, x, top, width, blocks, ids=None):
     """Blocks side by side on a shelf."""
+    b.kinds.append("row of blocks")
     ids = ids or [i for i, _ in rect_pool(b.game, b.pool)] + [20]
     picks = []
     room = width - 0.1
@@ -276,6 +279,7 @@ def row(b, x, top, width, blocks, ids=None):
 
 def pyramid(b, x, top, width, blocks, ids=(1,)):
     """Boxes stacked as a pyramid: rows of n, n-1, ... each box resting on two below."""
+    b.kinds.append("pyramid")
     bid = b.rng.choice([i for i in ids if i in b.pool] or [1])
     w, h = kit.size(bid)
     n = 1
@@ -298,6 +302,7 @@ def pyramid(b, x, top, width, blocks, ids=(1,)):
 
 def wall(b, x, top, width, blocks):
     """A wall: courses of boxes in straight columns, a plank across every other course."""
+    b.kinds.append("brick wall")
     boxes = [i for i in (1, 72, 48, 67, 54) if i in b.pool]
     cols = max(1, min(4, int((width - 0.1) / 0.77)))
     w, h = kit.size(1)
@@ -361,6 +366,7 @@ def take_turn(family):
 
 def feature_hinge(b, x, top, budget):
     """A see-saw: a hinged plank on its pin with the same blocks on both ends."""
+    b.kinds.append("see-saw")
     hid = take_turn((58, 65))
     hw, hh = kit.size(hid)
     pin_y = top + 0.9
@@ -384,6 +390,7 @@ def feature_hinge(b, x, top, budget):
 
 
 def feature_cart(b, x, top, budget, motor):
+    b.kinds.append("cart")
     cid = take_turn((85, 86) if motor else (83, 84))
     width = round(b.rng.uniform(1.2, 1.6), 3)
     length = 1.75 * width
@@ -400,6 +407,7 @@ def feature_cart(b, x, top, budget, motor):
 
 def feature_wheels(b, x, top, budget):
     """Motor wheels under a plank: tap one and the plank rides off."""
+    b.kinds.append("motor wheels")
     s = 22.0
     r = kit.RADIUS_PER_SCALE * s
     speed = round(b.rng.choice([-1, 1]) * b.rng.uniform(0.3, 0.6), 2)
@@ -412,6 +420,7 @@ def feature_wheels(b, x, top, budget):
 
 def feature_motorhinge(b, x, top, budget):
     """A motor hinge held still by its motor, loaded on one side: tap it and it lets go."""
+    b.kinds.append("motor hinge")
     hid = take_turn((87, 88, 90))
     hw, hh = kit.size(hid)
     pin_y = top + 1.0
@@ -434,10 +443,12 @@ BLACKHOLE_SCALES, TURBINE_SCALES = (26.0, 32.0), (24.0, 30.0)
 
 
 def feature_blackhole(b, x, y):
+    b.kinds.append("black hole")
     b.add(93, x, y, scale=round(b.rng.uniform(*BLACKHOLE_SCALES), 2), role="scenery")
 
 
 def feature_field(b, side, y):
+    b.kinds.append("gravity field")
     w, h = 1.6, 1.6
     y = max(y, BAR_TOP + h / 2 + 0.05)  # the whole field above the bottom bar
     e = b.add(82, side * 5.4, y, angle=0.0 if side > 0 else 180.0, width=w, height=h, role="scenery")
@@ -445,6 +456,7 @@ def feature_field(b, side, y):
 
 
 def feature_turbine(b, x, y):
+    b.kinds.append("turbine")
     b.add(81, x, y, scale=round(b.rng.uniform(*TURBINE_SCALES), 2), role="scenery")
 
 
@@ -507,6 +519,7 @@ def design_level(game, level, target_points, target_bodies, seed):
         focus = mech[-1] if rng.random() < 0.3 else mech[(level * 5 + seed) % len(mech)]
     else:
         focus = None
+    b.focus = focus
     laid_total = 0
     platforms = []
     carry = 0
@@ -532,6 +545,7 @@ def design_level(game, level, target_points, target_bodies, seed):
             plat = b.platform(x, top - board_h - GAP, round(rng.uniform(0.12, 0.2), 3))
             plat.pedestal = True
             board = b.lay(board_id, x, top - board_h - GAP)
+            b.kinds.append("board on a fulcrum")
             top = round(b.top_of(board), 4)
             width = round(min(width, board_w - 2 * rng.uniform(0.12, 0.35)), 3)
             laid = 1
@@ -697,6 +711,7 @@ def b_top(b, x, top, laid):
 
 def wood_stack(b, x, top, width, blocks, ice):
     """Wooden boxes stacked in a wall, with ice boxes among them once ice is known."""
+    b.kinds.append("wood stack")
     laid, t = 0, top
     w = round(min(width - 0.2, b.rng.uniform(1.0, 1.8)), 3)
     while laid < blocks:
@@ -963,14 +978,64 @@ def add_cap(b, limit=5, ids=(1, 30, 2, 13, 21, 22, 23)):
     return False
 
 
+def add_on_platform(b):
+    """A box laid on a free stretch of a platform's top (not a board's fulcrum)."""
+    for plat in [e for e in b.entries if e.role == "scenery" and e.id == 28 and not e.pedestal and e.width >= 0.9]:
+        top = plat.y + plat.height / 2
+        if top + 0.75 > CEILING:
+            continue
+        lo, hi = plat.x - plat.width / 2 + 0.4, plat.x + plat.width / 2 - 0.4
+        for x in sorted((lo + k * 0.2 for k in range(int((hi - lo) / 0.2) + 1)), key=lambda v: abs(v - plat.x)):
+            if any(o is not plat and o.role != "shape" and abs(o.x - x) < 0.37 + o.half()[0] + 0.05 and
+                   o.y + o.half()[1] > top - 0.02 and o.y - o.half()[1] < top + 0.8 for o in b.entries):
+                continue
+            e = b.lay(1, x, top)
+            e.zone, e.cap = plat.zone, True
+            return True
+    return False
+
+
 def trade_shapes_for_block(b):
     """Two waiting shapes fewer, one starting block more: the same points from one body less."""
     shapes = [e for e in b.entries if e.role == "shape" and not e.text and not e.keep and e.id not in kit.ITEMS]
-    if len(shapes) < 3 or len(shapes) - 2 < boards_of(b) + 1 or not add_cap(b, limit=12):
+    if len(shapes) < 3 or not (add_cap(b, limit=40) or add_on_platform(b)):
         return False
     for e in shapes[-2:]:
         b.entries.remove(e)
     return True
+
+
+BUILT = {}  # game -> {level: Builder} of the last build
+
+
+MECHANIC_NAMES = {"gravity": "gravity shapes", "heavy": "heavy blocks", "helium": "helium", "bomb": "erase bomb",
+                  "glass": "glass", "hinge": "hinged propellers", "hammer": "hammer", "cart": "carts",
+                  "field": "gravity fields and turbines", "motorhinge": "motor hinge tap", "wheel": "motor wheels",
+                  "motorcart": "motor carts", "flame": "flame on wood", "ice": "flame on ice",
+                  "gravitypiece": "gravity change piece", "blackhole": "black hole"}
+
+
+def records(game):
+    """The designer's record of every level of the game from the last build."""
+    import designrecords
+    import handmade
+    out = []
+    for level in range(kit.GAMES[game].levels):
+        if (game, level) in kit.QUOTED:
+            r = {"idea": "A quoted level.", "mechanic": "knock", "structures": ["quoted"], "hand": True}
+        elif (game, level) in handmade.SHIPPED:
+            rec = handmade.build(game, level).record
+            r = {k: rec[k] for k in ("idea", "mechanic", "structures", "ending")}
+            r["hand"] = True
+        else:
+            b = BUILT[game][level]
+            kinds = list(dict.fromkeys(b.kinds)) or ["row of blocks"]
+            mechanic = MECHANIC_NAMES.get(b.focus, "dropping shapes")
+            r = {"idea": f"Clear the {' and the '.join(kinds)} with the shapes waiting ({mechanic}).",
+                 "mechanic": mechanic, "structures": kinds, "hand": False}
+        r["index"] = level
+        out.append(r)
+    return out
 
 
 def fixed_texts(game):
@@ -1012,6 +1077,7 @@ def plan_and_build(game, rest, seeds=None):
     reach_ends(game, built, bodies)
     for b in built.values():
         balance_boards(b)
+    BUILT[game] = built
     texts = [quoted[l] if l in quoted else level_text(game, l, built[l].entries) for l in range(facts.levels)]
     longest = max(built, key=lambda l: len(texts[l]))
     texts[longest] = stretch(game, longest, built[longest], facts.longest)
@@ -1285,6 +1351,9 @@ def main():
         path = out_dir / f"skewpoise{game}.txt"
         path.write_text("".join(t + "\n" for t in texts), encoding="ascii", newline="\n")
         print(f"{path}: {len(texts)} levels")
+        if out_dir == kit.LEVELS_DIR:
+            import designrecords
+            designrecords.write(game, records(game), texts)
 
 
 if __name__ == "__main__":

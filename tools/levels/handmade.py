@@ -15,6 +15,7 @@ import random
 import sys
 
 import design
+import levelcheck
 import levelkit as kit
 import levelsolve
 import library as lib
@@ -76,20 +77,25 @@ def build(game, index):
 
 @level(1, 0)
 def g1_l0(b):
-    # two capped columns: the cap of each stands on two bricks on a post
-    lib.capped_column(b, -2.2, -2.4, cap=1, uprights=2)
-    lib.capped_column(b, 2.4, -2.9, cap=1, uprights=2)
+    # a board balanced across a rock, a box at each end, and a capped column beside it
+    rock(b, -2.25, -1.95, -1.6)
+    board = lay(b, 10, -2.1, -1.6)
+    for dx in (-0.75, 0.75):
+        lay(b, 1, -2.1 + dx, b.top_of(board))
+    lib.capped_column(b, 2.1, -2.4, cap=1, uprights=1, upright=19, post=0.2)
     return [], {
-        "idea": "Two boxes cap two columns: a shape dropped on the edge of a cap knocks it off.",
-        "mechanic": "dropping shapes", "structures": ["capped column", "capped column"], "ending": "strike",
-        "solution": [("drop", 19, -2.2 + 0.6, 1.6, 0), ("drop", 10, 2.4 + 0.7, 1.2, 0), ("drop", 20, 0, 1.5, 0)],
+        "idea": "A board balanced on a rock: a shape dropped on one end tips both boxes off; a second knocks the cap.",
+        "mechanic": "dropping shapes", "structures": ["heavy block on a lever", "capped column"], "ending": "strike",
+        "solution": [("drop", 20, -1.35, 1.6, 0), ("drop", 10, 2.55, 1.4, 0), ("drop", 19, 2.5, 0.2, 0)],
+
     }
 
 
-def boxed(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35):
+def boxed(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35, side=0.9):
     """A block sunk in a notch of rock: its top below the rims, out of reach of any knock."""
-    lib.well(b, x, floor + kit.size(body_id)[1] + rim, inner=inner, wall=wall, floor=floor)
-    return lay(b, body_id, x, floor)
+    w = h = side if body_id in kit.BOX_IDS else None
+    lib.well(b, x, floor + kit.size(body_id, None, w, h)[1] + rim, inner=inner, wall=wall, floor=floor)
+    return lay(b, body_id, x, floor, width=w, height=h)
 
 
 @level(1, 10)
@@ -124,18 +130,317 @@ def glass_well(b, x, ledge_top, blocks=(1,), pane=75):
 @level(1, 52)
 def g1_l52(b):
     glass_well(b, 1.8, -1.6, blocks=(1, 1))
-    lib.capped_column(b, -2.8, -2.4, cap=13, uprights=2)
-    boxed(b, -0.6, -2.4, body_id=72)
-    return [80, 80, 21, 9, 3], {
-        "idea": "Glass holds a block in a shaft and a glass box sits in a notch: the hammers break both.",
-        "mechanic": "hammer", "structures": ["glass floor", "capped column", "well"], "ending": "strike",
+    boxed(b, -1.6, -2.4, body_id=72)
+    return [80, 80, 21, 3], {
+        "idea": "Glass holds two boxes in a shaft and a glass box sits in a notch: the hammers break both.",
+        "mechanic": "hammer", "structures": ["glass floor", "well"], "ending": "strike",
         "needs": [80],
-        "solution": [("drop", 80, 1.8, -1.5, 0), ("drop", 80, -0.6, -2.0, 0), ("drop", 9, -2.1, 2.1, 0)],
+        "solution": [("drop", 80, 1.8, -1.5, 0), ("drop", 80, -1.6, -2.0, 0)],
     }
 
 
 # The levels that stand in the texts (the others are still on the drawing board).
-SHIPPED = set()
+SHIPPED = {(1, 3), (1, 10), (1, 52), (2, 3), (2, 15), (2, 24), (3, 2), (3, 4), (3, 6), (3, 9), (3, 12), (3, 18),
+           (3, 21)}
+
+
+
+@level(2, 3)
+def g2_l3(b):
+    boxed(b, 2.2, -2.0, body_id=30, inner=1.2)
+    boxed(b, -2.6, -1.2, body_id=1)
+    return [79, 79, 5, 2], {
+        "idea": "Two blocks sit deep in notches of rock: only the erase bombs can take them out.",
+        "mechanic": "erase bomb", "structures": ["well", "well"], "ending": "strike", "needs": [79],
+    }
+
+
+@level(3, 9)
+def g3_l9(b):
+    boxed(b, -2.4, -1.8, body_id=1)
+    lib.castle_wall(b, 0.6, 3.6, -1.9)
+    lay(b, 96, 2.1, -1.9, width=1.0, height=0.9)
+    return [79, 94, 2, 21], {
+        "idea": "A box in a notch for the bomb, a wooden crate on the wall for the flame.",
+        "mechanic": "erase bomb", "structures": ["well", "castle wall"], "ending": "strike", "needs": [79],
+    }
+
+
+@level(2, 24)
+def g2_l24(b):
+    glass_well(b, -2.0, -1.4, blocks=(5,))
+    glass_well(b, 2.4, -2.2, blocks=(1,), pane=74)
+    return [80, 80, 12, 4], {
+        "idea": "Two shafts with glass lids carry blocks: a hammer on each lid drops them through.",
+        "mechanic": "hammer", "structures": ["glass floor", "glass floor"], "ending": "strike", "needs": [80],
+    }
+
+
+@level(3, 18)
+def g3_l18(b):
+    glass_well(b, 0.9, -1.8, blocks=(1, 1))
+    boxed(b, -2.8, -2.0, body_id=73, inner=1.2)
+    return [80, 80, 22, 1], {
+        "idea": "A glass lid over a shaft and a glass block in a notch: the hammer breaks what nothing else can.",
+        "mechanic": "hammer", "structures": ["glass floor", "well"], "ending": "strike", "needs": [80],
+    }
+
+
+@level(3, 6)
+def g3_l6(b):
+    boxed(b, 1.8, -2.2, body_id=1)
+    boxed(b, -2.4, -1.6, body_id=2, inner=1.62)
+    return [92, 92, 1, 19], {
+        "idea": "Blocks sunk in notches fall upwards out of them once their gravity is turned around.",
+        "mechanic": "gravity change piece", "structures": ["well", "well"], "ending": "strike", "needs": [92],
+        "solution": [("drop", 92, 1.8, -1.8, 0), ("drop", 92, -2.4, -1.3, 0)],
+    }
+
+
+@level(3, 4)
+def g3_l4(b):
+    boxed(b, -2.2, -2.0, body_id=98, inner=1.2)
+    lib.castle_wall(b, 0.9, 3.3, -1.6, ice_at=(2.1,))
+    return [94, 94, 5, 1], {
+        "idea": "Ice sunk in a notch and ice on a wall: only fire melts it.",
+        "mechanic": "flame on ice", "structures": ["well", "castle wall"], "ending": "strike", "needs": [94],
+    }
+
+
+@level(3, 12)
+def g3_l12(b):
+    # a plank juts from a shelf over a walled pit, held by a box: the black hole waits below
+    rock(b, -1.8, 0.55, -0.2)
+    plank = lay(b, 10, 0.45, -0.2)
+    lay(b, 1, -0.35, b.top_of(plank))
+    lib.well(b, 1.65, -0.7, inner=1.9, wall=0.35, floor=-2.4)
+    b.add(93, 1.65, -1.75, scale=32.0, role="scenery")
+    return [1, 30, 20], {
+        "idea": "Blocks on a shelf over a walled pit: pushed in, the black hole at its bottom swallows them.",
+        "mechanic": "black hole", "structures": ["cantilever", "well"], "ending": "strike",
+        "needs_fixed": [93],
+        "solution": [("drop", 30, 1.4, 0.8, 0), ("drop", 1, 1.65, 0.8, 0), ("drop", 20, 1.65, 0.8, 0)],
+    }
+
+
+def shelter(b, x_wall, side, ledge_top=-0.8, room=1.35, target=30, back=0.95, column=True):
+    """A ledge under a roof, both reaching out from a rock column at x_wall towards `side`: the
+    block on the ledge is out of reach of anything falling down."""
+    o = lambda a, c: tuple(sorted((x_wall + side * a, x_wall + side * c)))
+    w = kit.size(target)[0]
+    depth = back + w + 0.2
+    roof_top = ledge_top + room + 0.35
+    if column:  # (two shelters may share one column)
+        rock(b, *o(-1.0, 0.0), roof_top)
+    b.add(28, x_wall + side * (depth + 0.6) / 2, ledge_top + room + 0.175, width=depth + 0.6, height=0.35,
+          role="scenery")
+    rock(b, *o(0.0, depth), ledge_top)
+    return lay(b, target, x_wall + side * (back + w / 2), ledge_top)
+
+
+@level(1, 3)
+def g1_l3(b):
+    shelter(b, -4.2, 1)
+    shelter(b, 4.0, -1, ledge_top=-1.6, target=1)
+    return [67, 67, 1, 13], {
+        "idea": "Blocks shelter under rock roofs: a gravity box turned on its side flies in and pushes them out.",
+        "mechanic": "gravity shapes", "structures": ["sheltered ledge", "sheltered ledge"], "ending": "strike",
+        "needs": [67],
+        "solution": [("drop", 67, -3.75, -0.4, 2), ("drop", 67, 3.55, -1.2, 6)],
+    }
+
+
+def hinge_shaft(b, x, pin_y, hinge=58, load=(1, 1), speed=None, rim=0.5):
+    """A hinged arm over an open shaft, a block on each end, the shaft's walls rising past the
+    blocks: only turning the arm sends them down."""
+    hw, hh = kit.size(hinge)
+    e = b.add(hinge, x, pin_y, speed=speed, role="scenery")
+    t = pin_y + hh / 2
+    tops = []
+    for k, i in enumerate(load):
+        sx = -1 if k % 2 == 0 else 1
+        o = lay(b, i, x + sx * (hw / 2 - kit.size(i)[0] / 2 - 0.02), t)
+        tops.append(b.top_of(o))
+    rim_top = max(tops) + rim
+    inner = hw / 2 + 0.12
+    for sx in (-1, 1):
+        rock(b, *sorted((x + sx * inner, x + sx * (inner + 0.45))), rim_top)
+    return e
+
+
+@level(2, 15)
+def g2_l15(b):
+    shelter(b, 0.5, 1, ledge_top=-0.4, target=2, back=1.3)
+    shelter(b, -0.5, -1, ledge_top=-2.0, target=1, room=1.1, column=False)
+    return [68, 67, 2, 13], {
+        "idea": "A brick and a box under rock roofs: a gravity block turned towards them is the only push that reaches.",
+        "mechanic": "gravity shapes", "structures": ["sheltered ledge", "sheltered ledge"], "ending": "strike",
+        "needs": [67, 68],
+        "solution": [("drop", 68, 1.15, 0.22, 2), ("drop", 67, -0.97, -1.58, 6)],
+    }
+
+
+@level(3, 21)
+def g3_l21(b):
+    shelter(b, -1.2, 1, ledge_top=-1.0, target=30)
+    boxed(b, -3.4, -2.2, body_id=1)
+    return [67, 66, 79, 5], {
+        "idea": "A block under a roof for the gravity box, a box in a notch for the bomb.",
+        "mechanic": "gravity shapes", "structures": ["sheltered ledge", "well"], "ending": "strike",
+        "needs": [66, 67],
+        "solution": [("drop", 67, -0.72, -0.58, 2), ("drop", 79, -3.4, -1.8, 0)],
+    }
+
+
+@level(3, 2)
+def g3_l2(b):
+    crate = boxed(b, 2.0, -2.3, body_id=96, inner=1.2, side=0.7, rim=1.05)
+    lay(b, 96, 2.0, b.top_of(crate), width=0.7, height=0.7)
+    lib.castle_wall(b, -3.6, -1.4, -2.0, wood_at=(-2.5,))
+    return [94, 94, 1, 21], {
+        "idea": "Wood in a notch and wood on a wall: a flame sets each alight and it burns away.",
+        "mechanic": "flame on wood", "structures": ["well", "castle wall"], "ending": "strike", "needs": [94],
+        "solution": [("drop", 94, 2.0, -1.25, 0), ("drop", 94, -2.5, -1.45, 0)],
+    }
+
+
+@level(1, 25)
+def g1_l25(b):
+    hinge_shaft(b, 1.6, -0.9, hinge=58)
+    hinge_shaft(b, -2.8, -1.6, hinge=65, load=(30, 30))
+    return [9, 1, 13, 2], {
+        "idea": "Blocks sit on the ends of free propellers inside shafts: a weight on one end turns the arm and drops them.",
+        "mechanic": "hinged propellers", "structures": ["see-saw", "see-saw"], "ending": "strike",
+        "solution": [("drop", 9, 2.15, 1.0, 0), ("drop", 1, -1.95, 0.2, 0), ("drop", 13, -1.95, 0.6, 0),
+                     ("drop", 2, 1.6, 0.6, 0)],
+    }
+
+
+def balanced_board(b, x, top, board=10, loads=(1, 1), rock_w=0.3, reach=0.75):
+    """A board balanced across a narrow rock, a block at each end: a knock on one end tips both."""
+    rock(b, x - rock_w / 2, x + rock_w / 2, top)
+    plank = lay(b, board, x, top)
+    out = [plank]
+    for i, dx in zip(loads, (-reach, reach)):
+        out.append(lay(b, i, x + dx, b.top_of(plank)))
+    return out
+
+
+def on_edge(b, x0, x1, top, body_id, side=1, inside=0.12, angle=0.0):
+    """A block at the edge of a rock, its centre `inside` from the brink: a knock on its outer half
+    sends it over."""
+    rock(b, x0, x1, top)
+    e = kit.Body(body_id, 0, 0, angle)
+    hw = e.extent()[0]
+    edge = x1 if side > 0 else x0
+    return lay(b, body_id, edge - side * inside + side * 0 - side * 0, top, angle=angle) if hw < inside else \
+        lay(b, body_id, edge - side * inside, top, angle=angle)
+
+
+@level(2, 0)
+def g2_l0(b):
+    balanced_board(b, 2.0, -1.8)
+    lib.capped_column(b, -2.2, -2.2, cap=1, uprights=1, upright=19, post=0.2)
+    return [3, 1], {
+        "idea": "A board balanced on a rock and a box capping a thin pole: a shape on an end, another on the cap.",
+        "mechanic": "dropping shapes", "structures": ["heavy block on a lever", "capped column"], "ending": "strike",
+        "solution": [("drop", 3, 2.75, 1.6, 0), ("drop", 1, -2.6, 1.4, 0), ("drop", 13, -2.6, 0.2, 0)],
+    }
+
+
+@level(3, 0)
+def g3_l0(b):
+    balanced_board(b, 1.9, -1.8, board=24, reach=1.1)
+    return [1, 21], {
+        "idea": "One long board balanced on a rock with a box at each end: a shape on one end clears it.",
+        "mechanic": "dropping shapes", "structures": ["heavy block on a lever"], "ending": "strike",
+    }
+
+
+@level(1, 7)
+def g1_l7(b):
+    on_edge(b, -4.2, -2.4, -0.5, 1, side=1, inside=0.2)
+    on_edge(b, 0.5, 2.0, -1.8, 2, side=1, inside=0.12, angle=90.0)
+    pillar(b, 4.2, -0.2, 0.37)
+    lay(b, 20, 4.2, -0.2, scale=24.0)
+    return [1, 13, 2, 19], {
+        "idea": "Stone steps of three heights, a block at the brink of each: every one needs its own knock outwards.",
+        "mechanic": "dropping shapes", "structures": ["terrain steps", "capped column"], "ending": "strike",
+    }
+
+
+@level(1, 5)
+def g1_l5(b):
+    shelter(b, -4.4, 1, ledge_top=-1.0, target=1)
+    rock(b, 1.75, 2.05, -1.5)
+    plank = lay(b, 24, 1.9, -1.5)
+    lay(b, 48, 1.9 - 0.26, b.top_of(plank))
+    lay(b, 1, 1.9 + 1.3, b.top_of(plank))
+    return [67, 48, 1, 21], {
+        "idea": "A heavy box near the pivot balances a light one at the far end; a gravity box clears the shelter.",
+        "mechanic": "gravity shapes and heavy blocks", "structures": ["sheltered ledge", "heavy block on a lever"],
+        "ending": "strike",
+    }
+
+
+@level(2, 13)
+def g2_l13(b):
+    for x, top in ((-2.6, -1.6), (2.4, -0.9)):
+        rock(b, x - 0.5, x + 0.5, top)
+        he = lay(b, 54, x, top)
+        plank = lay(b, 10, x, b.top_of(he))
+        lay(b, 30, x, b.top_of(plank))
+    return [2, 1, 13], {
+        "idea": "Helium pinned under a weighted plank, and helium balancing a box: take the weight away and it flies.",
+        "mechanic": "helium", "structures": ["helium platform", "helium platform"], "ending": "strike",
+    }
+
+
+@level(2, 11)
+def g2_l11(b):
+    rock(b, -4.6, -1.6, -1.6)
+    cart = b.add(83, -2.2, -1.6 + 0.42 + 0.0125, width=1.2, height=0.4, role="cart")
+    lay(b, 1, -2.1, cart.y + 0.2)
+    boxed(b, 2.4, -1.8, body_id=1)
+    return [79, 3, 1, 21], {
+        "idea": "A loaded cart on a rock shelf rolls off when pushed from behind; a bomb for the box in the notch.",
+        "mechanic": "carts", "structures": ["ramp to a cart", "well"], "ending": "strike", "needs": [79],
+    }
+
+
+@level(1, 9)
+def g1_l9(b):
+    shelter(b, 4.6, -1, ledge_top=-0.2, target=30)
+    balanced_board(b, -2.4, -1.6, loads=(1, 30))
+    return [68, 2, 13], {
+        "idea": "A gravity block sent sideways under a roof, and a board tipped by a weight on its lighter end.",
+        "mechanic": "gravity shapes", "structures": ["sheltered ledge", "heavy block on a lever"], "ending": "strike",
+        "solution": [("drop", 68, 4.05, 0.22, 6), ("drop", 2, -3.15, 1.2, 0), ("drop", 13, -1.6, 1.2, 0)],
+    }
+
+
+@level(1, 12)
+def g1_l12(b):
+    boxed(b, 2.6, -2.0, body_id=30, inner=1.2)
+    balanced_board(b, -2.0, -1.2, board=24, reach=1.1)
+    return [79, 9, 21], {
+        "idea": "A block sunk in rock for the bomb; a long board balanced on a rock for a heavy drop on one end.",
+        "mechanic": "erase bomb", "structures": ["well", "heavy block on a lever"], "ending": "strike", "needs": [79],
+        "solution": [("drop", 79, 2.6, -1.6, 0), ("drop", 9, -0.9, 1.5, 0)],
+    }
+
+
+@level(1, 18)
+def g1_l18(b):
+    shelter(b, -2.4, -1, ledge_top=-1.2, target=1)
+    boxed(b, 0.4, -2.3, body_id=2, inner=1.62)
+    boxed(b, 3.4, -1.4, body_id=1)
+    return [79, 79, 67, 5], {
+        "idea": "Two blocks sunk in notches and one under a roof: two bombs and a gravity box, each for its own.",
+        "mechanic": "erase bomb", "structures": ["sheltered ledge", "well", "well"], "ending": "strike",
+        "needs": [79],
+        "solution": [("drop", 67, -2.87, -0.8, 6), ("drop", 79, 0.4, -2.1, 0), ("drop", 79, 3.4, -1.0, 0)],
+    }
 
 
 def texts(game):
@@ -170,11 +475,33 @@ def try_levels(picked):
     for game, index in picked:
         built = build(game, index)
         bodies = built.bodies()
-        s, _ = play(built, built.moves())
+        if "solution" in built.record:
+            s, _ = play(built, built.moves())
+        else:
+            s, _, _ = levelsolve.solve(game, built.text(), tries=8, level=index)
         line = f"{game}:{index} bodies {len(bodies)} max {kit.level_points(bodies)}: intended {ending(s)} {s['points']}"
         for name, spread in (("middle", False), ("spread", True)):
             n, _ = play(built, naive_moves(bodies, spread))
             line += f"; {name} {ending(n)} {n['points']}"
+        need = built.record.get("needs")
+        if need:
+            f2, _, _ = levelsolve.solve(game, without(built, set(need)), tries=8, level=index)
+            line += f"; without {need} {ending(f2)} {f2['points']}"
+        need = built.record.get("needs_fixed")
+        if need:
+            f2, _, _ = levelsolve.solve(game, without(built, set(), set(need)), tries=8, level=index)
+            line += f"; without {need} {ending(f2)} {f2['points']}"
+        if built.record.get("needs_tap"):
+            braked = [e for e in built.entries]
+            saved = [(e, e.speed) for e in braked if e.speed is not None]
+            for e, _ in saved:
+                e.speed = 0.0
+            f2, _, _ = levelsolve.solve(game, built.text(), tries=8, level=index)
+            for e, v in saved:
+                e.speed = v
+            line += f"; without the tap {ending(f2)} {f2['points']}"
+        rest = levelcheck.rest_problems(game, built.text(), index)
+        line += f"; rest {'ok' if not rest else rest[:2]}"
         print(line, flush=True)
 
 
@@ -198,10 +525,10 @@ def shoot(game, index, frames, path, with_solution):
         subprocess.run(cmd, capture_output=True, timeout=120)
 
 
-def without(built, ids, taps=False):
-    """The level's text with its waiting shapes of the given ids taken out (and its motors left
-    alone when `taps`): what the solver meets when the tip's piece is missing."""
-    entries = [e for e in built.entries if not (e.role == "shape" and e.id in ids)]
+def without(built, ids, fixed=()):
+    """The level's text with its waiting shapes of the given ids, and its fixed pieces of the ids
+    `fixed`, taken out: what the solver meets when the tip's piece is missing."""
+    entries = [e for e in built.entries if not (e.role == "shape" and e.id in ids) and e.id not in fixed]
     return design.level_text(built.game, built.index, entries)
 
 
@@ -210,7 +537,27 @@ def solve_text(game, index, text, tries=8, no_taps=False):
     return final, moves, bodies
 
 
+def store_solutions(picked):
+    """The intended solution of every level made here, played and stored with its outcome (the
+    solver's best where the record leaves the moves to it)."""
+    for game, index in picked:
+        built = build(game, index)
+        bodies = built.bodies()
+        if "solution" in built.record:
+            moves = built.moves()
+            final, end = play(built, moves)
+        else:
+            final, moves, bodies = levelsolve.solve(game, built.text(), tries=8, level=index)
+        script, _ = levelsolve.script_text(bodies, moves, final)
+        path = kit.SOLUTIONS_DIR / f"skewpoise{game}" / f"{index}.script"
+        path.write_text(script)
+        print(f"{game}:{index}: {ending(final)} {final['points']} of {kit.level_points(bodies)}", flush=True)
+
+
 def main():
+    if len(sys.argv) >= 2 and sys.argv[1] == "build":
+        store_solutions(sorted(SHIPPED))
+        return 0
     if len(sys.argv) >= 2 and sys.argv[1] == "solve":
         for a in sys.argv[2:]:
             g, i = (int(v) for v in a.split(":"))

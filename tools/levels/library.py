@@ -45,11 +45,11 @@ def top_of(b, e):
 # ---- the kinds ---------------------------------------------------------------------------------------
 
 @kind("capped column", "knock", "a box caps a column on a narrow post: knock the cap off without coming to rest")
-def capped_column(b, x, top, cap=1, uprights=2):
-    pillar(b, x, top, 0.37)
+def capped_column(b, x, top, cap=1, uprights=2, upright=2, post=0.37):
+    pillar(b, x, top, post)
     t = top
     for _ in range(uprights):
-        t = top_of(b, lay(b, 2, x, t, angle=90.0))
+        t = top_of(b, lay(b, upright, x, t, angle=90.0))
     return lay(b, cap, x, t)
 
 
