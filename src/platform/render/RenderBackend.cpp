@@ -35,6 +35,7 @@ std::shared_ptr<Texture> RenderBackend::CaptureFrame() {
     {
         SdlDrawer drawer(renderer);
         drawer.Draw(m_captureList);
+        m_captureRefusedCalls = drawer.LastRefusedCalls();
         SDL_RenderFlush(renderer);
     }
     SDL_DestroyRenderer(renderer);

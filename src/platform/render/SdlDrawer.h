@@ -20,12 +20,15 @@ public:
     // Clears the target with the list's clear colour and draws; does not present.
     void Draw(const DrawList& list);
     int LastDrawCalls() const { return m_lastDrawCalls; }
+    // Geometry calls of the last Draw that the renderer turned down (each loses its batch).
+    int LastRefusedCalls() const { return m_lastRefusedCalls; }
 
 private:
     struct Cache;
     SDL_Renderer* m_renderer;
     std::unique_ptr<Cache> m_cache;
     int m_lastDrawCalls = 0;
+    int m_lastRefusedCalls = 0;
 };
 
 }  // namespace skew
