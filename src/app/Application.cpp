@@ -154,6 +154,7 @@ bool Application::BootRefused() {
 bool Application::ReadGameStart(GameStart& start, std::string& error) const {
     start.game = static_cast<Game>(m_options.game - 1);
     start.level = m_options.level;
+    start.developer = m_options.developer;
     // Asked for a level, the player is taken past the title straight into it.
     start.showTitle = !m_options.gameGiven && !m_options.levelGiven && m_options.levelFile.empty();
     const int tableSize = LevelDataManager::GetLevelsMax(start.game) + 3;

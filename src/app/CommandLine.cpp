@@ -46,6 +46,7 @@ std::string UsageText() {
            "  --boot               headless: run the boot scene first (exit status 3 if refused)\n"
            "  --boot-url URL       boot endpoint base (default " SKEW_BOOT_URL ")\n"
            "  --sample             the developer sample scene instead of the game\n"
+           "  --developer          show the developer's OPEN ALL PACKS button on the title\n"
            "  --export-audio DIR   write every music track and sound clip variant as WAV, then exit\n"
            "  --help, --version\n";
 }
@@ -59,6 +60,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--headless", [](Options& o) { o.headless = true; }},
         {"--summary", [](Options& o) { o.summary = true; }},
         {"--sample", [](Options& o) { o.sample = true; }},
+        {"--developer", [](Options& o) { o.developer = true; }},
         {"--print-level", [](Options& o) { o.printLevel = true; }},
         {"--boot", [](Options& o) { o.boot = true; }},
     };

@@ -19,6 +19,7 @@ struct Options {
     bool summary = false;
     std::string screenshotPath;
     bool sample = false;
+    bool developer = false;  // the title shows the developer's OPEN ALL PACKS button
     int game = 1;   // 1, 2 or 3
     bool gameGiven = false;
     int level = 0;  // level index from 0

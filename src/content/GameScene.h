@@ -17,6 +17,8 @@ struct GameStart {
     // The title lies over the level when the scene starts, as for a player launching the game;
     // without it the level is played at once.
     bool showTitle = false;
+    // The title shows the button that opens every pack: for developers, never for players.
+    bool developer = false;
 };
 
 // Names the game's component types for templates (once per process).

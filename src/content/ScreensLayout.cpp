@@ -133,7 +133,8 @@ Text& Heading(Scene& scene, GameObject& parent, Vec2 position, const std::string
 
 // --- Title ---------------------------------------------------------------------------------
 
-void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCanvas, bool startInLevel) {
+void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCanvas, bool startInLevel,
+                bool developer) {
     auto& title = scene.CreateObject("Screen Manager Title", &managers).AddComponent<ScreenManagerTitle>();
     title.m_canvasLevelSelection = &levelSelectionCanvas;
     title.m_startHidden = startInLevel;
@@ -208,12 +209,15 @@ void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCa
                Bind(title, [](ScreenManagerTitle& t) { t.OnPressedInstructions(); }), 24, {0.5f, 0});
     BlueButton(scene, "Credits", bottom.Object(), {240, 84}, small, "CREDITS",
                Bind(title, [](ScreenManagerTitle& t) { t.OnPressedCredits(); }), 24, {0.5f, 0});
+    // A labelled button that skips the whole progression is a developer's tool, not a player's.
     const Vec2 unlockSize{150, 30};
-    ButtonObject(scene, "UnlockAll", bottom.Object(), {1, 0}, {-90, 24}, unlockSize,
-                 Box(unlockSize, {.fill = {0.4f, 0.28f, 0.2f, 0.6f}, .fillBottom = {0.3f, 0.2f, 0.14f, 0.6f},
-                                  .edge = {0.2f, 0.1f, 0.06f, 0.8f}, .edgeWidth = 2, .radius = 10, .gloss = 0}),
-                 Bind(title, [](ScreenManagerTitle& t) { t.OnPressedUnlockAll(); }), "OPEN ALL PACKS", 13,
-                 {1, 0.94f, 0.85f, 1});
+    if (developer) {
+        ButtonObject(scene, "UnlockAll", bottom.Object(), {1, 0}, {-90, 24}, unlockSize,
+                     Box(unlockSize, {.fill = {0.4f, 0.28f, 0.2f, 0.6f}, .fillBottom = {0.3f, 0.2f, 0.14f, 0.6f},
+                                      .edge = {0.2f, 0.1f, 0.06f, 0.8f}, .edgeWidth = 2, .radius = 10, .gloss = 0}),
+                     Bind(title, [](ScreenManagerTitle& t) { t.OnPressedUnlockAll(); }), "OPEN ALL PACKS", 13,
+                     {1, 0.94f, 0.85f, 1});
+    }
 
     // Four buttons nobody sees, in the corners of the screen.
     const struct {
@@ -576,13 +580,13 @@ void BuildOverscan(Scene& scene, GameObject& managers, LevelManager& levelManage
 
 }  // namespace
 
-void BuildScreens(Scene& scene, LevelManager& levelManager, bool startInLevel) {
+void BuildScreens(Scene& scene, LevelManager& levelManager, bool startInLevel, bool developer) {
     GameObject& managers = scene.CreateObject("Screens");
     BuildOverscan(scene, managers, levelManager);
     GameObject& levelSelectionCanvas = MakeCanvas(scene, "Canvas - Level Selection", kLevelSelectionOrder);
     BuildLevelSelection(scene, managers, levelSelectionCanvas, startInLevel);
     BuildTheEnd(scene, managers, levelSelectionCanvas);
-    BuildTitle(scene, managers, levelSelectionCanvas, startInLevel);
+    BuildTitle(scene, managers, levelSelectionCanvas, startInLevel, developer);
     GameObject& popUps = MakeCanvas(scene, "Canvas - Pop-Ups", kPopUpOrder);
     BuildSettings(scene, managers, popUps);
     BuildInstructions(scene, managers, popUps);
