@@ -137,6 +137,10 @@ public:
     void HandleTouch();
     // The lower end of the step of s degrees that contains a (brought into [-180, 180]).
     static float SnapAngle(float a, float s);
+    // In the free turning, a second finger that lifts the frame after it came down (a tap, a
+    // desktop's wheel notch or quick key press) turns the shape by this much: a tenth of a
+    // second of the continuous turn, where the rule alone would not turn it at all.
+    static constexpr float kFreeTapDegrees = 13.5f;
 
     // The balance test and the two endings.
     void CompleteLevel(bool isPerfectStrike);
@@ -175,6 +179,7 @@ private:
     bool HandleTouchedBlock(Vec2 pointerWorld);
     void RefusePickUp(GameObject& touched, Vec2 pointerWorld);
     void TurnWithSecondFinger(Vec2 pointerWorld);
+    bool m_secondFingerJustDown = false;  // came down last frame, not yet held or moved
     // The timer bar, the out-of-bounds clean-up and the perfect strike test of a frame.
     void UpdateRunProgress();
     void UpdateFireworks();

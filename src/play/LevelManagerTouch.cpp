@@ -216,8 +216,15 @@ void LevelManager::TurnWithSecondFinger(Vec2 pointerWorld) {
     const int mode = RotationMode();
     float turned;
     if (mode == 0) {
-        if (finger.phase != TouchPhase::Moved && finger.phase != TouchPhase::Stationary) return;
-        turned = WrapDegrees(a + d * Time::DeltaTime() * kContinuousTurnSpeed);
+        const bool tapped = finger.phase == TouchPhase::Ended && m_secondFingerJustDown;
+        m_secondFingerJustDown = finger.phase == TouchPhase::Began;
+        if (tapped) {
+            turned = WrapDegrees(a + d * kFreeTapDegrees);
+        } else if (finger.phase == TouchPhase::Moved || finger.phase == TouchPhase::Stationary) {
+            turned = WrapDegrees(a + d * Time::DeltaTime() * kContinuousTurnSpeed);
+        } else {
+            return;
+        }
     } else {
         if (finger.phase != TouchPhase::Began) return;
         const float step = mode == 1 ? 22.5f : 45.0f;

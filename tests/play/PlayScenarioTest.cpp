@@ -8,6 +8,7 @@
 #include "catalogue/LevelDataManager.h"
 #include "catalogue/SettingsManager.h"
 #include "platform/Scene.h"
+#include "platform/input/SecondFingerEmulation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -179,6 +180,42 @@ TEST_F(PlayScenario, SecondFingerTurnsTheHeldShapeInEachRotationMode) {
         ASSERT_EQ(Manager().GetHeldBlock(), shape);
         EXPECT_NEAR(Degrees(shape->Rotation()), c.expected, 0.01f);
         Frames(1);
+    }
+}
+
+// The desktop's wheel and keys turn the held shape in every mode: a wheel notch or a quick key
+// press is a tap beside the pointer, up on the right and down on the left, that turns a step in
+// the stepped modes and a little in the free one; a key held turns it as a finger held does.
+TEST_F(PlayScenario, EveryTurningModeTurnsByWheelAndByKeys) {
+    const float freeTap = LevelManager::kFreeTapDegrees;
+    const struct {
+        int mode;
+        int notches;
+        const char* keys;
+        float expected;
+    } cases[] = {
+        {0, 6, "", 6 * freeTap},
+        {0, -2, "", -2 * freeTap},
+        {0, 0, "42 key D\n", freeTap},
+        {0, 0, "42 key A\n60 key A\n", -2 * freeTap},
+        {0, 0, "42 hold D 21\n", 135.0f * 20 / 60},
+        {1, 3, "", 3 * 22.5f},
+        {1, 0, "42 hold A 20\n", -22.5f},
+        {2, -2, "", -90},
+        {2, 1, "", 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + ": " + std::to_string(c.notches) + " notches, " + c.keys);
+        Replay(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
+               std::string("40 down -1.848 3.665\n41 move 0 1\n") + c.keys + "130 up\n");
+        SettingsManager::GetInstance()->SetRotationMode(c.mode);
+        Frames(42);
+        application->GetEngine().GetSystem<SecondFingerEmulation>()->AddWheelNotches(c.notches);
+        Frames(80);
+        GameObject* shape = Block(1, 1);
+        ASSERT_EQ(Manager().GetHeldBlock(), shape);
+        EXPECT_NEAR(Degrees(shape->Rotation()), c.expected, 0.01f);
+        Frames(10);
     }
 }
 
