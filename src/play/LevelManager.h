@@ -173,7 +173,9 @@ public:
 private:
     // The world point of the pointer (of the first touch while a block is held).
     Vec2 PointerWorldPoint() const;
-    bool IsTouchOnButton() const;
+    // Whether the press under way began on a button: the hand leaves it alone until it lifts.
+    bool IsTouchOnButton();
+    bool m_pressBeganOnButton = false;
     // Steps of HandleTouch; each returns false when the frame's handling ends there.
     bool HandleHeldBlock(GameObject& held, Vec2 pointerWorld);
     bool HandleTouchedBlock(Vec2 pointerWorld);

@@ -82,14 +82,21 @@ Vec2 LevelManager::PointerWorldPoint() const {
     return Camera::ScreenToWorld(Input::PointerPosition());
 }
 
-bool LevelManager::IsTouchOnButton() const {
-    if (!Input::PointerWentDown()) return false;
-    for (RectTransform* element : UiSystem::RaycastAll(GetScene(), Input::PointerPosition())) {
-        // Buttons are named after what they do; the controls themselves say what they are.
-        const GameObject& object = element->Object();
-        if (object.Name().find("Button") != std::string::npos || object.GetComponentInParent<Button>()) return true;
+bool LevelManager::IsTouchOnButton() {
+    if (Input::PointerWentDown()) {
+        m_pressBeganOnButton = false;
+        for (RectTransform* element : UiSystem::RaycastAll(GetScene(), Input::PointerPosition())) {
+            // Buttons are named after what they do; the controls themselves say what they are.
+            const GameObject& object = element->Object();
+            if (object.Name().find("Button") != std::string::npos || object.GetComponentInParent<Button>())
+                m_pressBeganOnButton = true;
+        }
     }
-    return false;
+    // Remembered to the release: a press that slides off a button must not take what lies
+    // under the finger (in edit mode that is every block).
+    const bool onButton = m_pressBeganOnButton;
+    if (!Input::PointerIsDown()) m_pressBeganOnButton = false;
+    return onButton;
 }
 
 void LevelManager::HandleTouch() {

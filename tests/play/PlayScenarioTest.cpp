@@ -323,6 +323,32 @@ TEST_F(PlayScenario, PickUpOfAStartingBlockIsRefusedUnlessAButtonIsOnTop) {
     }
 }
 
+// A press that begins on a bar button belongs to the button until it lifts: in edit mode, where
+// every block can be taken, sliding off the button over a block takes nothing. The same slide
+// begun beside the button takes the block.
+TEST_F(PlayScenario, APressBegunOnAButtonLeavesTheBlocksAloneUntilItLifts) {
+    // The description toggle sits over world point (5.12, -4.67); the box lies under it.
+    const Vec2 onButton{5.12f, -4.67f};
+    const struct {
+        Vec2 press;
+        bool taken;
+    } cases[] = {{onButton, false}, {{5.12f, -4.1f}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press.y);
+        auto at = [](int frame, const char* what, Vec2 p) {
+            return std::to_string(frame) + " " + what + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+        };
+        Play(std::string(kPlatform) + " 1 3 6 0 1 13.85 11 0 1 -5 -10 0",
+             "2 click PlayEdit\n" + at(5, "down", c.press) + at(6, "move", c.press + Vec2{0, 0.3f}) +
+                 at(7, "move", {5.12f, -4.1f}) + at(9, "move", {4, -3}) + at(12, "move", {3, -2}));
+        Frames(14);
+        ASSERT_TRUE(Manager().m_isInEditMode);
+        EXPECT_EQ(Manager().GetHeldBlock() == Block(1, 1), c.taken);
+        if (!c.taken) EXPECT_FALSE(Manager().GetHeldBlock());
+        application.reset();
+    }
+}
+
 // The menu button brings the level selection over the level, which stays loaded; while it is
 // in front the hand does nothing.
 TEST_F(PlayScenario, MenuCoversTheLevelAndPausesTheHand) {
