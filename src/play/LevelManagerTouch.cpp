@@ -133,6 +133,15 @@ bool LevelManager::HandleHeldBlock(GameObject& held, Vec2 pointerWorld) {
     const bool intoContainer = storage && storage->IsInsideShapeContainer(held);
     if (intoContainer) {
         if (!m_isInEditMode && record) record->ReturnToStartingPosition();
+        // Left where it was let go, a block waits there as the container's shapes do (and as
+        // edit mode's clones are made): otherwise a dynamic one falls through everything.
+        if (m_isInEditMode && storage) {
+            storage->FreezeBlock(held);
+            if (auto* body = held.GetComponent<RigidBody>(); body && body->GetBodyType() == BodyType::Kinematic) {
+                body->SetVelocity({});
+                body->SetAngularVelocity(0);
+            }
+        }
         PlayAt(&SFXPlayer3D::PlaySFXReturnShape, held);
     } else if (item) {
         if (!item->CanBeApplied()) {

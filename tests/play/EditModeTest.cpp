@@ -87,6 +87,23 @@ TEST_F(EditMode, AFixedBlockIsPickedUpAndStaysWhereDroppedInTheContainer) {
     EXPECT_EQ(TypeOf(*platform), BodyType::Static);
 }
 
+// A dynamic block let go in the container waits there, frozen as the container's shapes are,
+// instead of falling through everything.
+TEST_F(EditMode, ADynamicBlockLetGoInTheContainerWaitsThere) {
+    Edit("40 down 0 -2.25\n41 move 1 2\n42 move 1.5 4.6\n44 up\n");
+    Frames(42);
+    GameObject* box = Block(1);
+    ASSERT_EQ(Held(), box);
+    Frames(3);
+    ASSERT_EQ(Held(), nullptr);
+    const Vec3 dropped = box->Position();
+    EXPECT_NEAR(dropped.y, 4.6f - 1.2f, 1e-3);
+    Frames(60);
+    EXPECT_EQ(TypeOf(*box), BodyType::Kinematic);
+    EXPECT_NEAR(box->Position().x, dropped.x, 1e-4);
+    EXPECT_NEAR(box->Position().y, dropped.y, 1e-4) << "it stays where it was let go";
+}
+
 TEST_F(EditMode, EWithAnEmptyHandCreatesTheNextIdAtThePointerAndQStepsBackOverIdsWithoutBody) {
     Edit("10 down 4.5 0.5\n11 key E\n20 key Q\n30 key Q\n");
     Frames(12);
