@@ -27,7 +27,7 @@ constexpr Color kPanelColor{0.1f, 0.12f, 0.2f, 0.78f};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kCaption{0.78f, 0.84f, 0.95f, 1};
 
-constexpr float kBarHeight = 100;   // the button row and the description row above it
+constexpr float kBarHeight = kInGameBarHeight;  // the button row and the description row above it
 constexpr float kButtonSize = 52;
 
 // A rounded rectangle of the given size in reference units with a lighter rim along the top
@@ -255,6 +255,7 @@ GameObject& BuildInGameScreen(Scene& scene, LevelManager& manager) {
     manager.m_spriteSlowingDown = &slowingDown;
     manager.m_spriteTimerBar = &timerBar;
     manager.m_spritePerfectBalance = &perfectBalance;
+    manager.m_textPerfectBalance = perfectBalance.FindChild("Words")->GetComponent<Text>();
     manager.m_notificationSprites = {&takeADeepBreath, &timerBar, &slowingDown, &perfectBalance};
 
     // The level-end buttons, placed side by side below the middle when a run ends.

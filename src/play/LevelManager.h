@@ -37,6 +37,7 @@ public:
     Ref<GameObject> m_spriteSlowingDown;
     Ref<GameObject> m_spriteTimerBar;  // a local x scale of 100 is the full bar
     Ref<GameObject> m_spritePerfectBalance;  // its first two children carry particle systems
+    Ref<Text> m_textPerfectBalance;          // its words: the panel names the ending it shows
     Ref<GameObject> m_buttonPerfectBalancePrev;
     Ref<GameObject> m_buttonPerfectBalanceRetry;
     Ref<GameObject> m_buttonPerfectBalanceNext;
@@ -173,6 +174,8 @@ public:
 private:
     // The world point of the pointer (of the first touch while a block is held).
     Vec2 PointerWorldPoint() const;
+    // The object of the collider at the world point, if any (the hand's and edit mode's lookup).
+    static GameObject* ObjectAt(Scene& scene, Vec2 world);
     // Whether the press under way began on a button: the hand leaves it alone until it lifts.
     bool IsTouchOnButton();
     bool m_pressBeganOnButton = false;

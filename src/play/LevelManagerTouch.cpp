@@ -48,11 +48,6 @@ float WrapDegrees(float a) {
     return a;
 }
 
-GameObject* ObjectAt(Scene& scene, Vec2 world) {
-    Collider* collider = scene.Physics().OverlapPoint(world);
-    return collider ? &collider->Object() : nullptr;
-}
-
 // The positioned sounds of the hand, at the block's place.
 void PlayAt(void (SFXPlayer3D::*sound)(Vec3), const GameObject& block) {
     if (Ref<SFXPlayer3D> sounds = SFXPlayer3D::GetInstance()) (sounds.Get()->*sound)(block.Position());
@@ -63,6 +58,11 @@ bool IsWheel(const GameObject& object) {
 }
 
 }  // namespace
+
+GameObject* LevelManager::ObjectAt(Scene& scene, Vec2 world) {
+    Collider* collider = scene.Physics().OverlapPoint(world);
+    return collider ? &collider->Object() : nullptr;
+}
 
 float LevelManager::SnapAngle(float a, float s) {
     a = WrapDegrees(a);
