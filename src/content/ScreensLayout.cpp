@@ -28,6 +28,7 @@
 #include "screens/ScreenManagerLevelSelection.h"
 #include "screens/ScreenManagerSettings.h"
 #include "screens/ScreenManagerTheEnd.h"
+#include "screens/ScreenBackKey.h"
 #include "screens/ScreenManagerTitle.h"
 #include "screens/SettingsSliderHandler.h"
 #include "screens/TheEndMedal.h"
@@ -209,6 +210,12 @@ void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCa
                Bind(title, [](ScreenManagerTitle& t) { t.OnPressedInstructions(); }), 24, {0.5f, 0});
     BlueButton(scene, "Credits", bottom.Object(), {240, 84}, small, "CREDITS",
                Bind(title, [](ScreenManagerTitle& t) { t.OnPressedCredits(); }), 24, {0.5f, 0});
+#ifndef __EMSCRIPTEN__
+    // The desktop game's way out; in a browser the tab is closed instead.
+    const Vec2 quitSize{150, 40};
+    ButtonObject(scene, "Quit", bottom.Object(), {0.5f, 0}, {0, 28}, quitSize, Box(quitSize, kRedButton),
+                 Bind(title, [](ScreenManagerTitle& t) { t.OnPressedQuit(); }), "QUIT", 20);
+#endif
     // A labelled button that skips the whole progression is a developer's tool, not a player's.
     const Vec2 unlockSize{150, 30};
     if (developer) {
@@ -582,6 +589,7 @@ void BuildOverscan(Scene& scene, GameObject& managers, LevelManager& levelManage
 
 void BuildScreens(Scene& scene, LevelManager& levelManager, bool startInLevel, bool developer) {
     GameObject& managers = scene.CreateObject("Screens");
+    managers.AddComponent<ScreenBackKey>();
     BuildOverscan(scene, managers, levelManager);
     GameObject& levelSelectionCanvas = MakeCanvas(scene, "Canvas - Level Selection", kLevelSelectionOrder);
     BuildLevelSelection(scene, managers, levelSelectionCanvas, startInLevel);
