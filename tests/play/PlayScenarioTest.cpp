@@ -300,6 +300,27 @@ TEST_F(PlayScenario, TapSwitchesAMotorOncePerPress) {
     EXPECT_NE(Manager().m_textBlockInformation->GetText(), "");
 }
 
+// A motor hinge switched off brakes its arm to a stop instead of spinning on; switched on again
+// it runs at its speed once more.
+TEST_F(PlayScenario, AMotorHingeSwitchedOffBrakesItsArm) {
+    Play(std::string(kPlatform) + " 87 10 2 0 SPEED -2 1 3 6 0 1 -5 -10 0");
+    Frames(1);
+    const Vec3 hingeAt = Block(87)->Position();
+    application.reset();
+    const std::string point = std::to_string(hingeAt.x) + " " + std::to_string(hingeAt.y);
+    Play(std::string(kPlatform) + " 87 10 2 0 SPEED -2 1 3 6 0 1 -5 -10 0",
+         "60 down " + point + "\n62 up\n180 down " + point + "\n182 up\n");
+    auto spin = [] { return std::abs(Block(87)->GetComponent<RigidBody>()->AngularVelocity()); };
+    Frames(60);
+    const float running = spin();
+    EXPECT_GT(running, 20.0f) << "degrees a second, motor on";
+    Frames(60);
+    EXPECT_FALSE(Block(87)->GetComponent<BlockMotorHinge>()->m_isOn);
+    EXPECT_LT(spin(), 1.0f) << "braked within a second";
+    Frames(120);
+    EXPECT_NEAR(spin(), running, 0.1f * running) << "back at speed";
+}
+
 // A starting block cannot be taken: the touch is refused with a burst of stars at the finger
 // and the block's description. The same touch where a button covers the block does nothing.
 TEST_F(PlayScenario, PickUpOfAStartingBlockIsRefusedUnlessAButtonIsOnTop) {
@@ -344,7 +365,9 @@ TEST_F(PlayScenario, APressBegunOnAButtonLeavesTheBlocksAloneUntilItLifts) {
         Frames(14);
         ASSERT_TRUE(Manager().m_isInEditMode);
         EXPECT_EQ(Manager().GetHeldBlock() == Block(1, 1), c.taken);
-        if (!c.taken) EXPECT_FALSE(Manager().GetHeldBlock());
+        if (!c.taken) {
+            EXPECT_FALSE(Manager().GetHeldBlock());
+        }
         application.reset();
     }
 }
