@@ -510,13 +510,15 @@ void BuildInstructions(Scene& scene, GameObject& managers, GameObject& canvas) {
           "for a PERFECT STRIKE and 10 bonus points.\n"
           "Points open the next level packs.",
           20, kGold);
-    // The hand stands on its wrist and carries a shape on its fingertip down the card: it slides
-    // from y -268 to -322, so it stands above the card's lower edge (-350) all the way.
-    RectTransform& hand = Element(scene, "Image - Hand", card, {0.5f, 0.5f}, {-64, -268}, {66, 88}, {0.5f, 0});
+    // The hand stands on its wrist and carries a shape down the card, held where the game holds
+    // it: the block offset from the fingertip (1.2 below it by default, set when shown). It
+    // slides from y -250 to -300, so the shape stays above the card's lower edge (-350).
+    RectTransform& hand = Element(scene, "Image - Hand", card, {0.5f, 0.5f}, {-64, -250}, {66, 88}, {0.5f, 0});
     AddImage(hand.Object(), SpriteOf(art::HandPicture()));
-    AddImage(Element(scene, "Image - Held Shape", hand.Object(), {0.5f, 1}, {0, 38}, {76, 76}).Object(),
-             SpriteOf(art::TBlockPicture()));
+    RectTransform& heldShape = Element(scene, "Image - Held Shape", hand.Object(), {0.5f, 1}, {0, -90}, {76, 76});
+    AddImage(heldShape.Object(), SpriteOf(art::TBlockPicture()));
     instructions.m_imageHand = &hand;
+    instructions.m_imageHeldShape = &heldShape;
     instructions.m_screenA = &pageA;
 
     GameObject& pageB = Stretched(scene, "Page B", card).Object();
