@@ -85,6 +85,9 @@ bool Application::Start(std::string& error) {
     if (!ReadGameStart(start, error)) return false;
     OpenServices();
 
+    // The game's screens are laid out for shapes from 4:3 to 21:9; a window of another shape
+    // shows the game as large as fits, with bars beside or above and below it.
+    if (!m_options.sample) Screen::SetAspectRange(kNarrowestAspect, kWidestAspect);
     // System order is frame order: the input back end first, then what reads its input.
     if (m_options.headless) {
         Screen::SetSize(m_options.width, m_options.height);

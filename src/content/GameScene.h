@@ -21,6 +21,11 @@ struct GameStart {
     bool developer = false;
 };
 
+// The screen shapes (width over height) the game's layouts are made for; the program shows
+// the game within a window of any other shape at the nearest of them.
+inline constexpr float kNarrowestAspect = 4.0f / 3;
+inline constexpr float kWidestAspect = 21.0f / 9;
+
 // Names the game's component types for templates (once per process).
 void RegisterGameComponentTypes();
 

@@ -301,9 +301,10 @@ void BuildLevelSelection(Scene& scene, GameObject& managers, GameObject& canvas,
         &Label(scene, "Text - Total Points", root, {0.5f, 0.5f}, {412, kBandY - 12}, {120, 40}, "0", 34, kGold);
 
     // The bottom band with the pack buttons of the three games in rows, the last one "FIN".
-    // Wider than any screen, so that it covers the in-game buttons beneath it.
-    AddImage(Element(scene, "Bottom Band", root, {0.5f, 0.5f}, {0, -290}, {1700, 196}).Object(),
-             Box({1700, 196}, kOpaqueBand), kWhite, true);
+    // Wider than the widest screen shape (21:9 is 1792 reference units), so that it covers the
+    // in-game buttons beneath it: a tap beside the pack buttons must not reach the bar.
+    AddImage(Element(scene, "Bottom Band", root, {0.5f, 0.5f}, {0, -290}, {1900, 196}).Object(),
+             Box({1900, 196}, kOpaqueBand), kWhite, true);
     const auto lock = SpriteOf(art::LockPicture());
     const int packButtons[3] = {21, 16, 16};
     std::vector<Ref<GameObject>>* lists[3] = {&selection.m_buttonsLevelPackSkewpoise1,

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
@@ -181,14 +182,33 @@ int DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const D
 
 }  // namespace
 
-void SdlDrawer::Draw(const DrawList& list) {
+DrawArea DrawArea::OfScreen() {
+    const Vec2 origin = Screen::AreaOrigin();
+    if (Screen::Width() == Screen::WindowWidth() && Screen::Height() == Screen::WindowHeight()) return {};
+    const int x = static_cast<int>(origin.x);
+    return {x, Screen::WindowHeight() - static_cast<int>(origin.y) - Screen::Height(), Screen::Width(),
+            Screen::Height()};
+}
+
+void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
     Cache& cache = *m_cache;
     ++cache.frame;
     const Color clear = list.clearColor;
     const Rgba8 c = Rgba8::FromColor(clear);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
+    const bool inArea = area.width > 0 && area.height > 0;
+    if (inArea) {
+        // The bars around the area, then the area itself in the clear colour.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+        SDL_RenderSetViewport(m_renderer, &viewport);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(m_renderer, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(m_renderer);
+    }
 
     m_lastDrawCalls = 0;
     m_lastRefusedCalls = 0;
@@ -221,6 +241,7 @@ void SdlDrawer::Draw(const DrawList& list) {
         }
         ++m_lastDrawCalls;
     }
+    if (inArea) SDL_RenderSetViewport(m_renderer, nullptr);
     // A refused call leaves every shape of its batch undrawn: worth a line, once.
     if (m_lastRefusedCalls && !cache.reportedRefusal) {
         Log(std::string("SdlDrawer: the renderer refused a batch: ") + SDL_GetError());

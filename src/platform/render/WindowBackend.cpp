@@ -157,7 +157,7 @@ void WindowBackend::PollInput(Engine& engine) {
 }
 
 void WindowBackend::Present(const DrawList& frame) {
-    m_window->drawer->Draw(frame);
+    m_window->drawer->Draw(frame, DrawArea::OfScreen());
     SDL_RenderPresent(m_window->renderer);
 #ifdef __EMSCRIPTEN__
     // The browser paces the frames itself; waiting here would only block its page.
