@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
+#include "screens/InGameBarScale.h"
 
 namespace skew {
 namespace {
@@ -167,6 +168,9 @@ GameObject& BuildInGameScreen(Scene& scene, LevelManager& manager) {
     barRect.SetPivot({0.5f, 0});
     barRect.SetSizeDelta({0, kBarHeight});
     GameObject& bar = barRect.Object();
+    auto& barScale = bar.AddComponent<InGameBarScale>();
+    barScale.m_buttonHeight = kButtonSize;
+    barScale.m_barHeight = kBarHeight;
     auto& barImage = bar.AddComponent<Image>();
     barImage.SetColor(kBarColor);
     barImage.SetRaycastTarget(false);

@@ -11,6 +11,7 @@ int g_windowWidth = 1024;
 int g_windowHeight = 768;
 float g_narrowest = 0;
 float g_widest = 0;  // 0: no limit
+float g_pointsPerPixel = 1;
 Vec2 g_cameraPosition;
 
 void FitArea() {
@@ -36,6 +37,8 @@ void Screen::SetSize(int width, int height) {
     g_windowHeight = height > 0 ? height : 1;
     FitArea();
 }
+float Screen::PointsPerPixel() { return g_pointsPerPixel; }
+void Screen::SetPointsPerPixel(float points) { g_pointsPerPixel = points > 0 ? points : 1; }
 void Screen::SetAspectRange(float narrowest, float widest) {
     g_narrowest = narrowest;
     g_widest = widest;

@@ -20,6 +20,10 @@ public:
     static Vec2 AreaOrigin();
     // Width over height allowed for the area; anything goes unless set.
     static void SetAspectRange(float narrowest, float widest);
+    // The window's own units (points: CSS pixels in a browser) per pixel, below 1 on
+    // high-density displays; what a finger's size is measured in.
+    static float PointsPerPixel();
+    static void SetPointsPerPixel(float points);
 };
 
 // The main camera: orthographic, centred at its position (the origin), showing a fixed

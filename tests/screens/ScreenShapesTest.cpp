@@ -169,6 +169,56 @@ TEST_F(ScreenShapesTest, TheLevelsBarAndItsWaitingShapesAreOnTheScreen) {
     }
 }
 
+// On a phone held sideways the bar's buttons are a finger's size (40 points, CSS pixels in a
+// browser) and still lie side by side on the screen; a desktop window keeps the bar as drawn.
+TEST_F(ScreenShapesTest, TheBarsButtonsAreAFingersSizeOnAPhone) {
+    const struct {
+        const char* what;
+        int width, height;  // pixels
+        float pointsPerPixel;
+        bool asDrawn;
+        float smallest;  // points
+    } cases[] = {
+        {"desktop", 1024, 768, 1, true, 52},
+        {"large desktop", 1920, 1080, 1, true, 52},
+        {"phone, 915 x 412 points", 1830, 824, 0.5f, false, 40},
+        {"phone, 844 x 390 points", 2532, 1170, 1 / 3.0f, false, 40},
+        {"small tablet, 1024 x 600 points: big enough as drawn", 2048, 1200, 0.5f, true, 40},
+        // 16:9 at that size leaves room for buttons of 34 points only: the bar grows as far as its
+        // two groups fit side by side.
+        {"small phone, 640 x 360 points", 1280, 720, 0.5f, false, 34},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::SetSize(c.width, c.height);
+        Screen::SetPointsPerPixel(c.pointsPerPixel);
+        Load({Game::Skewpoise1, 2});
+        Frames(2);
+        GameObject* bar = engine.ActiveScene()->Find("Bottom Bar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->LocalScale().x == 1, c.asDrawn);
+        ExpectButtonsOnScreen(*bar, "bar");
+        std::vector<Rect> buttons;
+        for (const Button* button : bar->GetComponentsInChildren<Button>()) {
+            const Rect r = button->GetComponent<RectTransform>()->ScreenRect();
+            // The developers' two small buttons aside, every button is a finger's size.
+            if (button->Object().Name() != "PlayEdit" && button->Object().Name() != "Print") {
+                EXPECT_GE(r.height * Screen::PointsPerPixel(), c.smallest - 0.5f) << button->Object().Name();
+            }
+            for (const Rect& other : buttons) {
+                const bool apart = r.x >= other.x + other.width || other.x >= r.x + r.width ||
+                                   r.y >= other.y + other.height || other.y >= r.y + r.height;
+                EXPECT_TRUE(apart) << button->Object().Name() << " overlaps another";
+            }
+            buttons.push_back(r);
+        }
+        const Rect barRect = bar->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_NEAR(barRect.x, 0, 1);
+        EXPECT_NEAR(barRect.width, Screen::Width(), 1) << "across the whole screen";
+    }
+    Screen::SetPointsPerPixel(1);
+}
+
 // The side areas of a wide screen carry the vines and the labels, and the bar then leaves out
 // its level number; the choice follows the window as it is resized.
 TEST_F(ScreenShapesTest, TheSideLabelsFollowAResize) {
