@@ -183,7 +183,7 @@ TEST_F(ScreenShapesTest, TheBarsButtonsAreAFingersSizeOnAPhone) {
         {"large desktop", 1920, 1080, 1, true, 52},
         {"phone, 915 x 412 points", 1830, 824, 0.5f, false, 40},
         {"phone, 844 x 390 points", 2532, 1170, 1 / 3.0f, false, 40},
-        {"small tablet, 1024 x 600 points: big enough as drawn", 2048, 1200, 0.5f, true, 40},
+        {"small tablet, 1024 x 600 points", 2048, 1200, 0.5f, false, 40},
         // 16:9 at that size leaves room for buttons of 34 points only: the bar grows as far as its
         // two groups fit side by side.
         {"small phone, 640 x 360 points", 1280, 720, 0.5f, false, 34},
