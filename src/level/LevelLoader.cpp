@@ -140,15 +140,33 @@ void LevelLoader::ReadSpeed(LevelTextReader& text) {
     m_entryForce = -text.ReadReal();
 }
 
-b2Body* LevelLoader::CloneTextBody(int id, double scale, double angle, double width, double height, double x,
-                                   double y) {
+LevelLoader::WorldValues LevelLoader::TextToWorld(int id, double scale, double angle, double width,
+                                                  double height, double x, double y) const {
     const double t = m_textToWorld;
     const double k = m_worldScale;
     const double c = id == 27 ? 0.92 : 0.96;
     double v = (y + 0.8) * t;
     if (v > 2.85) v += 0.2;  // the highest entries sit a little higher still
-    return CloneBody(id, c * (scale / 20 / 3.03 * 0.92 * k), angle * 180 / std::numbers::pi,
-                     width / 33.5 * 0.995 * k, height / 33.5 * 0.995 * k, -(t * x * k), v * k);
+    return {c * (scale / 20 / 3.03 * 0.92 * k), angle * 180 / std::numbers::pi, width / 33.5 * 0.995 * k,
+            height / 33.5 * 0.995 * k, -(t * x * k), v * k};
+}
+
+b2Body* LevelLoader::CloneTextBody(int id, double scale, double angle, double width, double height, double x,
+                                   double y) {
+    const WorldValues w = TextToWorld(id, scale, angle, width, height, x, y);
+    return CloneBody(id, w.scale, w.angle, w.width, w.height, w.x, w.y);
+}
+
+LevelLoader::WorldLimits LevelLoader::PrintoutLimits() const {
+    // The half-converted images of the largest text values; a text Y also takes the dialect's offset of
+    // at most 1. Which id is asked for only matters for the background ball, whose radius is smaller.
+    const double size = kTextScale * kMaxSize;
+    const double real = kTextScale * (LevelTextReader::kLargestReal + 1);
+    const WorldValues far = TextToWorld(1, size, LevelTextReader::kLargestReal, size, size, real, real);
+    return {.radius = far.scale,
+            .size = std::max(far.width, far.height),
+            .coordinate = std::max(std::abs(far.x), std::abs(far.y)),
+            .angle = far.angle};
 }
 
 b2Body* LevelLoader::CloneBody(int id, double scale, double angle, double width, double height, double x,

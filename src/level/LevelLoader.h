@@ -28,6 +28,17 @@ public:
     // one log line: a block that large costs seconds when it breaks into particles.
     static constexpr float kMaxSize = 1000;
 
+    // The bounds of a printout's values in world units: the images of the largest values a text may
+    // hold (kMaxSize for a size, the reader's largest real for a position or an angle), so that a
+    // layout from outside costs the same in either form. Radii are never negative.
+    struct WorldLimits {
+        double radius;      // of a circle
+        double size;        // a width or a height
+        double coordinate;  // x or y
+        double angle;       // in degrees
+    };
+    WorldLimits PrintoutLimits() const;
+
     explicit LevelLoader(const std::string& levelData);
 
     // Half-converted text values (as the parser produces them) to world units, then CloneBody.
@@ -39,6 +50,13 @@ public:
     void ClearLevel();
 
 private:
+    // A body's values in world units, as CloneBody takes them.
+    struct WorldValues {
+        double scale, angle, width, height, x, y;
+    };
+    WorldValues TextToWorld(int id, double scale, double angle, double width, double height, double x,
+                            double y) const;
+
     // What the current game changes in the grammar.
     struct Dialect {
         bool hasCounts;  // only Skewpoise3 texts carry a count after each id

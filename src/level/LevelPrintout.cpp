@@ -50,6 +50,12 @@ void LevelLoader::ReadPrintout(const std::string& printout) {
         int id;
         std::array<double, 6> values;  // radius, angle, width, height, x, y
     };
+    // A printout that does not read whole, or holds what no text could, builds nothing: half a layout
+    // would pass for the level, and a value out of range can abort the physics or cost minutes.
+    const auto refuse = [](size_t lineNumber, const std::string& why) {
+        Log("LevelLoader(): printout line " + std::to_string(lineNumber) + " " + why + "; nothing is built");
+    };
+    const WorldLimits limits = PrintoutLimits();
     std::vector<Call> calls;
     size_t lineNumber = 0;
     for (size_t start = 0; start < printout.size();) {
@@ -61,10 +67,22 @@ void LevelLoader::ReadPrintout(const std::string& printout) {
         if (line.empty() || line.starts_with("//")) continue;
         Call call{};
         if (!ReadCall(line, call.id, call.values)) {
-            // Nothing is built from a printout that does not read whole: half a layout would
-            // pass for the level.
-            Log("LevelLoader(): printout line " + std::to_string(lineNumber) +
-                " is not a cloneBodyNormalized2 call: " + std::string(line.substr(0, 80)));
+            refuse(lineNumber, "is not a cloneBodyNormalized2 call: " + std::string(line.substr(0, 80)));
+            return;
+        }
+        if (calls.size() == static_cast<size_t>(kMaxBodies)) {
+            refuse(lineNumber, "is past " + std::to_string(kMaxBodies) + " bodies");
+            return;
+        }
+        const auto& [radius, angle, width, height, x, y] = call.values;
+        const char* outOfRange = nullptr;
+        if (radius < 0 || radius > limits.radius) outOfRange = "radius";
+        else if (std::abs(width) > limits.size || std::abs(height) > limits.size) outOfRange = "size";
+        else if (std::abs(x) > limits.coordinate || std::abs(y) > limits.coordinate) outOfRange = "position";
+        else if (std::abs(angle) > limits.angle) outOfRange = "angle";
+        if (outOfRange) {
+            refuse(lineNumber, "has a " + std::string(outOfRange) + " out of range: " +
+                                   std::string(line.substr(0, 80)));
             return;
         }
         calls.push_back(call);
