@@ -137,6 +137,28 @@ TEST(CommandLineTest, ProgramExitsCleanlyOnBadInput) {
     for (const auto& c : cases) EXPECT_EQ(RunProgram(c.arguments), c.status) << c.arguments;
 }
 
+// A file without end (or just far too long) is refused after a few megabytes instead of being read until
+// memory runs out.
+TEST(CommandLineTest, OversizedLevelFilesAndScriptsAreRefused) {
+    const std::string large = ::testing::TempDir() + "skew-large-level.txt";
+    {
+        std::ofstream file(large, std::ios::binary);
+        const std::string entries(1 << 20, ' ');
+        for (int i = 0; i < 5; ++i) file << entries;
+    }
+    for (const std::string& arguments :
+         {std::string("--level-file /dev/zero"), std::string("--script /dev/zero"), "--level-file " + large,
+          "--script " + large}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(RunProgram("--headless --frames 1 " + arguments), 2);
+        std::ifstream stderrFile("/tmp/skew-cli-stderr");
+        std::string line;
+        std::getline(stderrFile, line);
+        EXPECT_NE(line.find("is larger than 4 MB"), std::string::npos) << line;
+    }
+    std::remove(large.c_str());
+}
+
 }  // namespace
 }  // namespace skew
 

@@ -13,7 +13,9 @@
 namespace skew::test {
 namespace {
 
-std::string Call(int id, const std::string& values) { return "cloneBodyNormalized2(" + std::to_string(id) + ", " + values + ");\n"; }
+std::string Call(int id, const std::string& values) {
+    return "cloneBodyNormalized2(" + std::to_string(id) + ", " + values + ");\n";
+}
 std::string Real(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", value);
@@ -42,11 +44,13 @@ protected:
 // printout was bound as the text is.
 TEST_F(OutsideLevel, PrintoutsOutOfRangeBuildNothingWithOneLine) {
     std::string manyBodies = "// LevelLoader\n";
-    for (int i = 0; i <= LevelLoader::kMaxBodies; ++i) manyBodies += Call(1, "0, 0, 0, 0, 0, " + std::to_string(i % 9));
+    for (int i = 0; i <= LevelLoader::kMaxBodies; ++i)
+        manyBodies += Call(1, "0, 0, 0, 0, 0, " + std::to_string(i % 9));
     const struct {
         std::string name, printout, mentions;
     } cases[] = {
-        {"huge radius", "//\n" + Call(20, "1e19, 0, 0, 0, 0, 0"), "printout line 2 has a radius out of range"},
+        {"huge radius", "//\n" + Call(20, "1e19, 0, 0, 0, 0, 0"),
+         "printout line 2 has a radius out of range"},
         {"id 46 at 1e30", "//\n" + Call(46, "1e30, 0, 0, 0, 0, 0"), "radius out of range"},
         {"id 81 at 1e30", "//\n" + Call(81, "1e30, 0, 0, 0, 0, 0"), "radius out of range"},
         {"id 91 at 1e30", "//\n" + Call(91, "1e30, 0, 0, 0, 0, 0"), "radius out of range"},
@@ -58,7 +62,8 @@ TEST_F(OutsideLevel, PrintoutsOutOfRangeBuildNothingWithOneLine) {
         {"far below", "//\n" + Call(1, "0, 0, 0, 0, 0, -1e12"), "position out of range"},
         {"endless turn", "//\n" + Call(1, "0, 1e300, 0, 0, 0, 0"), "angle out of range"},
         {"all at 1e300", "//\n" + Call(46, "1e300, 1e300, 1e300, 1e300, 1e300, 1e300"), "out of range"},
-        {"too many bodies", manyBodies, "printout line " + std::to_string(LevelLoader::kMaxBodies + 2) + " is past"},
+        {"too many bodies", manyBodies,
+         "printout line " + std::to_string(LevelLoader::kMaxBodies + 2) + " is past"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,9 +72,10 @@ TEST_F(OutsideLevel, PrintoutsOutOfRangeBuildNothingWithOneLine) {
         PlayFile(c.printout);
         Frames(10);
         EXPECT_TRUE(Blocks().empty());
-        const auto refusals = std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
-            return line.find("LevelLoader(): printout line") != std::string::npos;
-        });
+        const auto refusals =
+            std::count_if(log.Lines().begin(), log.Lines().end(), [](const std::string& line) {
+                return line.find("LevelLoader(): printout line") != std::string::npos;
+            });
         EXPECT_EQ(refusals, 1);
         EXPECT_TRUE(log.Contains(c.mentions)) << (log.Lines().empty() ? "no log line" : log.Lines().front());
         application.reset();
