@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
@@ -32,6 +33,10 @@ bool IsScaleId(int id) {
     return std::find(std::begin(kScaleIds), std::end(kScaleIds), id) != std::end(kScaleIds);
 }
 bool IsCartId(int id) { return id >= 83 && id <= 86; }
+
+const std::string kBoundsText = std::to_string(LevelLoader::kMaxBodies) + " bodies, " +
+                                std::to_string(LevelLoader::kMaxShapes) + " physics shapes or " +
+                                std::to_string(static_cast<int>(LevelLoader::kMaxArea)) + " square units of blocks";
 // Ids whose entry gives a width and height.
 bool IsBoxId(int id) { return id == 28 || id == 82 || IsCartId(id) || id == 96 || id == 98; }
 
@@ -74,11 +79,11 @@ LevelLoader::LevelLoader(const std::string& levelData) {
         m_entryForce = 0;
         text.SkipBlanks();
         if (text.AtEnd()) break;
-        // The largest real level has a few dozen bodies; thousands would take minutes and gigabytes.
-        if (bodies == kMaxBodies) {
+        // The largest real level has a few dozen bodies; a pile of hundreds would take minutes.
+        if (bodies == kMaxBodies || IsFull()) {
             const int level = manager ? manager->GetLevelID() : 0;
             Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) +
-                ": more than " + std::to_string(kMaxBodies) + " bodies; the rest of the level is left out");
+                ": more than " + kBoundsText + "; the rest of the level is left out");
             break;
         }
         hasEntries = true;
@@ -209,6 +214,7 @@ b2Body* LevelLoader::CloneBody(int id, double scale, double angle, double width,
     if (recipe->hitPoints > 0) SetHitPoints(object, recipe->hitPoints);
     if (recipe->hitPointsPerDisc > 0) SetHitPoints(object, disc * recipe->hitPointsPerDisc);
     if (recipe->takesForce) body->force = m_entryForce;
+    m_area += std::abs(body->width * body->height) + std::numbers::pi * body->radius * body->radius;
 
     if (body->radius == 0 && body->width == 0 && body->height == 0)
         object.SetLocalScale(object.LocalScale() * recipe->shrink);
@@ -239,6 +245,7 @@ b2Body* LevelLoader::InstantiateTemplate(int templateNumber, double angle, doubl
         scene.DestroyImmediate(copy);  // every block of the registry carries its record
         return nullptr;
     }
+    for (const Collider* collider : copy.GetComponentsInChildren<Collider>(true)) m_shapes += collider->ShapeCount();
     body->iD = id;
     body->startX = x;
     body->startY = y;

@@ -1,13 +1,16 @@
 // Levels from outside (a level file, a shared link's text) through the real loader and the game's own
 // block templates: what is out of range builds nothing and aborts nothing, what is in range plays.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "level/LevelLoader.h"
 #include "platform/Log.h"
+#include "platform/physics/Collider.h"
 #include "play/PlayScenarioFixture.h"
 
 namespace skew::test {
@@ -46,6 +49,10 @@ TEST_F(OutsideLevel, PrintoutsOutOfRangeBuildNothingWithOneLine) {
     std::string manyBodies = "// LevelLoader\n";
     for (int i = 0; i <= LevelLoader::kMaxBodies; ++i)
         manyBodies += Call(1, "0, 0, 0, 0, 0, " + std::to_string(i % 9));
+    std::string manyShapes = "// LevelLoader\n";  // a body of eight shapes, forty times
+    for (int i = 0; i < 40; ++i) manyShapes += Call(11, "0, 0, 0, 0, 0, 0");
+    std::string largeBoxes = "// LevelLoader\n";
+    for (int i = 0; i < 5; ++i) largeBoxes += Call(96, "0, 0, 30, 30, 0, 0");
     const struct {
         std::string name, printout, mentions;
     } cases[] = {
@@ -64,6 +71,8 @@ TEST_F(OutsideLevel, PrintoutsOutOfRangeBuildNothingWithOneLine) {
         {"all at 1e300", "//\n" + Call(46, "1e300, 1e300, 1e300, 1e300, 1e300, 1e300"), "out of range"},
         {"too many bodies", manyBodies,
          "printout line " + std::to_string(LevelLoader::kMaxBodies + 2) + " is past"},
+        {"too many physics shapes", manyShapes, "is past 200 physics shapes"},
+        {"too large in all", largeBoxes, "printout line 3 is past 200 physics shapes or 2000 square units"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,18 +99,57 @@ TEST_F(OutsideLevel, PrintoutsAtTheBoundsPlay) {
     EXPECT_GT(limits.size, 30);    // and the largest shipped box side, 8
     const std::string r = Real(limits.radius), s = Real(limits.size), c = Real(limits.coordinate),
                       a = Real(limits.angle);
-    std::string printout = "// LevelLoader\n";
-    for (int id : {20, 46, 81, 91, 92, 44}) printout += Call(id, r + ", " + a + ", 0, 0, " + c + ", -" + c);
-    printout += Call(28, "0, -" + a + ", " + s + ", " + s + ", -" + c + ", " + c);
-    printout += Call(96, "0, 0, " + s + ", " + s + ", 0, 0");
-    printout += Call(83, "0, 0, " + s + ", " + s + ", 2, 2");
-    printout += Call(20, r + ", 0, 0, 0, 0, 0");
-    LogCapture log;
-    log.SetQuiet(true);
-    PlayFile(printout);
-    EXPECT_EQ(Blocks().size(), 10u);
-    Frames(60);  // far blocks leave the world and are cleaned up; none may abort on its way
-    EXPECT_FALSE(log.Contains("printout line")) << (log.Lines().empty() ? "" : log.Lines().front());
+    std::vector<std::string> printouts;
+    for (int id : {20, 46, 76, 81, 91, 92, 44})
+        printouts.push_back(Call(id, r + ", " + a + ", 0, 0, " + c + ", -" + c) + Call(id, r + ", 0, 0, 0, 0, 0"));
+    for (int id : {28, 96, 98, 83})
+        printouts.push_back(Call(id, "0, -" + a + ", " + s + ", " + s + ", -" + c + ", " + c) +
+                            Call(id, "0, 0, " + s + ", " + s + ", 0, 0"));
+    for (const std::string& printout : printouts) {
+        SCOPED_TRACE(printout);
+        LogCapture log;
+        log.SetQuiet(true);
+        PlayFile("// LevelLoader\n" + printout);
+        EXPECT_EQ(Blocks().size(), 2u);
+        Frames(30);  // far blocks leave the world and are cleaned up; none may abort on its way
+        EXPECT_FALSE(log.Contains("printout line")) << log.Lines().front();
+        application.reset();
+    }
+}
+
+// A thousand bodies in one spot ran for minutes (the physics pairs every shape with every other each
+// step) and a thousand of the largest boxes for as long (each breaks into particles by its area). The
+// level is cut at its bounds, with one line; what is built plays. How long the worst accepted texts take
+// is measured in bench/outside_level_bench.cpp.
+TEST_F(OutsideLevel, APileInOneSpotIsCutToTheLevelBounds) {
+    // What one body may add past a bound before the next entry is refused: eight shapes, or a box of the
+    // largest size.
+    const double largestArea = Limits().size * Limits().size;
+    for (const char* entry : {"16 0 0 0", "83 0 0 4 2 0", "11 0 0 0", "63 0 0 0", "96 0 0 1000 1000 0",
+                              "20 1000 0 0 0"}) {
+        SCOPED_TRACE(entry);
+        std::string text = "20 0 0 1001 0";
+        for (int i = 0; i < 1000; ++i) text += std::string(" ") + entry;
+        LogCapture log;
+        log.SetQuiet(true);
+        PlayFile(text + " 1000 1.5\n");
+        int shapes = 0;
+        double area = 0;
+        for (GameObject* block : Blocks()) {
+            for (const Collider* collider : block->GetComponentsInChildren<Collider>(true))
+                shapes += collider->ShapeCount();
+            const b2Body* record = block->GetComponent<b2Body>();
+            area += std::abs(record->width * record->height) + std::numbers::pi * record->radius * record->radius;
+        }
+        EXPECT_GT(Blocks().size(), 0u);
+        EXPECT_LE(Blocks().size(), static_cast<size_t>(LevelLoader::kMaxBodies));
+        EXPECT_LT(shapes, LevelLoader::kMaxShapes + 8);
+        EXPECT_LT(area, LevelLoader::kMaxArea + largestArea);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("the rest of the level is left out"), std::string::npos) << log.Lines()[0];
+        Frames(10);
+        application.reset();
+    }
 }
 
 }  // namespace
