@@ -37,6 +37,8 @@ public:
     b2Body* CloneBody(int id, double scale, double angle, double width, double height, double x,
                       double y);
     void ClearLevel();
+    // The text broke the grammar (or held no entries): what was built is not the level it names.
+    bool Failed() const { return m_failed; }
 
 private:
     // What the current game changes in the grammar.
@@ -54,6 +56,8 @@ private:
     // order they were printed from.
     void ReadPrintout(const std::string& printout);
     b2Body* InstantiateTemplate(int templateNumber, double angle, double x, double y, int id);
+
+    bool m_failed = false;
 };
 
 }  // namespace skew

@@ -74,6 +74,7 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(std::chrono::milliseconds lock
     const std::string damage = problem;
     m_select.reset();
     m_upsert.reset();
+    m_raise.reset();
     m_delete.reset();
     m_db.reset();  // closed before the file moves
     std::string movedTo;
@@ -109,6 +110,7 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, std::
     problem.clear();
     m_select.reset();
     m_upsert.reset();
+    m_raise.reset();
     m_delete.reset();
     sqlite3* raw = nullptr;
     const int opened =
@@ -142,6 +144,11 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, std::
     };
     if (!prepare(m_select, "SELECT value FROM kv WHERE key = ?1") ||
         !prepare(m_upsert, "REPLACE INTO kv(key, value) VALUES(?1, ?2)") ||
+        // A number another copy stored meanwhile wins if it is higher; text or blobs are not ours and go.
+        !prepare(m_raise,
+                 "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+                 "CASE WHEN typeof(value) IN ('integer', 'real') AND value > excluded.value THEN value "
+                 "ELSE excluded.value END") ||
         !prepare(m_delete, "DELETE FROM kv WHERE key = ?1")) {
         return failure(sqlite3_errcode(m_db.get()));
     }
@@ -242,6 +249,21 @@ float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
 
 void KeyValueStore::SetInt(std::string_view key, std::int64_t value) { Put(key, value); }
 
+void KeyValueStore::SetIntAtLeast(std::string_view key, std::int64_t value) {
+    const auto pending = m_pending.find(key);
+    if (pending == m_pending.end()) {
+        Put(key, value, true);
+        return;
+    }
+    // A number of this run already waiting is only raised; after a plain write or a deletion of this run
+    // the file's old number no longer counts, so the result stays a plain write.
+    Change& change = pending->second;
+    const auto* integer = std::get_if<std::int64_t>(&change.value);
+    const auto* real = std::get_if<double>(&change.value);
+    if ((integer && *integer >= value) || (real && *real >= static_cast<double>(value))) return;
+    change.value = value;
+}
+
 void KeyValueStore::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
         Log("KeyValueStore: refused NaN for '" + std::string(key) + "'");
@@ -298,9 +320,11 @@ void KeyValueStore::SetDefault(KeyValueStore* store) { g_default = store; }
 
 bool KeyValueStore::WritePending() {
     if (m_clearFile && !Execute("DELETE FROM kv")) return false;
-    for (const auto& [key, value] : m_pending) {
-        sqlite3_stmt* statement =
-            std::holds_alternative<std::monostate>(value) ? m_delete.get() : m_upsert.get();
+    for (const auto& [key, change] : m_pending) {
+        const Value& value = change.value;
+        sqlite3_stmt* statement = std::holds_alternative<std::monostate>(value) ? m_delete.get()
+                                  : change.keepHigher                          ? m_raise.get()
+                                                                               : m_upsert.get();
         BindKey(statement, key);
         if (const auto* integer = std::get_if<std::int64_t>(&value))
             sqlite3_bind_int64(statement, 2, *integer);
@@ -313,9 +337,17 @@ bool KeyValueStore::WritePending() {
 }
 
 KeyValueStore::Value KeyValueStore::Lookup(std::string_view key) const {
-    if (const auto pending = m_pending.find(key); pending != m_pending.end()) return pending->second;
-    if (m_clearFile) return {};
-    return ReadFromFile(key);
+    const auto pending = m_pending.find(key);
+    if (pending != m_pending.end() && !pending->second.keepHigher) return pending->second.value;
+    const Value stored = m_clearFile ? Value{} : ReadFromFile(key);
+    if (pending == m_pending.end()) return stored;
+    // What the flush would leave: the file's number if it is higher (another copy may have put it there).
+    const Value& raised = pending->second.value;
+    const auto* integer = std::get_if<std::int64_t>(&stored);
+    const auto* real = std::get_if<double>(&stored);
+    const auto mine = static_cast<double>(std::get<std::int64_t>(raised));
+    if ((integer && static_cast<double>(*integer) > mine) || (real && *real > mine)) return stored;
+    return raised;
 }
 
 KeyValueStore::Value KeyValueStore::ReadFromFile(std::string_view key) const {
@@ -343,8 +375,8 @@ KeyValueStore::Value KeyValueStore::ReadFromFile(std::string_view key) const {
     return value;
 }
 
-void KeyValueStore::Put(std::string_view key, Value value) {
-    m_pending.insert_or_assign(std::string(key), value);
+void KeyValueStore::Put(std::string_view key, Value value, bool keepHigher) {
+    m_pending.insert_or_assign(std::string(key), Change{value, keepHigher});
 }
 
 }  // namespace skew

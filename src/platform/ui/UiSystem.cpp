@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -52,6 +53,20 @@ PointerReceiver* Live(const Ref<PointerReceiver>& receiver) {
 }
 
 Vec2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+// "Next", or "Level End Buttons/Next" for the Next whose parent is "Level End Buttons" (any number of
+// parents, nearest last): the object's own name and those of its parents going up.
+bool IsNamed(const GameObject& object, std::string_view path) {
+    const GameObject* at = &object;
+    for (;;) {
+        const size_t slash = path.rfind('/');
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->Name() != name) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->Parent();
+    }
+}
 
 }  // namespace
 
@@ -194,7 +209,7 @@ void UiSystem::ClickByName(Scene& scene, const std::string& name) {
     HierarchyOrder::Recount(scene);
     scene.ForEachComponent([&](Component& component) {
         auto* candidate = dynamic_cast<Button*>(&component);
-        if (!candidate || candidate->Object().Name() != name) return;
+        if (!candidate || !IsNamed(candidate->Object(), name)) return;
         if (!candidate->IsActiveAndEnabled()) {
             hidden = true;
             return;
