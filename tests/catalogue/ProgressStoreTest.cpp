@@ -293,9 +293,13 @@ TEST_F(ProgressStoreTest, TwoCopiesOnOneStoreKeepTheHigherBest) {
         // Both play before either flushes: each read the level as 0.
         play(*mine, c.mine, c.mine > c.other);
         play(other, c.other, c.other > c.mine);
-        if (c.otherFirst) ASSERT_TRUE(other.Flush());
+        if (c.otherFirst) {
+            ASSERT_TRUE(other.Flush());
+        }
         ASSERT_TRUE(mine->Flush());
-        if (!c.otherFirst) ASSERT_TRUE(other.Flush());
+        if (!c.otherFirst) {
+            ASSERT_TRUE(other.Flush());
+        }
         const int best = std::max(c.mine, c.other);
         EXPECT_EQ(Persisted("LevelPoints-1-" + std::to_string(level)), best);
         EXPECT_EQ(Persisted("PerfectStrike-1-" + std::to_string(level)), 1);

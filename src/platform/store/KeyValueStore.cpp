@@ -1,6 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,25 @@ KeyValueStore::OpenResult Classify(int code) {
         default:
             return KeyValueStore::OpenResult::Unusable;
     }
+}
+
+// What is wrong with the place of the file, looked at from the outside; SQLite's own words otherwise.
+std::string DescribeUnusable(const std::filesystem::path& file, const std::string& problem) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const fs::file_status dirStatus = fs::status(dir, error);
+    if (fs::exists(dirStatus) && !fs::is_directory(dirStatus)) return "the data folder " + dir.string() + " is a file";
+    if (!fs::exists(dirStatus)) return "the data folder " + dir.string() + " does not exist and cannot be made";
+    const fs::file_status link = fs::symlink_status(file, error);
+    const fs::file_status target = fs::status(file, error);
+    if (fs::is_symlink(link) && !fs::exists(target))
+        return file.string() + " is a link to nothing (" + fs::read_symlink(file, error).string() + ")";
+    if (fs::is_directory(target)) return file.string() + " is a folder, not a file";
+    if (fs::exists(target) && !fs::is_regular_file(target)) return file.string() + " is not a regular file";
+    if (access(dir.c_str(), W_OK) != 0) return "the data folder " + dir.string() + " is read-only";
+    if (fs::exists(target) && access(file.c_str(), W_OK) != 0) return file.string() + " is read-only";
+    return file.string() + ": " + problem;
 }
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
@@ -55,6 +75,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, std::chrono::mil
         return;
     }
     Log("KeyValueStore: cannot use '" + file.string() + "': " + problem + "; settings stay in memory");
+    m_unusableReason = file.empty() ? "no place to keep it" : DescribeUnusable(file, problem);
     OpenInMemory();
 }
 
@@ -221,6 +242,7 @@ bool KeyValueStore::ReopenFile(std::chrono::milliseconds lockWait) {
     }
     m_reopenPending = false;
     Log("KeyValueStore: cannot use '" + m_file.string() + "': " + problem + "; settings stay in memory");
+    m_unusableReason = DescribeUnusable(m_file, problem);
     OpenInMemory();
     return m_db != nullptr;
 }

@@ -69,6 +69,9 @@ public:
 
     // False when the store fell back to memory and nothing will survive the process.
     bool IsPersistent() const { return m_persistent; }
+    // Why the store lives in memory, in words a player can act on ("... is a folder, not a file"); empty
+    // while the file is in use or only locked by another copy.
+    const std::string& UnusableReason() const { return m_unusableReason; }
 
     // The instance the engine installs for game code; null until set. A destroyed store unsets itself.
     static KeyValueStore* Default();
@@ -117,6 +120,7 @@ private:
     std::map<std::string, Change, std::less<>> m_pending;
     // DeleteAll() happened since the last flush: the file's rows no longer count.
     bool m_clearFile = false;
+    std::string m_unusableReason;
 };
 
 }  // namespace skew
