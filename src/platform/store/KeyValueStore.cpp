@@ -323,6 +323,16 @@ bool KeyValueStore::Flush(std::chrono::milliseconds lockWait) {
         Log("KeyValueStore: flush failed: " + reason + "; changes kept for the next flush");
         return false;
     }
+    for (const auto& [key, change] : m_pending) {
+        const Value& value = change.value;
+        if (std::holds_alternative<std::monostate>(value))
+            AnnounceCommittedChange(key, CommittedChange::Deleted, 0);
+        else if (const auto* integer = std::get_if<std::int64_t>(&value))
+            AnnounceCommittedChange(key, change.keepHigher ? CommittedChange::Raised : CommittedChange::SetInt,
+                                    static_cast<double>(*integer));
+        else
+            AnnounceCommittedChange(key, CommittedChange::SetFloat, std::get<double>(value));
+    }
     m_pending.clear();
     m_clearFile = false;
     SyncPersistentFiles();
