@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
@@ -111,6 +112,10 @@ TEST_F(Scoring, CrossingAThresholdShowsThePackNoticeOnceAndUnmasksNext) {
     EXPECT_EQ(notice.m_state, BonusRoundSpriteState::Appear);
     EXPECT_EQ(Manager().m_pointsNeededForNextPack, 111) << "the next threshold, read when the pack opened";
     EXPECT_FALSE(mask->ActiveSelf()) << "in the same frame";
+    {
+        KeyValueStore onDisk(scratch / "data" / "prefs.sqlite");
+        EXPECT_EQ(onDisk.GetInt("LevelPoints-1-2", -1), 2) << "the pack it opened is saved at once";
+    }
 
     // Points that do not reach the next threshold raise no notice.
     Frames(300);
