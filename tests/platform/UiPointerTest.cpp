@@ -259,11 +259,12 @@ TEST_F(UiPointerTest, ScriptedClicksNameTheParentsToPickOneOfSeveral) {
     };
     for (const auto& [name, expected] : cases) {
         events.clear();
-        Frame([&](Input& in) { in.scriptedClicks = {name}; });
-        Strings clicked;
+        const std::string clicked = name;  // clang 14 cannot capture a structured binding
+        Frame([&clicked](Input& in) { in.scriptedClicks = {clicked}; });
+        Strings pressed;
         for (const std::string& e : events)
-            if (e == "bar" || e == "panel") clicked.push_back(e);
-        EXPECT_EQ(clicked, expected) << name;
+            if (e == "bar" || e == "panel") pressed.push_back(e);
+        EXPECT_EQ(pressed, expected) << name;
     }
     EXPECT_TRUE(log.Contains("End Panel/Next: no such button"));
 }
