@@ -286,7 +286,7 @@ def campaign_one(game):
                 # past the level's end: the NEXT button leads on, to the end screen
                 script = os.path.join(tmp, "last.script")
                 with open(script, "w", encoding="ascii") as f:
-                    f.write(path.read_text() + f"{frames + 20} click Next\n")
+                    f.write(path.read_text() + f"{frames + 20} click Level End Buttons/Next\n")
                 frames += 200
             summary = run_summary(game, level, script, frames, tmp)
             if summary["levelMode"] != "Completed" or summary["points"] != outcome["points"]:
