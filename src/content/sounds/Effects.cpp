@@ -145,11 +145,13 @@ Buffer LevelEnd(int game, int v) {
     const GameVoice& g = kGameVoices[game];
     const float r = g.root + (v == 1 ? 5.0f : 0.0f);
     Clip clip(2.2f);
-    if (v == 2)
-        clip.Notes(g.lead, {r + 7, r + 4, r + 7, r + 12}, 0, 0.12f, 0.1f);
-    else
+    if (v == 2) {  // a falling figure, and the chord later and voiced apart
+        clip.Notes(g.lead, {r + 12, r + 7, r + 4, r + 7, r + 12}, 0, 0.1f, 0.08f);
+        clip.Chord(g.chord, {r - 5, r + 4, r + 12}, 0.5f, 0.8f, 0.3f);
+    } else {
         clip.Notes(g.lead, {r, r + 4, r + 7, r + 12}, 0, 0.12f, 0.1f);
-    clip.Chord(g.chord, {r - 12, r + 4, r + 7}, 0.36f, 0.8f, 0.3f);
+        clip.Chord(g.chord, {r - 12, r + 4, r + 7}, 0.36f, 0.8f, 0.3f);
+    }
     return clip.Finish(0.7f);
 }
 Buffer LevelEndSP1(int v) { return LevelEnd(0, v); }
@@ -240,12 +242,12 @@ Buffer Concrete(int v) {
         .Finish(0.7f);
 }
 
-Buffer Boom(float length, float cutoff, float thump, uint32_t seed, float crackle) {
+Buffer Boom(float length, float cutoff, float thump, uint32_t seed, float crackle, float thumpTo = 35) {
     return Clip(length)
         .Add(Render(NoiseLayer{.mode = Filter::Mode::Low, .from = cutoff, .to = 120, .glide = length * 0.6f,
                                .resonance = 0.8f, .envelope = {0.004f, length * 0.3f, 0, 0.05f}, .length = length,
                                .crackle = crackle, .seed = seed}))
-        .Add(Render(ToneLayer{.from = thump, .to = 35, .glide = 0.25f, .envelope = Percussive(0.2f),
+        .Add(Render(ToneLayer{.from = thump, .to = thumpTo, .glide = 0.25f, .envelope = Percussive(0.2f),
                               .length = std::min(length, 0.8f)}),
              0, 0.8f)
         .Finish(0.85f);
@@ -279,7 +281,9 @@ Buffer FinalExplosions(int v) {
 // zap in the third.
 Buffer BlockExplosionSP1(int v) {
     return Clip(0.8f)
-        .Add(Boom(0.6f, 2500, 100, 101u + static_cast<uint32_t>(v), 0.6f))
+        // Each variant its own thump, so that no two share the low body that carries them.
+        .Add(Boom(0.6f, 2500 + 600 * static_cast<float>(v), 100 * Semitones(static_cast<float>(v) * 5 - 5),
+                  101u + static_cast<uint32_t>(v), 0.6f, 40 * Semitones(static_cast<float>(v) * 4)))
         .Add(Render(RingLayer{.frequency = 700 * Semitones(static_cast<float>(v) * 3), .modes = {{1, 0.6f, 0.04f}, {2.57f, 0.3f, 0.02f}},
                               .length = 0.2f, .strike = 0.6f, .seed = 105}),
              0.01f, 0.5f)
@@ -419,52 +423,60 @@ float ExplosionLength(int v) { return 1.6f + 0.3f * static_cast<float>(v); }
 const std::vector<EffectRecipe>& EffectRecipes() {
     // Lengths in hundredths of a second, as the recipes above build them.
     static const std::vector<EffectRecipe> recipes{
-        {"m_audioClipsButtonClick", 3, Seconds<12>, ButtonClick},
-        {"m_audioClipsUnlockLevelPackSP1", 2, Seconds<200>, UnlockLevelPackSP1},
-        {"m_audioClipsUnlockLevelPackSP2", 2, Seconds<200>, UnlockLevelPackSP2},
-        {"m_audioClipsUnlockLevelPackSP3", 2, Seconds<200>, UnlockLevelPackSP3},
-        {"m_audioClipsLevelEndSP1", 3, Seconds<220>, LevelEndSP1},
-        {"m_audioClipsLevelEndSP2", 3, Seconds<220>, LevelEndSP2},
-        {"m_audioClipsLevelEndSP3", 3, Seconds<220>, LevelEndSP3},
-        {"m_audioClipsPerfectStrikeSP1", 2, Seconds<280>, PerfectStrikeSP1},
-        {"m_audioClipsPerfectStrikeSP2", 2, Seconds<280>, PerfectStrikeSP2},
-        {"m_audioClipsPerfectStrikeSP3", 2, Seconds<280>, PerfectStrikeSP3},
-        {"m_audioClipsLevelSelectionBack", 2, Seconds<40>, LevelSelectionBack},
-        {"m_audioClipsTitleHit", 3, Seconds<90>, TitleHit},
-        {"m_audioClipsTitleButton", 2, Seconds<50>, TitleButton},
-        {"m_audioClipsToTitleButton", 2, Seconds<50>, ToTitleButton},
-        {"m_audioClipsExitGame", 2, Seconds<90>, ExitGame},
-        {"m_audioClipsExitGameHarmony", 2, Seconds<160>, ExitGameHarmony},
-        {"m_audioClipsEnterGame", 2, Seconds<90>, EnterGame},
-        {"m_audioClipsEnterGameHarmony", 2, Seconds<160>, EnterGameHarmony},
-        {"m_audioClipsNextLevel", 2, Seconds<50>, NextLevel},
-        {"m_audioClipsNextLevelHarmony", 2, Seconds<110>, NextLevelHarmony},
+        {"m_audioClipsButtonClick", 3, Seconds<12>, ButtonClick, SoundRole::UiClick},
+        {"m_audioClipsUnlockLevelPackSP1", 2, Seconds<200>, UnlockLevelPackSP1, SoundRole::Fanfare},
+        {"m_audioClipsUnlockLevelPackSP2", 2, Seconds<200>, UnlockLevelPackSP2, SoundRole::Fanfare},
+        {"m_audioClipsUnlockLevelPackSP3", 2, Seconds<200>, UnlockLevelPackSP3, SoundRole::Fanfare},
+        {"m_audioClipsLevelEndSP1", 3, Seconds<220>, LevelEndSP1, SoundRole::Fanfare},
+        {"m_audioClipsLevelEndSP2", 3, Seconds<220>, LevelEndSP2, SoundRole::Fanfare},
+        {"m_audioClipsLevelEndSP3", 3, Seconds<220>, LevelEndSP3, SoundRole::Fanfare},
+        {"m_audioClipsPerfectStrikeSP1", 2, Seconds<280>, PerfectStrikeSP1, SoundRole::Fanfare},
+        {"m_audioClipsPerfectStrikeSP2", 2, Seconds<280>, PerfectStrikeSP2, SoundRole::Fanfare},
+        {"m_audioClipsPerfectStrikeSP3", 2, Seconds<280>, PerfectStrikeSP3, SoundRole::Fanfare},
+        {"m_audioClipsLevelSelectionBack", 2, Seconds<40>, LevelSelectionBack, SoundRole::UiClick},
+        {"m_audioClipsTitleHit", 3, Seconds<90>, TitleHit, SoundRole::UiClick},
+        {"m_audioClipsTitleButton", 2, Seconds<50>, TitleButton, SoundRole::UiClick},
+        {"m_audioClipsToTitleButton", 2, Seconds<50>, ToTitleButton, SoundRole::UiClick},
+        {"m_audioClipsExitGame", 2, Seconds<90>, ExitGame, SoundRole::UiClick},
+        {"m_audioClipsExitGameHarmony", 2, Seconds<160>, ExitGameHarmony, SoundRole::UiClick},
+        {"m_audioClipsEnterGame", 2, Seconds<90>, EnterGame, SoundRole::UiClick},
+        {"m_audioClipsEnterGameHarmony", 2, Seconds<160>, EnterGameHarmony, SoundRole::UiClick},
+        {"m_audioClipsNextLevel", 2, Seconds<50>, NextLevel, SoundRole::UiClick},
+        {"m_audioClipsNextLevelHarmony", 2, Seconds<110>, NextLevelHarmony, SoundRole::UiClick},
 
-        {"m_audioClipsHitSP1", 4, Seconds<35>, HitSP1},
-        {"m_audioClipsHitSP2", 4, Seconds<35>, HitSP2},
-        {"m_audioClipsHitSP3", 4, Seconds<25>, HitSP3},
-        {"m_audioClipsConcrete", 3, Seconds<50>, Concrete},
-        {"m_audioClipsMetal", 3, Seconds<160>, Metal},
-        {"m_audioClipsExplosion", 2, ExplosionLength, Explosion},
-        {"m_audioClipsBonusFall", 3, Seconds<100>, BonusFall},
-        {"m_audioClipsFinalExplosions", 3, Seconds<220>, FinalExplosions},
-        {"m_audioClipsBlockExplosionSP1", 3, Seconds<80>, BlockExplosionSP1},
-        {"m_audioClipsBlockExplosionSP2", 3, Seconds<70>, BlockExplosionSP2},
-        {"m_audioClipsBlockExplosionSP3", 3, Seconds<70>, BlockExplosionSP3},
-        {"m_audioClipsGrab", 3, Seconds<20>, Grab},
-        {"m_audioClipsReturnShape", 2, Seconds<45>, ReturnShape},
-        {"m_audioClipsFlip", 3, Seconds<20>, Flip},
-        {"m_audioClipsBadPickup", 2, Seconds<35>, BadPickup},
-        {"m_audioClipsGlassBreakSP1", 3, Seconds<150>, GlassBreakSP1},
-        {"m_audioClipsGlassBreakSP2", 3, Seconds<150>, GlassBreakSP2},
-        {"m_audioClipsGlassBreakSP3", 3, Seconds<150>, GlassBreakSP3},
-        {"m_audioClipsGlassCrackSP1", 3, Seconds<70>, GlassCrackSP1},
-        {"m_audioClipsGlassCrackSP2", 3, Seconds<70>, GlassCrackSP2},
-        {"m_audioClipsGlassCrackSP3", 3, Seconds<70>, GlassCrackSP3},
-        {"m_audioClipsEngineStart", 2, Seconds<110>, EngineStart},
-        {"m_audioClipsEngineStop", 2, Seconds<110>, EngineStop},
+        {"m_audioClipsHitSP1", 4, Seconds<35>, HitSP1, SoundRole::Hit},
+        {"m_audioClipsHitSP2", 4, Seconds<35>, HitSP2, SoundRole::Hit},
+        {"m_audioClipsHitSP3", 4, Seconds<25>, HitSP3, SoundRole::Hit},
+        {"m_audioClipsConcrete", 3, Seconds<50>, Concrete, SoundRole::Hit},
+        {"m_audioClipsMetal", 3, Seconds<160>, Metal, SoundRole::Hit},
+        {"m_audioClipsExplosion", 2, ExplosionLength, Explosion, SoundRole::Explosion},
+        {"m_audioClipsBonusFall", 3, Seconds<100>, BonusFall, SoundRole::Hit},
+        {"m_audioClipsFinalExplosions", 3, Seconds<220>, FinalExplosions, SoundRole::Explosion},
+        {"m_audioClipsBlockExplosionSP1", 3, Seconds<80>, BlockExplosionSP1, SoundRole::Explosion},
+        {"m_audioClipsBlockExplosionSP2", 3, Seconds<70>, BlockExplosionSP2, SoundRole::Explosion},
+        {"m_audioClipsBlockExplosionSP3", 3, Seconds<70>, BlockExplosionSP3, SoundRole::Explosion},
+        {"m_audioClipsGrab", 3, Seconds<20>, Grab, SoundRole::PickUp},
+        {"m_audioClipsReturnShape", 2, Seconds<45>, ReturnShape, SoundRole::PickUp},
+        {"m_audioClipsFlip", 3, Seconds<20>, Flip, SoundRole::PickUp},
+        {"m_audioClipsBadPickup", 2, Seconds<35>, BadPickup, SoundRole::PickUp},
+        {"m_audioClipsGlassBreakSP1", 3, Seconds<150>, GlassBreakSP1, SoundRole::Break},
+        {"m_audioClipsGlassBreakSP2", 3, Seconds<150>, GlassBreakSP2, SoundRole::Break},
+        {"m_audioClipsGlassBreakSP3", 3, Seconds<150>, GlassBreakSP3, SoundRole::Break},
+        {"m_audioClipsGlassCrackSP1", 3, Seconds<70>, GlassCrackSP1, SoundRole::Break},
+        {"m_audioClipsGlassCrackSP2", 3, Seconds<70>, GlassCrackSP2, SoundRole::Break},
+        {"m_audioClipsGlassCrackSP3", 3, Seconds<70>, GlassCrackSP3, SoundRole::Break},
+        {"m_audioClipsEngineStart", 2, Seconds<110>, EngineStart, SoundRole::Hit},
+        {"m_audioClipsEngineStop", 2, Seconds<110>, EngineStop, SoundRole::Hit},
     };
     return recipes;
+}
+
+Buffer MakeEffect(const EffectRecipe& recipe, int variant) {
+    Buffer samples = recipe.make(variant);
+    MatchLoudness(samples, LoudnessOf(recipe.role).target);
+    // The limiter may have lifted the very start of a hit: fade it in again (the peak stays).
+    FinishClip(samples, Peak(samples), 0.003f, 0.02f);
+    return samples;
 }
 
 const EffectRecipe* FindEffectRecipe(std::string_view list) {

@@ -2,18 +2,24 @@
 #include <string_view>
 #include <vector>
 
+#include "content/sounds/Loudness.h"
 #include "content/sounds/Synth.h"
 
 namespace skew::sound {
 
-// One clip list of the sound players: its field name, how many variants it holds, and the
-// recipe that makes a variant (0-based) with its length known before it is made.
+// One clip list of the sound players: its field name, how many variants it holds, the kind
+// of sound it is (which sets its loudness), and the recipe that composes a variant (0-based)
+// with its length known before it is made.
 struct EffectRecipe {
     const char* list;
     int variants;
     float (*length)(int variant);
-    Buffer (*make)(int variant);
+    Buffer (*make)(int variant);  // composed at its own level; MakeEffect gives the mixed clip
+    SoundRole role;
 };
+
+// A variant as the game plays it: composed, then set to its role's loudness.
+Buffer MakeEffect(const EffectRecipe& recipe, int variant);
 
 // Every clip list of both players: SFXPlayer's in its field order, then SFXPlayer3D's.
 const std::vector<EffectRecipe>& EffectRecipes();

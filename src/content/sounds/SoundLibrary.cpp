@@ -10,38 +10,43 @@
 namespace skew {
 namespace {
 
-struct TrackSong {
-    const sound::Song& (*song)();
-    float tempo;  // times the song's own
-};
-
-TrackSong SongOf(MusicTrack track) {
+const sound::Song* SongOf(MusicTrack track) {
     switch (track) {
-        case MusicTrack::SP1: return {sound::SongSP1, 1};
-        case MusicTrack::SP2: return {sound::SongSP2, 1};
-        case MusicTrack::SP3: return {sound::SongSP3, 1};
-        case MusicTrack::SP1Faster: return {sound::SongSP1, sound::kFasterTempo};
-        case MusicTrack::SP2Faster: return {sound::SongSP2, sound::kFasterTempo};
-        case MusicTrack::SP3Faster: return {sound::SongSP3, sound::kFasterTempo};
-        case MusicTrack::Title: return {sound::SongTitle, 1};
-        case MusicTrack::MenuSP1: return {sound::SongMenuSP1, 1};
-        case MusicTrack::MenuSP2: return {sound::SongMenuSP2, 1};
-        case MusicTrack::MenuSP3: return {sound::SongMenuSP3, 1};
-        case MusicTrack::TheEnd: return {sound::SongTheEnd, 1};
+        case MusicTrack::SP1: return &sound::SongSP1();
+        case MusicTrack::SP2: return &sound::SongSP2();
+        case MusicTrack::SP3: return &sound::SongSP3();
+        case MusicTrack::SP1Faster: return &sound::SongSP1Faster();
+        case MusicTrack::SP2Faster: return &sound::SongSP2Faster();
+        case MusicTrack::SP3Faster: return &sound::SongSP3Faster();
+        case MusicTrack::Title: return &sound::SongTitle();
+        case MusicTrack::MenuSP1: return &sound::SongMenuSP1();
+        case MusicTrack::MenuSP2: return &sound::SongMenuSP2();
+        case MusicTrack::MenuSP3: return &sound::SongMenuSP3();
+        case MusicTrack::TheEnd: return &sound::SongTheEnd();
         case MusicTrack::None: break;
     }
-    return {nullptr, 1};
+    return nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> MakeMusicClip(MusicTrack track) {
-    const TrackSong chosen = SongOf(track);
-    if (!chosen.song) return nullptr;
-    const sound::Song& song = chosen.song();
-    const float bpm = song.bpm * chosen.tempo;
-    return std::make_shared<AudioClip>(MusicTrackName(track), sound::SongFrames(song, bpm), sound::kSampleRate, 1,
-                                       [&song, bpm] { return sound::RenderSong(song, bpm); });
+    const sound::Song* song = SongOf(track);
+    if (!song) return nullptr;
+    // A track is made in steps (its notes one by one, its long passes in pieces), so that a
+    // host without threads can spread it over frames.
+    auto render = std::make_shared<std::unique_ptr<sound::SongRender>>();
+    AudioClip::Steps steps{[render, song](double seconds) {
+                               if (!*render) *render = std::make_unique<sound::SongRender>(*song);
+                               return (*render)->Step(seconds);
+                           },
+                           [render] {
+                               sound::Buffer loop = (*render)->Take();
+                               render->reset();
+                               return loop;
+                           }};
+    return std::make_shared<AudioClip>(MusicTrackName(track), sound::SongFrames(*song), sound::kSampleRate, 1,
+                                       std::move(steps));
 }
 
 SFXClipList MakeEffectClips(std::string_view list) {
@@ -49,10 +54,9 @@ SFXClipList MakeEffectClips(std::string_view list) {
     const sound::EffectRecipe* recipe = sound::FindEffectRecipe(list);
     if (!recipe) return clips;
     for (int variant = 0; variant < recipe->variants; ++variant) {
-        auto make = recipe->make;
         clips.push_back(std::make_shared<AudioClip>(std::string(list) + "-" + std::to_string(variant + 1),
                                                     sound::Frames(recipe->length(variant)), sound::kSampleRate, 1,
-                                                    [make, variant] { return make(variant); }));
+                                                    [recipe, variant] { return sound::MakeEffect(*recipe, variant); }));
     }
     return clips;
 }

@@ -48,10 +48,40 @@ AudioClip::AudioClip(std::string name, size_t frameCount, int sampleRate, int ch
     m_isRendered = false;
 }
 
+AudioClip::AudioClip(std::string name, size_t frameCount, int sampleRate, int channels, Steps steps)
+    : m_name(std::move(name)) {
+    if (!steps.work || !steps.take || !CheckFormat(0, sampleRate, channels)) return;
+    m_frameCount = frameCount;
+    m_steps = std::move(steps);
+    m_isStepped = true;
+    m_isRendered = false;
+}
+
+bool AudioClip::PrepareFor(double seconds) const {
+    if (m_isRendered) return true;
+    if (m_isStepped) {
+        const std::unique_lock<std::mutex> lock(m_stepping, std::try_to_lock);
+        if (!lock.owns_lock() || !m_steps.work) return false;
+        if (!m_steps.work(seconds)) return false;
+    }  // released: Samples() takes it again
+    Samples();  // the rest: taking the finished steps, or a render that cannot be split
+    return true;
+}
+
 void AudioClip::RenderNow() const {
-    if (!m_render) return;
-    std::vector<float> rendered = m_render();
-    m_render = nullptr;  // what it captured is no longer needed
+    std::vector<float> rendered;
+    if (m_isStepped) {
+        const std::lock_guard<std::mutex> lock(m_stepping);
+        while (!m_steps.work(1e9)) {
+        }
+        rendered = m_steps.take();
+        m_steps = {};
+    } else if (m_render) {
+        rendered = m_render();
+        m_render = nullptr;  // what it captured is no longer needed
+    } else {
+        return;
+    }
     const size_t expected = m_frameCount * static_cast<size_t>(m_channels);
     if (rendered.size() != expected) {
         Log("AudioClip(): " + m_name + " rendered " + std::to_string(rendered.size()) + " samples, not " +

@@ -107,24 +107,53 @@ int MixerAudioBackend::Play(std::shared_ptr<const AudioClip> clip, bool loop, fl
     for (auto it = m_voices.begin(); it != m_voices.end();) {
         it = IsPlaying(it->first) ? std::next(it) : m_voices.erase(it);
     }
-    Chunk* chunk = clip ? ChunkFor(clip) : nullptr;
-    if (!chunk) return 0;
-    const int channel = StartChannel(*chunk, loop);
-    if (channel < 0 || channel >= static_cast<int>(m_channelVoice.size())) {
-        Log(std::string("Audio: cannot play ") + clip->Name() + " (" + Mix_GetError() + ")");
-        return 0;
+    if (!clip) return 0;
+    Voice state{-1, std::move(clip), loop, gain, pan};
+    const int voice = m_lastVoice + 1;
+    // A track still being made is not waited for: its voice starts once it is complete, and
+    // counts as playing meanwhile.
+    if (state.clip->IsStepped() && !state.clip->IsRendered()) {
+        m_lastVoice = voice;
+        m_voices[voice] = std::move(state);
+        return voice;
     }
-    ApplyMix(channel, gain, pan);
+    if (!Start(voice, state)) return 0;
+    m_lastVoice = voice;
+    m_voices[voice] = std::move(state);
+    return voice;
+}
+
+bool MixerAudioBackend::Start(int voice, Voice& state) {
+    Chunk* chunk = ChunkFor(state.clip);
+    if (!chunk) return false;
+    const int channel = StartChannel(*chunk, state.loop);
+    if (channel < 0 || channel >= static_cast<int>(m_channelVoice.size())) {
+        Log(std::string("Audio: cannot play ") + state.clip->Name() + " (" + Mix_GetError() + ")");
+        return false;
+    }
+    ApplyMix(channel, state.gain, state.pan);
     if (m_paused) Mix_Pause(channel);
-    m_channelVoice[static_cast<size_t>(channel)] = ++m_lastVoice;
-    m_voices[m_lastVoice] = {channel, std::move(clip)};
-    return m_lastVoice;
+    m_channelVoice[static_cast<size_t>(channel)] = voice;
+    state.channel = channel;
+    return true;
+}
+
+void MixerAudioBackend::Advance(float) {
+    for (auto it = m_voices.begin(); it != m_voices.end();) {
+        Voice& state = it->second;
+        // A few milliseconds of making a frame where no worker is at it.
+        if (state.channel >= 0 || !state.clip->PrepareFor(0.004)) {
+            ++it;
+            continue;
+        }
+        it = Start(it->first, state) ? std::next(it) : m_voices.erase(it);
+    }
 }
 
 void MixerAudioBackend::Stop(int voice) {
     auto it = m_voices.find(voice);
     if (it == m_voices.end()) return;
-    if (IsPlaying(voice)) Mix_HaltChannel(it->second.channel);
+    if (it->second.channel >= 0 && IsPlaying(voice)) Mix_HaltChannel(it->second.channel);
     m_voices.erase(it);
 }
 
@@ -132,11 +161,16 @@ bool MixerAudioBackend::IsPlaying(int voice) const {
     auto it = m_voices.find(voice);
     if (it == m_voices.end()) return false;
     const int channel = it->second.channel;
+    if (channel < 0) return true;  // waiting for its clip
     return m_channelVoice[static_cast<size_t>(channel)] == voice && Mix_Playing(channel) != 0;
 }
 
 void MixerAudioBackend::SetMix(int voice, float gain, float pan) {
-    if (IsPlaying(voice)) ApplyMix(m_voices[voice].channel, gain, pan);
+    auto it = m_voices.find(voice);
+    if (it == m_voices.end()) return;
+    it->second.gain = gain;
+    it->second.pan = pan;
+    if (it->second.channel >= 0 && IsPlaying(voice)) ApplyMix(it->second.channel, gain, pan);
 }
 
 void MixerAudioBackend::ApplyMix(int channel, float gain, float pan) const {

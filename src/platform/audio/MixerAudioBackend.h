@@ -21,18 +21,22 @@ public:
     void SetMix(int voice, float gain, float pan) override;
     void SetPaused(bool paused) override;
     void SetMuted(bool muted) override;
-    void Advance(float) override {}  // the device keeps its own time
+    // The device keeps its own time; this starts the voices that waited for their clip.
+    void Advance(float) override;
 
 private:
     struct Chunk;
     struct Voice {
-        int channel = -1;
+        int channel = -1;  // -1 while it waits for its clip to be made
         std::shared_ptr<const AudioClip> clip;  // keeps the converted chunk alive while it plays
+        bool loop = false;
+        float gain = 1, pan = 0;
     };
 
     MixerAudioBackend(int frequency, unsigned short format, int channels);
     Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     int StartChannel(Chunk& chunk, bool loop);
+    bool Start(int voice, Voice& state);
     void ApplyMix(int channel, float gain, float pan) const;
 
     int m_frequency;
