@@ -139,8 +139,9 @@ TEST(LoudnessTest, TracksAreMadeInStepsAndMatched) {
         const auto clip = MakeMusicClip(static_cast<MusicTrack>(track));
         ASSERT_TRUE(clip->IsStepped());
         int steps = 0;
-        while (!clip->PrepareFor(0.02)) ++steps;
-        EXPECT_GT(steps, 3) << "the work is spread over several frames";
+        // With no time to spare each call still does one step: a note, or a piece of a pass.
+        while (!clip->PrepareFor(0)) ++steps;
+        EXPECT_GT(steps, 100) << "the work is spread over many small steps";
         ASSERT_TRUE(clip->IsRendered());
         const std::vector<int16_t>& pcm = clip->Samples();
         ASSERT_EQ(pcm.size(), clip->FrameCount());

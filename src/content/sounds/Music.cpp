@@ -104,39 +104,47 @@ size_t SongFrames(const Song& song) {
     return Frames(static_cast<float>(SongBars(song) * song.beatsPerBar) * 60.0f / song.bpm);
 }
 
-SongRender::SongRender(const Song& song) : m_song(song), m_loop(SongFrames(song), 0.0f) {
-    const float beatSeconds = 60.0f / song.bpm;
-    float sectionStart = 0;
-    for (const Section& section : song.sections) {
-        const float sectionBeats = static_cast<float>(section.bars * song.beatsPerBar);
-        for (const Part& part : section.parts) {
-            int steps = 0;
-            const std::vector<Event> events = ParseLine(song, part, steps);
-            if (steps == 0) continue;
-            // A line shorter than its section repeats through it.
-            const float passBeats = static_cast<float>(steps) * part.stepBeats;
-            for (float passStart = 0; passStart < sectionBeats - 1e-3f; passStart += passBeats) {
-                for (const Event& event : events) {
-                    const float beat = passStart + event.step * part.stepBeats;
-                    if (beat >= sectionBeats - 1e-3f) continue;
-                    const float held = event.steps * part.stepBeats * beatSeconds * part.legato;
-                    // Notes on the beat a little stronger, so the line has a pulse.
-                    const float onBeat = std::fmod(beat, 1.0f) < 1e-3f ? 1.0f : 0.85f;
-                    m_notes.push_back({Frames((sectionStart + beat) * beatSeconds), event.instrument, event.note,
-                                       held, onBeat, part.gain});
-                }
-            }
-        }
-        sectionStart += sectionBeats;
-    }
-}
+SongRender::SongRender(const Song& song) : m_song(song), m_length(SongFrames(song)) {}
 
 bool SongRender::StepOnce() {
     // The long passes go in pieces of this many frames, a millisecond or two each.
     constexpr size_t kPiece = 1 << 16;
-    const size_t length = m_loop.size();
+    const size_t length = m_length;
     switch (m_stage) {
-        case 0:  // the notes, one a step
+        case 0: {  // the lines read into notes
+            const float beatSeconds = 60.0f / m_song.bpm;
+            float sectionStart = 0;
+            for (const Section& section : m_song.sections) {
+                const float sectionBeats = static_cast<float>(section.bars * m_song.beatsPerBar);
+                for (const Part& part : section.parts) {
+                    int steps = 0;
+                    const std::vector<Event> events = ParseLine(m_song, part, steps);
+                    if (steps == 0) continue;
+                    // A line shorter than its section repeats through it.
+                    const float passBeats = static_cast<float>(steps) * part.stepBeats;
+                    for (float passStart = 0; passStart < sectionBeats - 1e-3f; passStart += passBeats) {
+                        for (const Event& event : events) {
+                            const float beat = passStart + event.step * part.stepBeats;
+                            if (beat >= sectionBeats - 1e-3f) continue;
+                            const float held = event.steps * part.stepBeats * beatSeconds * part.legato;
+                            // Notes on the beat a little stronger, so the line has a pulse.
+                            const float onBeat = std::fmod(beat, 1.0f) < 1e-3f ? 1.0f : 0.85f;
+                            m_notes.push_back({Frames((sectionStart + beat) * beatSeconds), event.instrument,
+                                               event.note, held, onBeat, part.gain});
+                        }
+                    }
+                }
+                sectionStart += sectionBeats;
+            }
+            m_stage = 1;
+            return false;
+        }
+        case 1:  // the loop itself: a minute of it is megabytes to clear, cleared in pieces
+            if (m_loop.capacity() < length) m_loop.reserve(length);
+            m_loop.resize(std::min(length, m_loop.size() + 8 * kPiece));
+            if (m_loop.size() == length) m_stage = 2;
+            return false;
+        case 2:  // the notes, one a step
             if (m_next < m_notes.size()) {
                 const Note& note = m_notes[m_next];
                 const Buffer samples =
@@ -146,17 +154,21 @@ bool SongRender::StepOnce() {
                 return false;
             }
             m_next = 0;
-            m_stage = m_song.echo > 0 && length > 0 ? 1 : 3;
-            if (m_stage == 1) m_wet.assign(length, 0.0f);
+            m_stage = m_song.echo > 0 && length > 0 ? 3 : 5;
+            if (m_stage == 3) m_wet.reserve(length);
             return false;
-        case 1:
-        case 2: {  // a feedback echo, two turns round the loop so it settles as if always playing
+        case 3:
+        case 4: {  // a feedback echo, two turns round the loop so it settles as if always playing
             const float mix = m_song.echo, feedback = 0.35f;
             const size_t delay = Frames(60.0f / m_song.bpm * 0.75f) % length;
             const size_t end = std::min(length, m_next + kPiece);
+            const bool first = m_stage == 3;
+            if (first) m_wet.resize(end);  // grown a piece at a time, within what was reserved
             for (size_t i = m_next; i < end; ++i) {
-                const size_t from = (i + length - delay) % length;
-                m_wet[i] = m_loop[from] * mix + m_wet[from] * feedback;
+                const size_t from = i >= delay ? i - delay : i + length - delay;
+                // On the first turn what lies ahead has not echoed yet.
+                const float before = first && from >= i ? 0.0f : m_wet[from];
+                m_wet[i] = m_loop[from] * mix + before * feedback;
             }
             m_next = end;
             if (m_next == length) {
@@ -165,7 +177,7 @@ bool SongRender::StepOnce() {
             }
             return false;
         }
-        case 3: {  // the echo added, and the loop measured
+        case 5: {  // the echo added, and the loop measured
             const size_t end = std::min(length, m_next + kPiece);
             if (!m_wet.empty())
                 for (size_t i = m_next; i < end; ++i) m_loop[i] += m_wet[i];
@@ -174,11 +186,11 @@ bool SongRender::StepOnce() {
             if (m_next == length) {
                 m_next = 0;
                 m_wet = Buffer();
-                m_stage = 4;
+                m_stage = 6;
             }
             return false;
         }
-        case 4: {  // set to the music's loudness
+        case 6: {  // set to the music's loudness
             const float loudness = m_meter.Integrated();
             if (!std::isfinite(loudness)) return true;
             const float scale = std::pow(10.0f, (LoudnessOf(SoundRole::Music).target - loudness) / 20.0f);
@@ -188,7 +200,7 @@ bool SongRender::StepOnce() {
             if (m_next < length) return false;
             // A piece whose peaks would pass the ceiling at that loudness is held under it.
             LimitPeaks(m_loop, kPeakCeiling, true);
-            m_stage = 5;
+            m_stage = 7;
             return true;
         }
         default: return true;
@@ -196,10 +208,10 @@ bool SongRender::StepOnce() {
 }
 
 bool SongRender::Step(double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto start = std::chrono::steady_clock::now();
     do {
         if (StepOnce()) return true;
-    } while (std::chrono::steady_clock::now() < until);
+    } while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds);
     return false;
 }
 

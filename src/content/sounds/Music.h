@@ -67,6 +67,7 @@ private:
     bool StepOnce();
 
     const Song& m_song;
+    size_t m_length;
     std::vector<Note> m_notes;
     Buffer m_loop;
     Buffer m_wet;

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +56,8 @@ public:
 private:
     bool CheckFormat(size_t sampleCount, int sampleRate, int channels);
     void RenderNow() const;
+    // With m_stepping held: works the steps, then converts what they made, until `until`.
+    bool StepUntil(std::chrono::steady_clock::time_point until) const;
 
     std::string m_name;
     mutable std::vector<int16_t> m_samples;
@@ -64,6 +67,9 @@ private:
     mutable Render m_render;
     mutable Steps m_steps;
     mutable std::mutex m_stepping;  // held while the steps are worked
+    mutable std::vector<float> m_made;  // what the steps made, being converted
+    mutable size_t m_converted = 0;
+    mutable bool m_isMade = false;
     bool m_isStepped = false;
     mutable std::once_flag m_rendered;
     mutable std::atomic<bool> m_isRendered = true;

@@ -18,7 +18,7 @@ AudioSystem::~AudioSystem() { StopPreparing(); }
 
 void AudioSystem::StopPreparing() {
     if (!m_preparer.joinable()) return;
-    m_stopPreparing = true;  // the clip being made is finished, the rest are left
+    m_stopPreparing = true;  // the slice being made is finished, the rest are left
     m_preparer.join();
     m_stopPreparing = false;
 }
@@ -34,8 +34,11 @@ void AudioSystem::PrepareInBackground(std::vector<std::shared_ptr<const AudioCli
     StopPreparing();
     m_preparer = std::thread([this, clips = std::move(clips)] {
         for (const auto& clip : clips) {
+            if (!clip) continue;
+            // A track is made in slices, so that quitting never waits for the rest of one.
+            while (!clip->PrepareFor(0.05))
+                if (m_stopPreparing) return;
             if (m_stopPreparing) return;
-            if (clip) clip->Prepare();
         }
     });
 }
