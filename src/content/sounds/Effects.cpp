@@ -471,11 +471,15 @@ const std::vector<EffectRecipe>& EffectRecipes() {
     return recipes;
 }
 
-Buffer MakeEffect(const EffectRecipe& recipe, int variant) {
-    Buffer samples = recipe.make(variant);
+void SetEffectLoudness(const EffectRecipe& recipe, Buffer& samples) {
     MatchLoudness(samples, LoudnessOf(recipe.role).target);
     // The limiter may have lifted the very start of a hit: fade it in again (the peak stays).
     FinishClip(samples, Peak(samples), 0.003f, 0.02f);
+}
+
+Buffer MakeEffect(const EffectRecipe& recipe, int variant) {
+    Buffer samples = recipe.make(variant);
+    SetEffectLoudness(recipe, samples);
     return samples;
 }
 

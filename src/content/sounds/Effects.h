@@ -20,6 +20,8 @@ struct EffectRecipe {
 
 // A variant as the game plays it: composed, then set to its role's loudness.
 Buffer MakeEffect(const EffectRecipe& recipe, int variant);
+// The second half of that: a composed variant set to its role's loudness.
+void SetEffectLoudness(const EffectRecipe& recipe, Buffer& samples);
 
 // Every clip list of both players: SFXPlayer's in its field order, then SFXPlayer3D's.
 const std::vector<EffectRecipe>& EffectRecipes();

@@ -138,17 +138,33 @@ void LimitPeaks(Buffer& samples, float ceiling, bool loop) {
 }
 
 void MatchLoudness(Buffer& samples, float target, float ceiling, bool loop) {
-    const Buffer original = samples;
-    float scale = 1;
-    for (int round = 0; round < 8; ++round) {
-        const float loudness = IntegratedLoudness(samples);
-        if (!std::isfinite(loudness)) return;
-        const float error = target - loudness;
-        if (round > 0 && std::abs(error) < 0.1f) return;
-        scale *= std::pow(10.0f, error / 20.0f);
-        samples = original;
+    float loudness = IntegratedLoudness(samples);
+    if (!std::isfinite(loudness)) return;
+    float scale = std::pow(10.0f, (target - loudness) / 20.0f);
+    // A plain scale moves the loudness by exactly its gain: only a clip the limiter touches
+    // needs measuring again.
+    if (Peak(samples) * scale <= ceiling) {
         for (float& s : samples) s *= scale;
+        return;
+    }
+    // With the limiter at work the loudness grows slower than the gain: the next gain comes
+    // from the slope of the last two tries (in dB), a few rounds at most.
+    const Buffer original = samples;
+    float gainDb = 20 * std::log10(scale);
+    float previousGain = 0, previousLoudness = loudness;
+    for (int round = 0; round < 6; ++round) {
+        samples = original;
+        const float gain = std::pow(10.0f, gainDb / 20.0f);
+        for (float& s : samples) s *= gain;
         LimitPeaks(samples, ceiling, loop);
+        const float reached = IntegratedLoudness(samples);
+        const float error = target - reached;
+        if (!std::isfinite(reached) || std::abs(error) < 0.1f) return;
+        const float step = gainDb - previousGain;
+        const float slope = std::abs(step) < 1e-3f ? 1.0f : std::clamp((reached - previousLoudness) / step, 0.2f, 1.0f);
+        previousGain = gainDb;
+        previousLoudness = reached;
+        gainDb += error / slope;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "content/sounds/SoundLibrary.h"
 
+#include <optional>
+
 #include "audio/BGMPlayer.h"
 #include "audio/SFXPlayer.h"
 #include "audio/SFXPlayer3D.h"
@@ -54,9 +56,20 @@ SFXClipList MakeEffectClips(std::string_view list) {
     const sound::EffectRecipe* recipe = sound::FindEffectRecipe(list);
     if (!recipe) return clips;
     for (int variant = 0; variant < recipe->variants; ++variant) {
+        // Two steps, composing and then matching its loudness, each a few milliseconds.
+        auto made = std::make_shared<std::optional<sound::Buffer>>();
+        AudioClip::Steps steps{[recipe, variant, made](double) {
+                                   if (!*made) {
+                                       *made = recipe->make(variant);
+                                       return false;
+                                   }
+                                   sound::SetEffectLoudness(*recipe, **made);
+                                   return true;
+                               },
+                               [made] { return std::move(**made); }};
         clips.push_back(std::make_shared<AudioClip>(std::string(list) + "-" + std::to_string(variant + 1),
                                                     sound::Frames(recipe->length(variant)), sound::kSampleRate, 1,
-                                                    [recipe, variant] { return sound::MakeEffect(*recipe, variant); }));
+                                                    std::move(steps)));
     }
     return clips;
 }
@@ -75,9 +88,6 @@ std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPl
     // level asks for the other. Music takes far longer to make than any effect.
     clips.push_back(music.m_audioClipTitle);
     clips.push_back(music.m_audioClipSP1);
-    for (int track = 1; track <= kMusicTrackCount; ++track)
-        if (static_cast<MusicTrack>(track) != MusicTrack::Title && static_cast<MusicTrack>(track) != MusicTrack::SP1)
-            clips.push_back(*music.ClipField(static_cast<MusicTrack>(track)));
 
     SKEW_FILL_CLIPS(sounds, m_audioClipsButtonClick);
     SKEW_FILL_CLIPS(sounds, m_audioClipsUnlockLevelPackSP1);
@@ -123,6 +133,10 @@ std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPl
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassCrackSP3);
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsEngineStart);
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsEngineStop);
+    // The other tracks last: each is a second or two of work, an effect a few milliseconds.
+    for (int track = 1; track <= kMusicTrackCount; ++track)
+        if (static_cast<MusicTrack>(track) != MusicTrack::Title && static_cast<MusicTrack>(track) != MusicTrack::SP1)
+            clips.push_back(*music.ClipField(static_cast<MusicTrack>(track)));
     return clips;
 }
 

@@ -71,8 +71,8 @@ void AudioSystem::SetMix(int voice, float gain, float pan) { m_backend->SetMix(v
 void AudioSystem::AfterUpdate(Engine& engine, Scene&) {
     m_backend->Advance(engine.GetTime().unscaledDeltaTime);
     // Enough to make a short effect or a good step of a track, and still leave the frame
-    // most of its time.
-    constexpr double kBudgetSeconds = 0.008;
+    // most of its sixteen milliseconds.
+    constexpr double kBudgetSeconds = 0.005;
     const auto start = std::chrono::steady_clock::now();
     while (!m_toPrepare.empty()) {
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
