@@ -86,6 +86,13 @@ TEST(SoundClipsTest, LibraryClipsAreDeferredAndNamedAfterListAndVariant) {
     LogCapture log;
     EXPECT_EQ(grab[1]->Samples().size(), grab[1]->FrameCount());
     EXPECT_TRUE(grab[1]->IsRendered());
+    // Made in steps, it is the same clip as made in one go.
+    const SFXClipList fanfare = MakeEffectClips("m_audioClipsPerfectStrikeSP2");
+    int steps = 0;
+    while (!fanfare[0]->PrepareFor(0)) ++steps;
+    EXPECT_GT(steps, 5) << "a note a step";
+    EXPECT_EQ(fanfare[0]->Samples(),
+              AudioClip("whole", MakeEffect(*FindEffectRecipe("m_audioClipsPerfectStrikeSP2"), 0), kSampleRate, 1).Samples());
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(MakeEffectClips("m_audioClipsNoSuchList").empty());
 

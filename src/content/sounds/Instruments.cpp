@@ -169,7 +169,7 @@ Buffer PlayNote(Instrument instrument, float midiNote, float held, float velocit
                         // The modulator fades faster than the carrier: a bright attack, a mellow tail.
                         const float index = 1.8f * std::exp(-t / 0.25f) * velocity;
                         const float mod = b.Next(frequency) * index;
-                        v = std::sin(kTwoPi * frequency * t + mod) * 0.8f + 0.2f * c.Next(frequency * 2);
+                        v = SineOfTurns(static_cast<double>(frequency) * t + mod / kTwoPi) * 0.8f + 0.2f * c.Next(frequency * 2);
                         break;
                     }
                     case Instrument::Pad:

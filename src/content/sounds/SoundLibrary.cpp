@@ -56,17 +56,28 @@ SFXClipList MakeEffectClips(std::string_view list) {
     const sound::EffectRecipe* recipe = sound::FindEffectRecipe(list);
     if (!recipe) return clips;
     for (int variant = 0; variant < recipe->variants; ++variant) {
-        // Two steps, composing and then matching its loudness, each a few milliseconds.
-        auto made = std::make_shared<std::optional<sound::Buffer>>();
-        AudioClip::Steps steps{[recipe, variant, made](double) {
-                                   if (!*made) {
-                                       *made = recipe->make(variant);
+        // In steps of a few milliseconds: the layers, each note, then the loudness.
+        struct Making {
+            std::optional<sound::EffectClip> clip;
+            sound::Buffer samples;
+            bool composed = false;
+        };
+        auto making = std::make_shared<Making>();
+        AudioClip::Steps steps{[recipe, variant, making](double) {
+                                   if (!making->clip) {
+                                       making->clip = recipe->compose(variant);
                                        return false;
                                    }
-                                   sound::SetEffectLoudness(*recipe, **made);
+                                   if (!making->composed) {
+                                       if (!making->clip->Step()) return false;
+                                       making->samples = making->clip->Take();
+                                       making->composed = true;
+                                       return false;
+                                   }
+                                   sound::SetEffectLoudness(*recipe, making->samples);
                                    return true;
                                },
-                               [made] { return std::move(**made); }};
+                               [making] { return std::move(making->samples); }};
         clips.push_back(std::make_shared<AudioClip>(std::string(list) + "-" + std::to_string(variant + 1),
                                                     sound::Frames(recipe->length(variant)), sound::kSampleRate, 1,
                                                     std::move(steps)));
