@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Handle.h"
 
 namespace skew {
@@ -48,10 +50,25 @@ public:
     virtual void OnTransformWritten(TransformChange) {}
     virtual void OnActiveChanged(bool /*activeAndEnabled*/) {}
 
+    // The per-frame passes of the back end that a component takes part in. The scene keeps a
+    // list of the active and enabled members of each, so a frame's work follows what is shown.
+    enum FramePass : uint8_t { kDrawn = 1, kSimulated = 2 };
+
+protected:
+    // Called from a constructor of the platform's own kinds (renderers, particle systems).
+    void JoinFramePass(FramePass pass) { m_framePasses |= pass; }
+    // True when objects or components were added, removed, reparented or marked for
+    // destruction since `seen`, which it then brings up to date: the cue to look again for
+    // components found through the hierarchy.
+    bool StructureChangedSince(uint64_t& seen) const;
+
 private:
     friend class GameObject;
     friend class Scene;
     GameObject* m_object = nullptr;
+    uint64_t m_sequence = 0;  // creation order within the scene
+    uint8_t m_framePasses = 0;
+    uint8_t m_listedPasses = 0;  // the scene's lists that hold it now
     bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;

@@ -65,9 +65,16 @@ GameObject& Scene::Instantiate(const ObjectTemplate& description, Vec3 position,
     return root;
 }
 
-void Scene::Register(Component& component) { m_components.push_back(&component); }
+void Scene::Register(Component& component) {
+    component.m_sequence = m_nextSequence++;
+    m_components.push_back(&component);
+    StructureChanged();
+    RefreshFramePasses(component);
+}
 
 void Scene::Unregister(Component& component) {
+    StructureChanged();
+    ListInPasses(component, 0);
     for (size_t i = m_components.size(); i-- > 0;) {
         if (m_components[i] == &component) {
             m_components[i] = nullptr;
@@ -75,6 +82,28 @@ void Scene::Unregister(Component& component) {
             break;
         }
     }
+}
+
+void Scene::RefreshFramePasses(Component& component) {
+    ListInPasses(component, component.IsActiveAndEnabled() ? component.m_framePasses : 0);
+}
+
+void Scene::ListInPasses(Component& component, uint8_t wanted) {
+    if (wanted == component.m_listedPasses) return;
+    const auto before = [](const Component* listed, const Component* added) {
+        return listed->m_sequence < added->m_sequence;
+    };
+    for (const Component::FramePass pass : {Component::kDrawn, Component::kSimulated}) {
+        if ((wanted & pass) == (component.m_listedPasses & pass)) continue;
+        std::vector<Component*>& list = pass == Component::kDrawn ? m_drawn : m_simulated;
+        const auto at = std::lower_bound(list.begin(), list.end(), &component, before);
+        if (wanted & pass) {
+            list.insert(at, &component);
+        } else if (at != list.end() && *at == &component) {
+            list.erase(at);
+        }
+    }
+    component.m_listedPasses = wanted;
 }
 
 void Scene::TryCreate(Component& component) {
@@ -89,6 +118,8 @@ void Scene::Compact() {
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
+    StructureChanged();
+    ++m_hierarchyVersion;
     auto& owner = object.m_parent ? object.m_parent->m_children : m_roots;
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& owned) { return owned.get() == &object; });
     std::unique_ptr<GameObject> detached = std::move(*it);
@@ -98,6 +129,8 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
 }
 
 void Scene::AttachTo(std::unique_ptr<GameObject> object, GameObject* parent) {
+    StructureChanged();
+    ++m_hierarchyVersion;
     object->m_parent = parent;
     (parent ? parent->m_children : m_roots).push_back(std::move(object));
 }
@@ -111,6 +144,8 @@ void Scene::Destroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
     if (component.m_destroyPending) return;
     component.m_destroyPending = true;
+    StructureChanged();
+    RefreshFramePasses(component);
     m_pendingComponents.emplace_back(&component);
 }
 
@@ -167,6 +202,20 @@ GameObject* Scene::Find(std::string_view name) const {
         if (GameObject* found = root->FindDescendant(name)) return found;
     }
     return nullptr;
+}
+
+int Scene::HierarchyIndex(const GameObject& object) {
+    if (m_numberedVersion != m_hierarchyVersion) {
+        int next = 0;
+        for (const auto& root : m_roots) NumberHierarchy(*root, next);
+        m_numberedVersion = m_hierarchyVersion;
+    }
+    return object.m_hierarchyIndex;
+}
+
+void Scene::NumberHierarchy(GameObject& object, int& next) {
+    object.m_hierarchyIndex = next++;
+    for (const auto& child : object.m_children) NumberHierarchy(*child, next);
 }
 
 namespace {

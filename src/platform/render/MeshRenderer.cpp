@@ -16,8 +16,13 @@ const TiledGeometry* MeshRenderer::CutFor(const std::shared_ptr<Mesh>& mesh) {
     return &m_cut;
 }
 
+const MeshFilter* MeshRenderer::Filter() const {
+    if (StructureChangedSince(m_filterSeen)) m_filter = GetComponent<MeshFilter>();
+    return m_filter;
+}
+
 void MeshRenderer::Draw(DrawList& list) {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     const std::shared_ptr<Mesh>& mesh = filter ? filter->GetMesh() : nullptr;
     if (!mesh || mesh->Triangles().empty() || !mesh->IsDrawable()) return;
 
@@ -46,7 +51,7 @@ void MeshRenderer::Draw(DrawList& list) {
 }
 
 Rect MeshRenderer::WorldBounds() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     if (!filter || !filter->GetMesh()) return WorldBoundsOf({});
     const Rect b = filter->GetMesh()->Bounds();
     const Vec2 corners[4] = {

@@ -9,6 +9,7 @@
 namespace skew {
 
 class Mesh;
+class MeshFilter;
 
 // Draws the mesh of its object's MeshFilter with the material's texture and tint; mesh
 // colours, where given, tint each vertex as well. A mesh without texture coordinates is drawn
@@ -24,6 +25,11 @@ private:
     // depends on nothing but the mesh.
     const TiledGeometry* CutFor(const std::shared_ptr<Mesh>& mesh);
 
+    const MeshFilter* Filter() const;
+
+    // The object's MeshFilter, looked for again only after the hierarchy changed.
+    mutable uint64_t m_filterSeen = 0;
+    mutable const MeshFilter* m_filter = nullptr;
     std::shared_ptr<Mesh> m_cutMesh;
     uint64_t m_cutVersion = 0;
     TiledGeometry m_cut;

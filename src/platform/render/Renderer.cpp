@@ -10,7 +10,7 @@
 
 namespace skew {
 
-Renderer::Renderer() = default;
+Renderer::Renderer() { JoinFramePass(kDrawn); }
 Renderer::~Renderer() = default;
 
 void Renderer::SetSortingLayerName(const std::string& name) {
