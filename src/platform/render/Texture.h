@@ -85,6 +85,8 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    struct Unallocated {};
+    Texture(int width, int height, Unallocated);  // no pixels yet, for a painter to make
     // Runs a waiting painter; a no-op once painted. The pixels are logically there from the
     // start, so reading them through a const texture may produce them.
     void Paint() const {
