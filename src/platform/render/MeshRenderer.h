@@ -36,6 +36,21 @@ private:
     // Kept between frames so drawing does not allocate.
     std::vector<Vec2> m_screen;
     std::vector<Color> m_colors;
+    // The last frame's geometry, handed on unchanged while everything it was made from stays
+    // the same (most meshes are scenery that never moves).
+    struct Made {
+        AffineMap toScreen{};
+        std::shared_ptr<const Mesh> mesh;  // held, so that no other mesh takes its place
+        uint64_t meshVersion = 0;
+        const Texture* texture = nullptr;
+        Color tint;
+        float flash = 0;
+        DrawKey key;
+        int height = -1;
+        bool operator==(const Made&) const;
+    };
+    Made m_made;
+    DrawList m_madeList;
 };
 
 }  // namespace skew

@@ -40,7 +40,7 @@ Material& Renderer::MaterialInstance() {
 }
 
 float Renderer::FlashAmount() const {
-    return m_material ? m_material->GetFloat(Material::kFlashWhite) : 0.0f;
+    return m_material ? m_material->FlashWhite() : 0.0f;
 }
 
 namespace {
