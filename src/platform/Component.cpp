@@ -10,12 +10,8 @@ Scene& Component::GetScene() const { return m_object->GetScene(); }
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    GetScene().RefreshFramePasses(*this);
+    if (m_object) GetScene().RefreshActive(*this);
     if (m_created && m_object->ActiveInHierarchy()) OnActiveChanged(enabled);
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return m_enabled && !m_destroyPending && m_object->ActiveInHierarchy();
 }
 
 bool Component::StructureChangedSince(uint64_t& seen) const {

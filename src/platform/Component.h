@@ -25,7 +25,8 @@ public:
     Scene& GetScene() const;
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    // Kept up to date by the scene as the flags behind it change; read by every frame pass.
+    bool IsActiveAndEnabled() const { return m_activeAndEnabled; }
     template <class T>
     T* GetComponent() const;
 
@@ -70,6 +71,7 @@ private:
     uint8_t m_framePasses = 0;
     uint8_t m_listedPasses = 0;  // the scene's lists that hold it now
     bool m_enabled = true;
+    bool m_activeAndEnabled = false;  // enabled, not being destroyed, object active in the hierarchy
     bool m_created = false;
     bool m_started = false;
     bool m_destroyPending = false;

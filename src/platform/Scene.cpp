@@ -69,7 +69,7 @@ void Scene::Register(Component& component) {
     component.m_sequence = m_nextSequence++;
     m_components.push_back(&component);
     StructureChanged();
-    RefreshFramePasses(component);
+    RefreshActive(component);
 }
 
 void Scene::Unregister(Component& component) {
@@ -84,8 +84,10 @@ void Scene::Unregister(Component& component) {
     }
 }
 
-void Scene::RefreshFramePasses(Component& component) {
-    ListInPasses(component, component.IsActiveAndEnabled() ? component.m_framePasses : 0);
+void Scene::RefreshActive(Component& component) {
+    component.m_activeAndEnabled =
+        component.m_enabled && !component.m_destroyPending && component.m_object->ActiveInHierarchy();
+    ListInPasses(component, component.m_activeAndEnabled ? component.m_framePasses : 0);
 }
 
 void Scene::ListInPasses(Component& component, uint8_t wanted) {
@@ -145,7 +147,7 @@ void Scene::Destroy(Component& component) {
     if (component.m_destroyPending) return;
     component.m_destroyPending = true;
     StructureChanged();
-    RefreshFramePasses(component);
+    RefreshActive(component);
     m_pendingComponents.emplace_back(&component);
 }
 
@@ -170,6 +172,7 @@ void Scene::DestroyImmediate(GameObject& object) {
 void Scene::DestroyImmediate(Component& component) {
     GameObject& object = component.Object();
     component.m_destroyPending = true;
+    RefreshActive(component);
     if (component.m_created) component.OnDestroy();
     Unregister(component);
     object.RemoveComponent(component).reset();

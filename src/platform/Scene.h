@@ -57,10 +57,11 @@ public:
     void ForEachComponent(F&& visit);
     // The active and enabled components of a frame pass, in creation order, kept up to date as
     // they are created, enabled, activated and destroyed, so inactive ones cost a frame nothing.
+    // RefreshActive is called on every such change.
     const std::vector<Component*>& ActiveInPass(Component::FramePass pass) const {
         return pass == Component::kDrawn ? m_drawn : m_simulated;
     }
-    void RefreshFramePasses(Component& component);
+    void RefreshActive(Component& component);
 
     // Counts every change of the hierarchy or of the components on it (see
     // Component::StructureChangedSince).
