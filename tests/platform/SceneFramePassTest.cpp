@@ -13,6 +13,7 @@
 #include "platform/ui/HierarchyOrder.h"
 
 namespace skew {
+namespace {
 
 // Notes its object's name when asked to draw.
 class NamingRenderer : public Renderer {
@@ -23,8 +24,6 @@ public:
     }
     void Draw(DrawList&) override { Drawn().push_back(Object().Name()); }
 };
-
-namespace {
 
 // The scene's lists of what a frame draws and advances follow every way a component comes
 // into or out of a frame: creation, its object's activation (its own or a parent's), its
