@@ -227,7 +227,8 @@ bool Receives(const Component& component) { return component.IsActiveAndEnabled(
 
 void Scene::RunPhysicsStep() {
     ForEachComponent([](Component& component) {
-        if (component.m_created && Receives(component)) component.OnPhysicsStep();
+        if (component.m_created && Receives(component) && component.Hears(Component::kPhysicsStepEvent))
+            component.OnPhysicsStep();
     });
     m_physics->AutoStep(Time::FixedDeltaTime());
 }
@@ -240,13 +241,15 @@ void Scene::RunStartAndUpdate() {
         }
     });
     ForEachComponent([](Component& component) {
-        if (component.m_started && Receives(component)) component.OnUpdate();
+        if (component.m_started && Receives(component) && component.Hears(Component::kUpdateEvent))
+            component.OnUpdate();
     });
 }
 
 void Scene::RunLateUpdate() {
     ForEachComponent([](Component& component) {
-        if (component.m_started && Receives(component)) component.OnLateUpdate();
+        if (component.m_started && Receives(component) && component.Hears(Component::kLateUpdateEvent))
+            component.OnLateUpdate();
     });
 }
 
