@@ -111,6 +111,10 @@ void Scene::ListInPasses(Component& component, uint8_t wanted) {
 void Scene::TryCreate(Component& component) {
     if (component.m_created || component.m_destroyPending || m_building) return;
     component.m_created = true;
+    const auto at = std::lower_bound(
+        m_awaitingStart.begin(), m_awaitingStart.end(), component.m_sequence,
+        [](const AwaitingStart& waiting, uint64_t sequence) { return waiting.sequence < sequence; });
+    m_awaitingStart.insert(at, {component.m_sequence, Ref<Component>(&component)});
     component.OnCreate();
 }
 
@@ -234,11 +238,17 @@ void Scene::RunPhysicsStep() {
 }
 
 void Scene::RunStartAndUpdate() {
-    ForEachComponent([](Component& component) {
-        if (component.m_created && !component.m_started && Receives(component)) {
-            component.m_started = true;
-            component.OnStart();
+    // By index: starts may create components, which join this pass when they come later.
+    for (size_t i = 0; i < m_awaitingStart.size(); ++i) {
+        Component* component = m_awaitingStart[i].component.Get();
+        if (component && !component->m_started && Receives(*component)) {
+            component->m_started = true;
+            component->OnStart();
         }
+    }
+    std::erase_if(m_awaitingStart, [](const AwaitingStart& waiting) {
+        const Component* component = waiting.component.Get();
+        return !component || component->m_started;
     });
     ForEachComponent([](Component& component) {
         if (component.m_started && Receives(component) && component.Hears(Component::kUpdateEvent))

@@ -88,6 +88,12 @@ private:
     std::string m_name;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_components;  // nullptr where a component was destroyed
+    // Created and not yet started, in creation order: the start pass visits these alone.
+    struct AwaitingStart {
+        uint64_t sequence;
+        Ref<Component> component;
+    };
+    std::vector<AwaitingStart> m_awaitingStart;
     std::vector<Component*> m_drawn;
     std::vector<Component*> m_simulated;
     uint64_t m_nextSequence = 0;

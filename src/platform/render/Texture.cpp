@@ -14,15 +14,7 @@ namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
 
-uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 }  // namespace
-
-Rgba8 Rgba8::FromColor(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
 
 Color Rgba8::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
