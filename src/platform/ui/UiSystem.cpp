@@ -76,7 +76,6 @@ std::vector<RectTransform*> UiSystem::RaycastAll(Scene& scene, Vec2 screenPoint)
         int sortingOrder;
         int hierarchyOrder;
     };
-    HierarchyOrder::Recount(scene);
     std::vector<Hit> hits;
     scene.ForEachComponent([&](Component& component) {
         auto* element = dynamic_cast<RectTransform*>(&component);
@@ -209,7 +208,6 @@ void UiSystem::ClickByName(Scene& scene, const std::string& name) {
     Button* button = nullptr;
     std::pair<int, int> buttonOrder;
     bool hidden = false;
-    HierarchyOrder::Recount(scene);
     scene.ForEachComponent([&](Component& component) {
         auto* candidate = dynamic_cast<Button*>(&component);
         if (!candidate || !IsNamed(candidate->Object(), name)) return;
