@@ -63,8 +63,11 @@ ADJUSTED = {(1, 39): 75, (2, 37): 20, (3, 38): 46}
 
 # Tips that are about tapping a motor rather than about a piece in the container.
 TAP_TIPS = {"You Can Turn On And Off", "These Motorized Tires", "These Carts Have A Motor"}
-# Fixed pieces that act by themselves; taken away from the playfield too when a tip is about them.
-SELF_ACTING = {45, 58, 60, 65, 81, 82, 93}
+# Fixed pieces that act by themselves, and the free carts: taken away from the playfield too when
+# a tip is about them (what the player drops is taken out of the container only).
+FIELD_PIECES = {45, 58, 60, 65, 81, 82, 93, 83, 84}
+# What a tip's level is tried without beyond the tip's own pieces: ice melts by the flame.
+TIP_EXTRA = {"Ice Blocks Melt": {94}}
 # Fixed pieces that hang on an axle or act from where they are: a support check does not apply.
 NOT_SUPPORTS = {45, 51, 58, 59, 60, 62, 63, 65, 81, 82, 87, 88, 89, 90, 91, 92, 93} | set(kit.CARTS)
 
@@ -336,8 +339,8 @@ def without(game, text, drop):
 def tip_removal(game, level, bodies):
     """The indices of the bodies a tip level is tried without, and whether motors may be tapped."""
     key = kit.TIPS.get((game, level))
-    ids = kit.TIP_IDS.get(key, set())
-    drop = {i for i, b in enumerate(bodies) if b.id in ids and (b.y > kit.CONTAINER_Y or b.id in SELF_ACTING)}
+    ids = kit.TIP_IDS.get(key, set()) | TIP_EXTRA.get(key, set())
+    drop = {i for i, b in enumerate(bodies) if b.id in ids and (b.y > kit.CONTAINER_Y or b.id in FIELD_PIECES)}
     return drop, key not in TAP_TIPS
 
 

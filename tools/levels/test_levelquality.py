@@ -148,6 +148,11 @@ class TextWithoutTest(unittest.TestCase):
         self.assertEqual(q.tip_removal(1, 10, bodies), ({0}, True))
         motors = [B(87, 0.0, 0.0, 0.0), B(1, 1.0, 3.7, 0.0)]
         self.assertEqual(q.tip_removal(2, 27, motors), (set(), False))
+        # a free cart stands on the playfield: it goes; the ice stays and the flame goes
+        carts = [B(83, 0.0, -1.0, 0.0, width=1.0), B(1, 0.0, -0.5, 0.0), B(1, 1.0, 3.7, 0.0)]
+        self.assertEqual(q.tip_removal(2, 9, carts), ({0}, True))
+        ice = [B(98, 0.0, -1.0, 0.0, width=1.0, height=1.0), B(94, 1.0, 3.7, 0.0, scale=20), B(96, 2.0, 3.7, 0.0)]
+        self.assertEqual(q.tip_removal(3, 4, ice), ({1}, True))
 
 
 class LayoutTest(unittest.TestCase):
