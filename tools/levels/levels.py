@@ -102,7 +102,7 @@ def check(args):
             print(f"game {game} level {level}: {p}")
             faults += 1
     faults += check_records(flags, picked)
-    if flags["quality"]:
+    if flags["quality"] and not flags["static"]:
         games = sorted({g for g, _ in picked})
         failed = quality_figures(flags, games)
         for game, figure in failed:
