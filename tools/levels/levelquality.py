@@ -287,6 +287,10 @@ def layout_faults(game, level, bodies):
                 faults.append(f"piece {b.id} at ({b.x:.2f}, {b.y:.2f}) lies under the tip text")
     for s in floating_supports(bodies):
         faults.append(f"fixed piece {s.id} at ({s.x:.2f}, {s.y:.2f}) carries blocks and stands on nothing")
+    if key == "These Shapes Fly":
+        flying = [b for b in bodies if b.id in kit.TIP_IDS[key]]
+        if flying and all(round(b.angle / 90) % 4 == 0 and abs(b.angle - 90 * round(b.angle / 90)) < 1 for b in flying):
+            faults.append("every flying shape of the flying tip's level points down: 'wherever it points' is not shown")
     adjusted = ADJUSTED.get((game, level))
     if adjusted and not any(b.id == adjusted and b.y <= kit.CONTAINER_Y for b in bodies):
         faults.append(f"the level's adjustment acts on block {adjusted}, which is not on the playfield")

@@ -183,6 +183,13 @@ class LayoutTest(unittest.TestCase):
         self.assertAlmostEqual(hh, (2 * q.TIP_LINE + 2 * q.TIP_PAD) / 2)
         self.assertGreater(hw, 3.5)
 
+    def test_flying_tip_shows_a_turned_shape(self):
+        # the first game's level 3 says flying shapes fall wherever they point
+        for angle, faults in ((0.0, 1), (360.0, 1), (90.0, 0), (-45.0, 0)):
+            with self.subTest(angle=angle):
+                bodies = [B(67, 0.0, 3.7, angle), B(1, 0.0, -1.0, 0.0)]
+                self.assertEqual(len([f for f in q.layout_faults(1, 3, bodies) if "points down" in f]), faults)
+
     def test_adjusted_block(self):
         circle = B(20, 0.0, -1.0, 0.0, scale=20)
         waiting = B(20, 0.0, 3.7, 0.0, scale=20)
