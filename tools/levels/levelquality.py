@@ -373,18 +373,18 @@ def naive_one(item):
 
 
 def intended(game, level, records):
-    """(script, frames, summary wanted) of a level's intended solution: its record's, else the stored
-    one; None when it has neither."""
+    """(script, frames) of a level's intended solution: its record's, else the stored one; None when
+    it has neither."""
     record = records.get(game, {}).get(level)
     if record:
-        return record.solution, record.frames, None
+        return record.solution, record.frames
     path = kit.SOLUTIONS_DIR / f"skewpoise{game}" / f"{level}.script"
     if not path.exists():
         return None
     script = path.read_text()
     frames = max(levelrecords.script_end(script) + levelsolve.END_FRAMES,
                  next((int(w.split()[-1]) for w in script.splitlines() if w.startswith("# outcome:")), 0))
-    return script, frames, None
+    return script, frames
 
 
 def reaches(summary, goal):
