@@ -279,6 +279,8 @@ def layout_faults(game, level, bodies):
             faults.append(f"fixed piece {b.id} at ({b.x:.2f}, {b.y:.2f}) is {max(w, h):.2f} across")
         if matters(b) and b.y < BAR_Y:
             faults.append(f"piece {b.id} at ({b.x:.2f}, {b.y:.2f}) lies under the bottom bar")
+        elif b.y + b.extent()[1] < BAR_Y:
+            faults.append(f"piece {b.id} at ({b.x:.2f}, {b.y:.2f}) lies wholly under the bottom bar: nobody sees it")
     key = kit.TIPS.get((game, level))
     if key:
         hw, hh = tip_box(key)

@@ -166,7 +166,8 @@ class LayoutTest(unittest.TestCase):
             ("stub with nothing on it", [ground, stub], []),
             ("a speck", [ground, box(3.0, 0.0, 0.1, 0.2)], ["is 0.20 across"]),
             ("block under the bar", [ground, B(1, 2.0, -3.9, 0.0)], ["lies under the bottom bar"]),
-            ("scenery under the bar", [ground], []),
+            ("ground reaching under the bar", [ground], []),
+            ("scenery wholly under the bar", [ground, box(4.0, -4.5, 0.5, 0.5)], ["nobody sees it"]),
         ]
         for name, bodies, want in cases:
             with self.subTest(name):
