@@ -212,8 +212,18 @@ def difficulty(tolerance, moves):
 
 
 def pack_jumps(values):
-    """Packs whose first level is harder than the last level of the pack before."""
-    return [p for p in range(1, len(values) // 3 + (len(values) % 3 > 0)) if values[3 * p] > values[3 * p - 1]]
+    """Packs whose first level is harder than the last level of the pack before; `values` maps a
+    level index to its difficulty, packs without both levels known are passed over."""
+    return [l // 3 for l in sorted(values) if l % 3 == 0 and l - 1 in values and values[l] > values[l - 1]]
+
+
+def sampled_levels(count, packs=1):
+    """The levels of every `packs`-th pack, each with the level before it (the pack before's last),
+    so that every figure, the pack steps too, can be measured on a part of a game."""
+    picked = set()
+    for p in range(0, (count + 2) // 3, packs):
+        picked.update(l for l in range(3 * p - 1, 3 * p + 3) if 0 <= l < count)
+    return sorted(picked)
 
 
 def meets(figure, value):
@@ -436,12 +446,12 @@ def tip_one(item):
 REQUIRED = False  # `check` holds the levels to THRESHOLDS when this is set (or with --quality)
 
 
-def measure(games, parallel, jobs, runs=6, tries=4, every=1, tips=True, out=print):
+def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=print):
     """Measures every figure of the games, prints them per game with their thresholds and returns
     the (game, figure) pairs that miss. `parallel(jobs, fn, items)` maps fn over items in worker
-    processes; `every` K plays only every K-th level (the first of each pack kept when K is 3)."""
+    processes; `packs` K plays the levels of every K-th pack only (and the level before each)."""
     records = {g: levelrecords.read(g, kit.read_game(g))[0] for g in games}
-    sample = {g: list(range(0, kit.GAMES[g].levels, every)) for g in games}
+    sample = {g: sampled_levels(kit.GAMES[g].levels, packs) for g in games}
     naive = parallel(jobs, naive_one, [(g, l, p) for g in games for l in sample[g] for p in ("middle", "spread")])
     solutions = []
     for g in games:
@@ -482,8 +492,8 @@ def measure(games, parallel, jobs, runs=6, tries=4, every=1, tips=True, out=prin
             moves = [shifts[(game, l)]["moves"] for l in known]
             details.append(f"rank correlation with the index: precision {rank_correlation(known, precision):.2f}, "
                            f"moves {rank_correlation(known, moves):.2f}")
-        if every == 1 and len(known) == len(texts):
-            jumps = pack_jumps([hardness[l] for l in range(len(texts))])
+        if any(l % 3 == 0 and l - 1 in hardness for l in hardness):
+            jumps = pack_jumps(hardness)
             figures["pack_jumps"] = len(jumps)
             details += [f"pack {p} starts at difficulty {hardness[3 * p]:.2f} after {hardness[3 * p - 1]:.2f}"
                         for p in jumps]

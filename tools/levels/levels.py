@@ -17,10 +17,10 @@ real game, headless (build it first; the game is build/dev/skewpoise, or set SKE
   levels.py campaign [-jN] [GAME] ...                  play a whole game: every stored solution in order
                                                        on one store, each pack open when reached, then the
                                                        last level's NEXT button onto the end screen
-  levels.py quality [--runs N] [--tries N] [--every K] [--no-tips] [-jN] [GAME] ...
+  levels.py quality [--runs N] [--tries N] [--packs K] [--no-tips] [-jN] [GAME] ...
                                                        the quality figures of each game against their
-                                                       thresholds (levelquality.py); --every K plays only
-                                                       every K-th level for the figures that need play
+                                                       thresholds (levelquality.py); --packs K plays only
+                                                       every K-th pack (and the level before it)
 
 With no GAME the command covers all three games; GAME:LEVEL picks one level (index from 0).
 """
@@ -41,13 +41,13 @@ import levelsolve
 
 def options(args):
     flags = {"jobs": max(1, min(6, (os.cpu_count() or 2) - 1)), "tries": None, "seed": 0, "static": False, "random": 12,
-             "sheets": str(kit.REPO / "build" / "level-sheets"), "runs": None, "every": 1, "tips": True,
+             "sheets": str(kit.REPO / "build" / "level-sheets"), "runs": None, "packs": 1, "tips": True,
              "quality": os.environ.get("SKEW_REQUIRE_QUALITY", "") not in ("", "0") or levelquality.REQUIRED}
     rest, it = [], iter(args)
     for a in it:
         if a.startswith("-j"):
             flags["jobs"] = int(a[2:])
-        elif a in ("--tries", "--seed", "--random", "--sheets", "--runs", "--every"):
+        elif a in ("--tries", "--seed", "--random", "--sheets", "--runs", "--packs"):
             value = next(it)
             flags[a[2:]] = value if a == "--sheets" else int(value)
         elif a == "--static":
@@ -376,7 +376,7 @@ def quality_figures(flags, games):
     """Measures and prints the quality figures of the games; returns the (game, figure) pairs that
     miss their threshold."""
     return levelquality.measure(games, parallel, jobs=flags["jobs"], runs=flags["runs"] or 6, tries=flags["tries"] or 4,
-                                every=flags["every"], tips=flags["tips"])
+                                packs=flags["packs"], tips=flags["tips"])
 
 
 def quality(args):

@@ -63,8 +63,15 @@ class RankTest(unittest.TestCase):
 
     def test_pack_jumps(self):
         # packs of three: 0 1 2 | 3 4 5 | 6 7
-        self.assertEqual(q.pack_jumps([1, 2, 3, 2, 3, 4, 5, 6]), [2])
-        self.assertEqual(q.pack_jumps([1, 2, 3, 3, 4, 5]), [])  # equal is not harder
+        self.assertEqual(q.pack_jumps(dict(enumerate([1, 2, 3, 2, 3, 4, 5, 6]))), [2])
+        self.assertEqual(q.pack_jumps(dict(enumerate([1, 2, 3, 3, 4, 5]))), [])  # equal is not harder
+        # a pack whose start or the level before it was not played is passed over
+        self.assertEqual(q.pack_jumps({2: 1, 3: 5, 6: 9, 8: 1, 9: 4}), [1, 3])
+
+    def test_sampled_levels(self):
+        self.assertEqual(q.sampled_levels(9), list(range(9)))
+        # every second pack of five, with the last level of the pack before each
+        self.assertEqual(q.sampled_levels(15, 2), [0, 1, 2, 5, 6, 7, 8, 11, 12, 13, 14])
 
 
 def level_with_container(xs, field=()):
