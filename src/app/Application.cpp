@@ -247,6 +247,11 @@ int Application::Finish() {
     // The quit notification flushed what the game keeps; another copy of the game may still hold the
     // file for a moment, so wait for it (bounded) rather than lose the session. Lost progress is a failure.
     if (m_store && !m_store->FlushBeforeExit() && status == 0) status = 1;
+    // A store that fell back to memory lost the whole session: a failure, as a store locked to the end is.
+    if (m_store && !m_store->UnusableReason().empty()) {
+        std::fprintf(stderr, "skewpoise: progress was not saved: %s\n", m_store->UnusableReason().c_str());
+        if (status == 0) status = 1;
+    }
     if (!m_options.screenshotPath.empty() && !m_renderer->SaveScreenshot(m_options.screenshotPath)) status = 1;
     if (m_options.summary) std::printf("%s\n", SummaryJson().c_str());
     std::fflush(stdout);

@@ -92,6 +92,7 @@ LevelLoader::LevelLoader(const std::string& levelData) {
     if (!hasEntries) text.FailForNoEntries();
     m_entryForce = 0;  // the force of edit mode's creations, however the text ended
     if (text.Failed()) {
+        m_failed = true;
         const int level = manager ? manager->GetLevelID() : 0;
         Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) + ": " +
             text.DescribeFailure());

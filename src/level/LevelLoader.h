@@ -54,6 +54,8 @@ public:
     b2Body* CloneBody(int id, double scale, double angle, double width, double height, double x,
                       double y);
     void ClearLevel();
+    // The text broke the grammar (or held no entries): what was built is not the level it names.
+    bool Failed() const { return m_failed; }
 
 private:
     // A body's values in world units, as CloneBody takes them.
@@ -84,6 +86,7 @@ private:
 
     int m_shapes = 0;     // physics shapes of the bodies made so far
     double m_area = 0;    // and the area of those of a given size
+    bool m_failed = false;
 };
 
 }  // namespace skew
