@@ -84,6 +84,7 @@ LevelLoader::LevelLoader(const std::string& levelData) {
             const int level = manager ? manager->GetLevelID() : 0;
             Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) +
                 ": more than " + kBoundsText + "; the rest of the level is left out");
+            m_failed = true;
             break;
         }
         hasEntries = true;

@@ -54,7 +54,8 @@ public:
     b2Body* CloneBody(int id, double scale, double angle, double width, double height, double x,
                       double y);
     void ClearLevel();
-    // The text broke the grammar (or held no entries): what was built is not the level it names.
+    // The text broke the grammar (or held no entries), was cut at the bounds above, or is a printout
+    // that was refused: what was built is not the level it names.
     bool Failed() const { return m_failed; }
 
 private:
