@@ -37,6 +37,9 @@ THRESHOLDS = {
     "pack_jumps": ("packs whose first level is harder than the last of the pack before", "<=", 0),
     "layout_faults": ("layout faults (small, hidden or floating pieces, adjusted blocks missing)", "<=", 0),
 }
+# Off while the levels are being redesigned to meet the table: when set, `check` wants a designer's
+# record for every level and counts every figure that misses as a fault, and `quality` exits 1.
+REQUIRED = False
 
 DROP_TOP = 2.75          # shapes are let go just below the container band
 SPREAD_HALF = 6.0        # the spreading player uses |x| <= this
@@ -442,9 +445,6 @@ def tip_one(item):
 
 
 # ---- the figures of a game ----------------------------------------------------------------------
-
-REQUIRED = False  # `check` holds the levels to THRESHOLDS when this is set (or with --quality)
-
 
 def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=print):
     """Measures every figure of the games, prints them per game with their thresholds and returns
