@@ -383,8 +383,11 @@ def naive_one(item):
     text = kit.read_game(game)[level]
     bodies = kit.read_level(game, text)
     script, end = levelsolve.script_text(bodies, naive_moves(bodies, player))
-    summary = play_script(game, level, text, script, end + levelsolve.END_FRAMES)
-    return game, level, player, earned(summary), summary["perfectStrike"]
+    try:
+        summary = play_script(game, level, text, script, end + levelsolve.END_FRAMES)
+    except RuntimeError as e:  # one level the game cannot play stops no other level's measure
+        return game, level, player, 0, False, str(e)
+    return game, level, player, earned(summary), summary["perfectStrike"], None
 
 
 def intended(game, level, records):
@@ -413,6 +416,14 @@ def shift_one(item):
     """Plays a level's solution as it is, then shifted: random shifts for the far and near runs and
     the ladder of equal shifts for its precision. Returns the counts of runs that reach its goal."""
     game, level, script, frames, runs = item
+    try:
+        return shifts_of(game, level, script, frames, runs)
+    except RuntimeError as e:
+        return game, level, {"goal": {"levelMode": "error"}, "error": str(e), "moves": 0, "far": 0, "near": 0,
+                             "runs": runs, "tolerance": 0.0}
+
+
+def shifts_of(game, level, script, frames, runs):
     text = kit.read_game(game)[level]
     goal = play_script(game, level, text, script, frames)
     n = len(drops(script))
@@ -440,7 +451,10 @@ def tip_one(item):
     bare = without(game, text, drop)
     if not any(b.movable and b.y > kit.CONTAINER_Y for k, b in enumerate(bodies) if k not in drop):
         return game, level, False, "nothing left to drop"
-    final, _, _ = levelsolve.solve(game, bare, tries=tries, seed=0, level=level, taps=taps)
+    try:
+        final, _, _ = levelsolve.solve(game, bare, tries=tries, seed=0, level=level, taps=taps)
+    except (RuntimeError, ValueError, KeyError, IndexError) as e:
+        return game, level, None, f"the solver failed: {e}"
     return game, level, final["perfectStrike"], f"{len(drop)} pieces out" + ("" if taps else ", no taps")
 
 
@@ -468,8 +482,11 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
         levels = sample[game]
         maximum = sum(kit.level_points(bodies[l]) for l in levels)
         figures, details = {}, []
+        errors = [f"level {l} ({p} player): {e}" for g, l, p, _, _, e in naive if g == game and e]
+        errors += [f"level {l}: {how}" for g, l, s, how in tipped if g == game and s is None]
+        errors += [f"level {l}: {r['error']}" for (g, l), r in shifts.items() if g == game and "error" in r]
         for player in ("middle", "spread"):
-            mine = [(pts, strike) for g, l, p, pts, strike in naive if g == game and p == player]
+            mine = [(pts, strike) for g, l, p, pts, strike, _ in naive if g == game and p == player]
             figures[f"{player}_share"] = sum(p for p, _ in mine) / maximum if maximum else 0.0
             figures[f"{player}_strikes"] = sum(s for _, s in mine) / len(mine) if mine else 0.0
         if tips:
@@ -482,9 +499,9 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
             figures["shift_far"] = sum(r["far"] for r in played) / total_runs
             figures["shift_near"] = sum(r["near"] for r in played) / total_runs
         details += [f"level {l}: its solution does not complete the level" for l in levels
-                    if (game, l) in shifts and shifts[(game, l)]["goal"]["levelMode"] != "Completed"]
+                    if (game, l) in shifts and shifts[(game, l)]["goal"]["levelMode"] not in ("Completed", "error")]
         figures["overlap"] = sum(nearest_overlaps([layout_cells(b) for b in bodies])) / len(bodies)
-        known = [l for l in levels if (game, l) in shifts]
+        known = [l for l in levels if (game, l) in shifts and "error" not in shifts[(game, l)]]
         hardness = {l: difficulty(shifts[(game, l)]["tolerance"], shifts[(game, l)]["moves"]) for l in known}
         if len(known) > 2:
             figures["difficulty_rank"] = rank_correlation(known, [hardness[l] for l in known])
@@ -512,4 +529,7 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
             out(f"  {name:20} {shown}   {'meets' if ok else 'MISSES'} {op} {limit:<5}  {what}")
         for d in details:
             out(f"    {d}")
+        for e in errors:
+            out(f"  the game could not play {e}")
+        failed += [(game, "errors")] if errors else []
     return failed

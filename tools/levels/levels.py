@@ -106,7 +106,8 @@ def check(args):
         games = sorted({g for g, _ in picked})
         failed = quality_figures(flags, games)
         for game, figure in failed:
-            print(f"game {game}: quality figure {figure} misses its threshold")
+            print(f"game {game}: " + ("the game could not play some levels" if figure == "errors"
+                                      else f"quality figure {figure} misses its threshold"))
         faults += len(failed)
     print(f"check: {len(picked)} levels, " + ("all rules hold" if not faults else f"{faults} faults"))
     return 1 if faults else 0
@@ -386,7 +387,8 @@ def quality(args):
     required = flags["quality"]
     print(f"quality: {len(failed)} figures miss their thresholds" + (" (required)" if required and failed else
           " (not required: check --quality or SKEW_REQUIRE_QUALITY=1 holds the levels to them)" if failed else ""))
-    return 1 if failed and required else 0
+    # a level the game could not play is a fault whether the figures are required or not
+    return 1 if (failed and required) or any(figure == "errors" for _, figure in failed) else 0
 
 
 COMMANDS = {"check": check, "solve": solve, "replay": replay, "report": report, "campaign": campaign,
