@@ -458,12 +458,35 @@ def tip_one(item):
     return game, level, final["perfectStrike"], f"{len(drop)} pieces out" + ("" if taps else ", no taps")
 
 
+def effort_one(item):
+    """The solver's search effort on a level: the plays it makes (tries 2), doubled when it finds
+    no strike."""
+    game, level = item
+    text = kit.read_game(game)[level]
+    plays = [0]
+    run = levelsolve.levelcheck.run_game
+
+    def counted(*args, **kwargs):
+        plays[0] += 1
+        return run(*args, **kwargs)
+
+    levelsolve.levelcheck.run_game = counted
+    try:
+        final, _, _ = levelsolve.solve(game, text, tries=2, seed=0, level=level)
+    except (RuntimeError, ValueError, KeyError, IndexError):
+        return game, level, None
+    finally:
+        levelsolve.levelcheck.run_game = run
+    return game, level, plays[0] * (1 if final["perfectStrike"] else 2)
+
+
 # ---- the figures of a game ----------------------------------------------------------------------
 
-def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=print):
+def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, effort=False, out=print):
     """Measures every figure of the games, prints them per game with their thresholds and returns
     the (game, figure) pairs that miss. `parallel(jobs, fn, items)` maps fn over items in worker
-    processes; `packs` K plays the levels of every K-th pack only (and the level before each)."""
+    processes; `packs` K plays the levels of every K-th pack only (and the level before each);
+    `effort` also runs the solver on every played level and prints how its effort follows the index."""
     records = {g: levelrecords.read(g, kit.read_game(g))[0] for g in games}
     sample = {g: sampled_levels(kit.GAMES[g].levels, packs) for g in games}
     naive = parallel(jobs, naive_one, [(g, l, p) for g in games for l in sample[g] for p in ("middle", "spread")])
@@ -475,6 +498,7 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
                 solutions.append((g, level, found[0], found[1], runs))
     shifts = {(g, l): r for g, l, r in parallel(jobs, shift_one, solutions)}
     tipped = parallel(jobs, tip_one, [(g, l, tries) for g in games for l in tip_levels(g)]) if tips else []
+    efforts = parallel(jobs, effort_one, [(g, l) for g in games for l in sample[g]]) if effort else []
     failed = []
     for game in games:
         texts = kit.read_game(game)
@@ -507,8 +531,10 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
             figures["difficulty_rank"] = rank_correlation(known, [hardness[l] for l in known])
             precision = [precision_steps(shifts[(game, l)]["tolerance"]) for l in known]
             moves = [shifts[(game, l)]["moves"] for l in known]
+            mine = [(l, e) for g, l, e in efforts if g == game and e is not None]
             details.append(f"rank correlation with the index: precision {rank_correlation(known, precision):.2f}, "
-                           f"moves {rank_correlation(known, moves):.2f}")
+                           f"moves {rank_correlation(known, moves):.2f}" +
+                           (f", solver effort {rank_correlation(*zip(*mine)):.2f}" if len(mine) > 2 else ""))
         if any(l % 3 == 0 and l - 1 in hardness for l in hardness):
             jumps = pack_jumps(hardness)
             figures["pack_jumps"] = len(jumps)
