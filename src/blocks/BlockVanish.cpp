@@ -10,6 +10,7 @@
 #include "blocks/Block.h"
 #include "blocks/BlockBG.h"
 #include "blocks/BlockWood.h"
+#include "blocks/RoundPoints.h"
 #include "blocks/SceneLookup.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
@@ -29,8 +30,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
-#include "play/LevelManager.h"
-#include "play/PointsManager.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -217,8 +216,7 @@ void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
     if (m_isVanishing) return;
     if (playExplosionSound) PlayBlockExplosionSound();
     m_isVanishing = true;
-    if (m_pointSprite)
-        if (Ref<PointsManager> points = PointsManager::GetInstance()) points->FadeAway(m_pointSprite.Get());
+    if (m_pointSprite) TheRoundPoints().FadeAway(m_pointSprite.Get());
     m_canBePickedUp = false;
     GameObject& object = Object();
     // At once, not at the end of the frame: every later scan of the registry's children in
@@ -247,10 +245,8 @@ void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
     // The record is read from the object: a block can leave play before its first activation.
     const auto* record = GetComponent<b2Body>();
     if (givePoints && record) {
-        if (Ref<PointsManager> points = PointsManager::GetInstance())
-            points->AddPoint(record->points, object.Position(), kPointSpriteSeconds);
-        if (Ref<LevelManager> levelManager = LevelManager::GetInstance())
-            levelManager->AddPoints(record->points);
+        TheRoundPoints().Show(record->points, object.Position(), kPointSpriteSeconds);
+        TheRoundPoints().Add(record->points);
     }
     if (m_isGlass) PlayGlassBreakSound();
     if (auto* background = GetComponent<BlockBG>()) background->Quit();

@@ -16,7 +16,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/physics/RigidBody.h"
-#include "play/LevelManager.h"
+#include "blocks/ItemPiece.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -56,9 +56,7 @@ void SetHitPoints(GameObject& object, double hitPoints) {
 
 }  // namespace
 
-LevelLoader::LevelLoader(const std::string& levelData) {
-    const Ref<LevelManager> manager = LevelManager::GetInstance();
-    const Game game = manager ? manager->GetGame() : Game::Skewpoise1;
+LevelLoader::LevelLoader(const std::string& levelData, Game game, int levelID) : m_game(game), m_levelID(levelID) {
     if (levelData.starts_with("//")) {
         ReadPrintout(levelData);
         return;
@@ -76,8 +74,7 @@ LevelLoader::LevelLoader(const std::string& levelData) {
         if (text.AtEnd()) break;
         // The largest real level has a few dozen bodies; thousands would take minutes and gigabytes.
         if (bodies == kMaxBodies) {
-            const int level = manager ? manager->GetLevelID() : 0;
-            Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) +
+            Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) +
                 ": more than " + std::to_string(kMaxBodies) + " bodies; the rest of the level is left out");
             break;
         }
@@ -87,8 +84,7 @@ LevelLoader::LevelLoader(const std::string& levelData) {
     if (!hasEntries) text.FailForNoEntries();
     m_entryForce = 0;  // the force of edit mode's creations, however the text ended
     if (text.Failed()) {
-        const int level = manager ? manager->GetLevelID() : 0;
-        Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) + ": " +
+        Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) + ": " +
             text.DescribeFailure());
     }
 }
@@ -117,9 +113,8 @@ bool LevelLoader::ParseEntry(LevelTextReader& text, const Dialect& dialect) {
     if (text.Failed()) return false;
     if (std::abs(scale) > kMaxSize || std::abs(width) > kTextScale * kMaxSize ||
         std::abs(height) > kTextScale * kMaxSize) {
-        const Ref<LevelManager> manager = LevelManager::GetInstance();
-        Log("LevelLoader(): " + std::string(GameName(manager ? manager->GetGame() : Game::Skewpoise1)) +
-            " level index " + std::to_string(manager ? manager->GetLevelID() : 0) + ": body " + std::to_string(id) +
+        Log("LevelLoader(): " + std::string(GameName(m_game)) + " level index " + std::to_string(m_levelID) +
+            ": body " + std::to_string(id) +
             " is larger than " + std::to_string(static_cast<int>(kMaxSize)) + " text units; left out");
         if (admitsWords && (text.NextIs("ON") || text.NextIs("OFF"))) text.Skip();
         return false;
@@ -221,6 +216,9 @@ b2Body* LevelLoader::InstantiateTemplate(int templateNumber, double angle, doubl
         scene.DestroyImmediate(copy);  // every block of the registry carries its record
         return nullptr;
     }
+    // The blocks play their own game's sounds.
+    for (Block* block : copy.GetComponentsInChildren<Block>(true)) block->m_game = m_game;
+    for (SpecialItem* item : copy.GetComponentsInChildren<SpecialItem>(true)) item->m_game = m_game;
     body->iD = id;
     body->startX = x;
     body->startY = y;

@@ -9,7 +9,8 @@ class LevelTextReader;
 class b2Body;
 
 // Turns one level text into the bodies of the level, each a child of the block registry's
-// object, in the order of its entries. The dialect follows the current game of LevelManager.
+// object, in the order of its entries. The dialect follows the game the caller names; the game and
+// level index also go into the log lines, and every block made is told its game.
 // A text that breaks the grammar gets one log line; parsing stops there and the bodies made so
 // far stay.
 // Also the body catalogue: CloneBody makes the body of a body id from its template.
@@ -28,7 +29,7 @@ public:
     // one log line: a block that large costs seconds when it breaks into particles.
     static constexpr float kMaxSize = 1000;
 
-    explicit LevelLoader(const std::string& levelData);
+    explicit LevelLoader(const std::string& levelData, Game game = Game::Skewpoise1, int levelID = 0);
 
     // Half-converted text values (as the parser produces them) to world units, then CloneBody.
     b2Body* CloneTextBody(int id, double scale, double angle, double width, double height, double x,
@@ -38,7 +39,12 @@ public:
                       double y);
     void ClearLevel();
 
+    Game GetGame() const { return m_game; }
+
 private:
+    Game m_game;
+    int m_levelID;
+
     // What the current game changes in the grammar.
     struct Dialect {
         bool hasCounts;  // only Skewpoise3 texts carry a count after each id

@@ -6,6 +6,7 @@
 #include "audio/SFXPlayer.h"
 #include "blocks/Block.h"
 #include "blocks/BlockBG.h"
+#include "blocks/RoundPoints.h"
 #include "catalogue/LevelDataManager.h"
 #include "level/LevelLoader.h"
 #include "platform/GameObject.h"
@@ -55,7 +56,14 @@ LevelManager::~LevelManager() = default;
 
 Ref<LevelManager> LevelManager::GetInstance() { return s_instance; }
 
-void LevelManager::OnCreate() { s_instance = this; }
+void LevelManager::OnCreate() {
+    s_instance = this;
+    // The blocks below count their points into the round through this.
+    const Ref<LevelManager> self = this;
+    TheRoundPoints().add = [self](int points) {
+        if (self) self.Get()->AddPoints(points);
+    };
+}
 
 void LevelManager::OnStart() {
     Time::SetTargetFrameRate(60);
@@ -107,7 +115,7 @@ void LevelManager::LoadLevel() {
         text = catalogued ? catalogued : kEmptyLevel;
     }
     m_level.reset();
-    m_level = std::make_unique<LevelLoader>(text);
+    m_level = std::make_unique<LevelLoader>(text, m_game, m_levelID);
 
     m_levelMode = LevelMode::FirstRound;
     m_isLevelStartSent = false;
@@ -289,9 +297,7 @@ void LevelManager::OnUpdate() {
 }
 
 void LevelManager::SetColliderTrigger(GameObject& block, bool trigger) {
-    if (auto* box = block.GetComponent<BoxCollider>()) box->SetTrigger(trigger);
-    if (auto* polygon = block.GetComponent<PolygonCollider>()) polygon->SetTrigger(trigger);
-    if (auto* circle = block.GetComponent<CircleCollider>()) circle->SetTrigger(trigger);
+    BlockStorage::SetColliderTrigger(block, trigger);
 }
 
 }  // namespace skew
