@@ -16,6 +16,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
 #include "play/NotificationSprite.h"
@@ -278,9 +279,8 @@ void LevelManager::UpdateBlockInformation() {
 }
 
 bool LevelManager::IsMenuInFront() const {
-    const Ref<ScreenManagerLevelSelection> selection = ScreenManagerLevelSelection::GetInstance();
-    const Ref<ScreenManagerTheEnd> theEnd = ScreenManagerTheEnd::GetInstance();
-    return (selection && selection->IsVisible()) || (theEnd && theEnd->IsVisible());
+    const ScreenCover cover = CoveringScreens();
+    return cover.levelSelection || cover.theEnd;
 }
 
 void LevelManager::OnUpdate() {
