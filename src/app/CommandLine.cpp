@@ -47,6 +47,7 @@ std::string UsageText() {
            "  --boot-url URL       boot endpoint base (default " SKEW_BOOT_URL ")\n"
            "  --sample             the developer sample scene instead of the game\n"
            "  --export-audio DIR   write every music track and sound clip variant as WAV, then exit\n"
+           "  --print-body-table   print what the game knows of each body id as JSON, then exit\n"
            "  --help, --version\n";
 }
 
@@ -61,6 +62,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--sample", [](Options& o) { o.sample = true; }},
         {"--print-level", [](Options& o) { o.printLevel = true; }},
         {"--boot", [](Options& o) { o.boot = true; }},
+        {"--print-body-table", [](Options& o) { o.printBodyTable = true; }},
     };
     const std::map<std::string, std::pair<std::string, Setter>> valued{
         {"--frames", {"a non-negative integer",

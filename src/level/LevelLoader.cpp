@@ -9,6 +9,7 @@
 #include "blocks/Block.h"
 #include "blocks/BlockCart.h"
 #include "level/BodyCatalogue.h"
+#include "level/BodyFacts.h"
 #include "level/LevelTextReader.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
@@ -25,15 +26,9 @@ namespace {
 // From text units to the half-converted units that CloneTextBody takes.
 constexpr float kTextScale = 0.875f;
 
-// Ids whose entry carries a size S before the position (some of them have no body).
-bool IsScaleId(int id) {
-    static constexpr int kScaleIds[] = {20, 34, 41, 44, 46, 50, 52, 56, 71, 76,
-                                        77, 78, 79, 81, 91, 92, 93, 94, 95, 97};
-    return std::find(std::begin(kScaleIds), std::end(kScaleIds), id) != std::end(kScaleIds);
-}
-bool IsCartId(int id) { return id >= 83 && id <= 86; }
-// Ids whose entry gives a width and height.
-bool IsBoxId(int id) { return id == 28 || id == 82 || IsCartId(id) || id == 96 || id == 98; }
+bool IsScaleId(int id) { return FactsOf(id).scaled; }
+bool IsCartId(int id) { return FactsOf(id).cart; }
+bool IsBoxId(int id) { return FactsOf(id).box; }
 
 double AngleFor(BodyRecipe::Angle use, double given) {
     switch (use) {
