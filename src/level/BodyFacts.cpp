@@ -1,10 +1,10 @@
 #include "level/BodyFacts.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 #include "level/BodyCatalogue.h"
+#include "platform/NumberText.h"
 
 namespace skew {
 namespace {
@@ -54,9 +54,9 @@ const std::array<unsigned, kLastId + 1>& Table() {
 
 template <class T>
 std::string Number(T value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    std::string text;
+    AppendShortestReal(text, value);
+    return text;
 }
 
 const char* ShapeName(BodyRecipe::Shape shape) {
