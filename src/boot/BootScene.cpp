@@ -22,7 +22,8 @@ void BuildBootScene(Scene& scene) {
           {0.95f, 0.92f, 0.8f, 1});
 
     Text& notification = Label(scene, "Text Notification", canvas, {0.5f, 0.5f}, {0, -80}, {900, 120},
-                               "The game cannot start just now.\nPlease try again later.", 30, {1, 0.72f, 0.45f, 1});
+                               "The game cannot start just now.\nPlease try again later.", 30,
+                               {1, 0.72f, 0.45f, 1});
     notification.Object().SetActive(false);
 
     auto& boot = scene.CreateObject("Boot Manager").AddComponent<BootManager>();

@@ -16,6 +16,7 @@ struct Row {
     unsigned facts;
 };
 
+// clang-format off: one group of ids a line
 constexpr Row kRows[] = {
     // Balls and discs the level sizes.
     {20, kScaled}, {34, kScaled}, {46, kScaled}, {50, kScaled}, {52, kScaled}, {56, kScaled},
@@ -33,13 +34,15 @@ constexpr Row kRows[] = {
     {81, kScaled | kFixed},
     // The gravity box and the carts.
     {82, kBox | kFixed},
-    {83, kBox | kFixed | kCart}, {84, kBox | kFixed | kCart}, {85, kBox | kFixed | kCart}, {86, kBox | kFixed | kCart},
+    {83, kBox | kFixed | kCart}, {84, kBox | kFixed | kCart},
+    {85, kBox | kFixed | kCart}, {86, kBox | kFixed | kCart},
     // Motorised hinges, the motorised circle, the black hole.
     {87, kFixed}, {88, kFixed}, {89, kFixed}, {90, kFixed},
     {91, kScaled | kFixed}, {93, kScaled | kFixed},
     // Wood and ice boxes.
     {96, kBox}, {98, kBox},
 };
+// clang-format on
 
 constexpr int kLastId = 300;  // the largest template number
 
@@ -93,8 +96,9 @@ std::string BodyTableJson() {
         const BodyFacts f = FactsOf(id);
         json += first ? "\n" : ",\n";
         first = false;
-        json += "{\"id\":" + std::to_string(id) + ",\"scaled\":" + Bool(f.scaled) + ",\"box\":" + Bool(f.box) +
-                ",\"fixed\":" + Bool(f.fixed) + ",\"cart\":" + Bool(f.cart) + ",\"background\":" + Bool(f.background);
+        json += "{\"id\":" + std::to_string(id) + ",\"scaled\":" + Bool(f.scaled) +
+                ",\"box\":" + Bool(f.box) + ",\"fixed\":" + Bool(f.fixed) + ",\"cart\":" + Bool(f.cart) +
+                ",\"background\":" + Bool(f.background);
         if (recipe) {
             json += std::string(",\"shape\":\"") + ShapeName(recipe->shape) + "\",\"fixedSize\":" +
                     Number(recipe->fixedSize) + ",\"shrink\":" + Number(recipe->shrink);

@@ -51,7 +51,8 @@ void SetHitPoints(GameObject& object, double hitPoints) {
 
 }  // namespace
 
-LevelLoader::LevelLoader(const std::string& levelData, Game game, int levelID) : m_game(game), m_levelID(levelID) {
+LevelLoader::LevelLoader(const std::string& levelData, Game game, int levelID)
+    : m_game(game), m_levelID(levelID) {
     if (levelData.starts_with("//")) {
         ReadPrintout(levelData);
         return;
@@ -79,8 +80,8 @@ LevelLoader::LevelLoader(const std::string& levelData, Game game, int levelID) :
     if (!hasEntries) text.FailForNoEntries();
     m_entryForce = 0;  // the force of edit mode's creations, however the text ended
     if (text.Failed()) {
-        Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) + ": " +
-            text.DescribeFailure());
+        Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) +
+            ": " + text.DescribeFailure());
     }
 }
 
