@@ -25,7 +25,6 @@ constexpr Color kButtonColor{0.2f, 0.45f, 0.78f, 1};
 constexpr Color kDeveloperButtonColor{0.42f, 0.42f, 0.46f, 1};
 constexpr Color kEndButtonColor{0.25f, 0.62f, 0.3f, 1};
 constexpr Color kPanelColor{0.1f, 0.12f, 0.2f, 0.78f};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kCaption{0.78f, 0.84f, 0.95f, 1};
 
 constexpr float kBarHeight = 100;   // the button row and the description row above it

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kPlatform = "28 0 8 200 20 0";
 const std::string kLevel = std::string(kPlatform) + " 1 0 6 0 1 -5 -10 0";
 constexpr Vec2 kRestingBox{0, -2.25f};
-constexpr Vec2 kEmptySpace{4.5f, 0.5f};
 
 struct BodyState {
     int id;
