@@ -25,6 +25,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skewpoise_summary() {
     summary = g_application ? g_application->SummaryJson() : "{}";
     return summary.c_str();
 }
+
+// The page is being hidden or left: what a pause saves is saved now (the progress and the settings),
+// without leaving the game paused for when the page comes back.
+extern "C" EMSCRIPTEN_KEEPALIVE void skewpoise_save() {
+    if (!g_application) return;
+    skew::Engine& engine = g_application->GetEngine();
+    if (engine.IsPaused()) return;  // paused already saved
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -8,6 +8,7 @@
 
 #include "blocks/Block.h"
 #include "blocks/BlockCart.h"
+#include "blocks/ItemPiece.h"
 #include "level/BodyCatalogue.h"
 #include "level/BodyFacts.h"
 #include "level/LevelTextReader.h"
@@ -16,8 +17,8 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "blocks/ItemPiece.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -29,6 +30,10 @@ constexpr float kTextScale = 0.875f;
 bool IsScaleId(int id) { return FactsOf(id).scaled; }
 bool IsCartId(int id) { return FactsOf(id).cart; }
 bool IsBoxId(int id) { return FactsOf(id).box; }
+
+const std::string kBoundsText = std::to_string(LevelLoader::kMaxBodies) + " bodies, " +
+                                std::to_string(LevelLoader::kMaxShapes) + " physics shapes or " +
+                                std::to_string(static_cast<int>(LevelLoader::kMaxArea)) + " square units of blocks";
 
 double AngleFor(BodyRecipe::Angle use, double given) {
     switch (use) {
@@ -68,10 +73,10 @@ LevelLoader::LevelLoader(const std::string& levelData, Game game, int levelID)
         m_entryForce = 0;
         text.SkipBlanks();
         if (text.AtEnd()) break;
-        // The largest real level has a few dozen bodies; thousands would take minutes and gigabytes.
-        if (bodies == kMaxBodies) {
+        // The largest real level has a few dozen bodies; a pile of hundreds would take minutes.
+        if (bodies == kMaxBodies || IsFull()) {
             Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) +
-                ": more than " + std::to_string(kMaxBodies) + " bodies; the rest of the level is left out");
+                ": more than " + kBoundsText + "; the rest of the level is left out");
             break;
         }
         hasEntries = true;
@@ -80,6 +85,7 @@ LevelLoader::LevelLoader(const std::string& levelData, Game game, int levelID)
     if (!hasEntries) text.FailForNoEntries();
     m_entryForce = 0;  // the force of edit mode's creations, however the text ended
     if (text.Failed()) {
+        m_failed = true;
         Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) +
             ": " + text.DescribeFailure());
     }
@@ -131,15 +137,33 @@ void LevelLoader::ReadSpeed(LevelTextReader& text) {
     m_entryForce = -text.ReadReal();
 }
 
-b2Body* LevelLoader::CloneTextBody(int id, double scale, double angle, double width, double height, double x,
-                                   double y) {
+LevelLoader::WorldValues LevelLoader::TextToWorld(int id, double scale, double angle, double width,
+                                                  double height, double x, double y) const {
     const double t = m_textToWorld;
     const double k = m_worldScale;
     const double c = id == 27 ? 0.92 : 0.96;
     double v = (y + 0.8) * t;
     if (v > 2.85) v += 0.2;  // the highest entries sit a little higher still
-    return CloneBody(id, c * (scale / 20 / 3.03 * 0.92 * k), angle * 180 / std::numbers::pi,
-                     width / 33.5 * 0.995 * k, height / 33.5 * 0.995 * k, -(t * x * k), v * k);
+    return {c * (scale / 20 / 3.03 * 0.92 * k), angle * 180 / std::numbers::pi, width / 33.5 * 0.995 * k,
+            height / 33.5 * 0.995 * k, -(t * x * k), v * k};
+}
+
+b2Body* LevelLoader::CloneTextBody(int id, double scale, double angle, double width, double height, double x,
+                                   double y) {
+    const WorldValues w = TextToWorld(id, scale, angle, width, height, x, y);
+    return CloneBody(id, w.scale, w.angle, w.width, w.height, w.x, w.y);
+}
+
+LevelLoader::WorldLimits LevelLoader::PrintoutLimits() const {
+    // The half-converted images of the largest text values; a text Y also takes the dialect's offset of
+    // at most 1. Which id is asked for only matters for the background ball, whose radius is smaller.
+    const double size = kTextScale * kMaxSize;
+    const double real = kTextScale * (LevelTextReader::kLargestReal + 1);
+    const WorldValues far = TextToWorld(1, size, LevelTextReader::kLargestReal, size, size, real, real);
+    return {.radius = far.scale,
+            .size = std::max(far.width, far.height),
+            .coordinate = std::max(std::abs(far.x), std::abs(far.y)),
+            .angle = far.angle};
 }
 
 b2Body* LevelLoader::CloneBody(int id, double scale, double angle, double width, double height, double x,
@@ -182,6 +206,7 @@ b2Body* LevelLoader::CloneBody(int id, double scale, double angle, double width,
     if (recipe->hitPoints > 0) SetHitPoints(object, recipe->hitPoints);
     if (recipe->hitPointsPerDisc > 0) SetHitPoints(object, disc * recipe->hitPointsPerDisc);
     if (recipe->takesForce) body->force = m_entryForce;
+    m_area += std::abs(body->width * body->height) + std::numbers::pi * body->radius * body->radius;
 
     if (body->radius == 0 && body->width == 0 && body->height == 0)
         object.SetLocalScale(object.LocalScale() * recipe->shrink);
@@ -215,6 +240,7 @@ b2Body* LevelLoader::InstantiateTemplate(int templateNumber, double angle, doubl
     // The blocks play their own game's sounds.
     for (Block* block : copy.GetComponentsInChildren<Block>(true)) block->m_game = m_game;
     for (SpecialItem* item : copy.GetComponentsInChildren<SpecialItem>(true)) item->m_game = m_game;
+    for (const Collider* collider : copy.GetComponentsInChildren<Collider>(true)) m_shapes += collider->ShapeCount();
     body->iD = id;
     body->startX = x;
     body->startY = y;

@@ -55,6 +55,20 @@ public:
     // Every live component in creation order (internal iteration of the engine).
     template <class F>
     void ForEachComponent(F&& visit);
+    // The active and enabled components of a frame pass, in creation order, kept up to date as
+    // they are created, enabled, activated and destroyed, so inactive ones cost a frame nothing.
+    // RefreshActive is called on every such change.
+    const std::vector<Component*>& ActiveInPass(Component::FramePass pass) const {
+        return pass == Component::kDrawn ? m_drawn : m_simulated;
+    }
+    void RefreshActive(Component& component);
+
+    // Counts every change of the hierarchy or of the components on it (see
+    // Component::StructureChangedSince).
+    uint64_t StructureVersion() const { return m_structureVersion; }
+    // The object's place in a depth-first walk from the roots in order, numbered again only
+    // after the hierarchy changed.
+    int HierarchyIndex(const GameObject& object);
 
 private:
     friend class GameObject;
@@ -67,10 +81,25 @@ private:
     void AttachTo(std::unique_ptr<GameObject> object, GameObject* parent);
     GameObject& BuildTree(const ObjectTemplate& description, GameObject* parent);
     void Compact();
+    void StructureChanged() { ++m_structureVersion; }
+    void ListInPasses(Component& component, uint8_t passes);
+    void NumberHierarchy(GameObject& object, int& next);
 
     std::string m_name;
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::vector<Component*> m_components;  // nullptr where a component was destroyed
+    // Created and not yet started, in creation order: the start pass visits these alone.
+    struct AwaitingStart {
+        uint64_t sequence;
+        Ref<Component> component;
+    };
+    std::vector<AwaitingStart> m_awaitingStart;
+    std::vector<Component*> m_drawn;
+    std::vector<Component*> m_simulated;
+    uint64_t m_nextSequence = 0;
+    uint64_t m_structureVersion = 1;
+    uint64_t m_hierarchyVersion = 1;
+    uint64_t m_numberedVersion = 0;
     std::vector<Ref<GameObject>> m_pendingObjects;
     std::vector<Ref<Component>> m_pendingComponents;
     std::unique_ptr<PhysicsWorld> m_physics;

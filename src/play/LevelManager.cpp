@@ -108,15 +108,12 @@ void LevelManager::LoadLevel() {
     DestroyChildrenOf(scene, scene.Find("Drop Shadow Root"));
 
     // A level outside the catalogue has already been reported by the lookup; it plays empty.
-    std::string text;
-    if (m_levelTextOverride) {
-        text = *m_levelTextOverride;
-    } else {
-        const char* catalogued = LevelDataManager::GetLevelData(m_game, m_levelID);
-        text = catalogued ? catalogued : kEmptyLevel;
-    }
+    const char* catalogued = LevelDataManager::GetLevelData(m_game, m_levelID);
+    std::string text = m_levelTextOverride ? *m_levelTextOverride : catalogued ? catalogued : kEmptyLevel;
     m_level.reset();
     m_level = std::make_unique<LevelLoader>(text, m_game, m_levelID);
+    m_keepsProgress =
+        !m_level->Failed() && (catalogued && (text == catalogued || (m_levelTextOverride && m_levelTextKeepsProgress)));
 
     m_levelMode = LevelMode::FirstRound;
     m_isLevelStartSent = false;
@@ -130,7 +127,7 @@ void LevelManager::LoadLevel() {
     m_heldBlock = nullptr;
 
     m_pointsNeededForNextPack = LevelDataManager::GetPointsNeededToUnlockNextLevelPack(m_game);
-    m_pointsBest = LevelDataManager::GetLevelPoints(m_game, m_levelID);
+    m_pointsBest = m_keepsProgress ? LevelDataManager::GetLevelPoints(m_game, m_levelID) : 0;
     m_pointsTotal = LevelDataManager::GetLevelPointsTotal(m_game);
 
     if (GameObject* snow = scene.Find("Particle System - Snow")) {

@@ -87,6 +87,14 @@ public:
     // A level text played instead of the catalogue's text of the current level (the command
     // line's level file); kept by Retry and the edit mode switch, dropped by a change of level.
     std::optional<std::string> m_levelTextOverride;
+    // Whether the run's points and perfect strike go to the progress store: only for the catalogue's own
+    // text of the level, parsed whole. A level of the player's own, or a text that broke off (which may
+    // leave nothing to place and end at once with a strike), must not change the player's progress.
+    // Set by LoadLevel.
+    bool m_keepsProgress = true;
+    // Makes a level text played instead count as the catalogue's level (unless it breaks off): for
+    // trying the progress rules on a layout made for the purpose.
+    bool m_levelTextKeepsProgress = false;
 
     LevelManager();
     ~LevelManager() override;

@@ -155,7 +155,9 @@ TEST_F(LevelTextTest, BodiesPastTheBoundAreLeftOutWithOneLine) {
     EXPECT_EQ(Bodies().front()->iD, 1);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("Skewpoise1 level index"), std::string::npos) << log.Lines()[0];
-    EXPECT_NE(log.Lines()[0].find("more than 1000 bodies"), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("more than " + std::to_string(LevelLoader::kMaxBodies) + " bodies"),
+              std::string::npos)
+        << log.Lines()[0];
 }
 
 // A background box thousands of units tall took the loader's fuzzer 35 s to break into particles.

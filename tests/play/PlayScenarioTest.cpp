@@ -74,6 +74,7 @@ TEST_F(PlayScenario, PlacingEveryShapeEndsInAPerfectBalance) {
 // 10 are added and the run ends with a perfect strike: 2 + 1 + 1 + 10.
 TEST_F(PlayScenario, LastStartingBlockFallingOffIsAPerfectStrike) {
     Play(std::string(kPlatform) + " 1 14 6 0 1 -5 -10 0 1 5 -10 0");
+    KeepProgress();
     int frames = 0;
     while (Block(28) && Blocks().size() == 4 && frames < 300) {
         Frames(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <string>
 
@@ -141,6 +142,19 @@ std::span<DrawVertex> DrawList::AddQuads(const Texture* texture, DrawKey key, si
     Item& item = m_items[StartItem(texture, key, blend, true)];
     item.vertexCount = static_cast<uint32_t>(count * 4);
     return {m_vertices.Grow(count * 4), count * 4};
+}
+
+void DrawList::Append(const DrawList& part) {
+    const uint32_t vertexBase = static_cast<uint32_t>(m_vertices.Size());
+    const uint32_t indexBase = static_cast<uint32_t>(m_itemIndices.size());
+    const std::span<const DrawVertex> vertices = part.m_vertices.View();
+    if (!vertices.empty()) std::memcpy(m_vertices.Grow(vertices.size()), vertices.data(), vertices.size_bytes());
+    m_itemIndices.insert(m_itemIndices.end(), part.m_itemIndices.begin(), part.m_itemIndices.end());
+    for (Item item : part.m_items) {
+        item.firstVertex += vertexBase;
+        item.firstIndex += indexBase;
+        m_items.push_back(item);
+    }
 }
 
 void DrawList::Finish() {

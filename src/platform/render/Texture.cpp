@@ -14,27 +14,22 @@ namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
 
-uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 }  // namespace
-
-Rgba8 Rgba8::FromColor(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
 
 Color Rgba8::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
-Texture::Texture(int width, int height, Color fill)
+Texture::Texture(int width, int height, Color fill) : Texture(width, height, Unallocated{}) {
+    m_bytes.resize(static_cast<size_t>(m_width) * m_height * 4);  // zeroed: transparent black
+    if (!(Rgba8::FromColor(fill) == Rgba8{})) Fill(fill);
+}
+
+Texture::Texture(int width, int height, Unallocated)
     : m_width(width), m_height(height), m_id(g_nextTextureId.fetch_add(1)) {
     if (width < 1 || height < 1) {
         Log("Texture: size " + std::to_string(width) + " x " + std::to_string(height) +
             " is empty, using 1 x 1");
         m_width = m_height = 1;
     }
-    m_bytes.resize(static_cast<size_t>(m_width) * m_height * 4);  // zeroed: transparent black
-    if (!(Rgba8::FromColor(fill) == Rgba8{})) Fill(fill);
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
@@ -42,10 +37,9 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
 }
 
 std::shared_ptr<Texture> Texture::Painted(int width, int height, Painter paint) {
-    auto texture = std::make_shared<Texture>(width, height);
-    if (!paint) return texture;
+    if (!paint) return Create(width, height);
     // The pixels are only allocated when painting begins, so a waiting texture costs its size alone.
-    texture->m_bytes = {};
+    std::shared_ptr<Texture> texture(new Texture(width, height, Unallocated{}));
     texture->m_painter = std::move(paint);
     return texture;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,8 +15,15 @@ namespace skew {
 struct Rgba8 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr bool operator==(const Rgba8&) const = default;
-    static Rgba8 FromColor(Color color);  // clamped to 0..1, rounded
+    static Rgba8 FromColor(Color color) {  // clamped to 0..1, rounded; inline, as drawing converts every vertex
+        return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    }
     Color ToColor() const;
+
+private:
+    static uint8_t ToByte(float channel) {
+        return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
 };
 
 // How the rasteriser samples a texture drawn larger or smaller than its pixels.
@@ -85,6 +93,8 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    struct Unallocated {};
+    Texture(int width, int height, Unallocated);  // no pixels yet, for a painter to make
     // Runs a waiting painter; a no-op once painted. The pixels are logically there from the
     // start, so reading them through a const texture may produce them.
     void Paint() const {
