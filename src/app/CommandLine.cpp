@@ -48,6 +48,7 @@ std::string UsageText() {
            "  --sample             the developer sample scene instead of the game\n"
            "  --developer          show the developer's OPEN ALL PACKS button on the title\n"
            "  --export-audio DIR   write every music track and sound clip variant as WAV, then exit\n"
+           "  --print-body-table   print what the game knows of each body id as JSON, then exit\n"
            "  --help, --version\n";
 }
 
@@ -63,6 +64,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--developer", [](Options& o) { o.developer = true; }},
         {"--print-level", [](Options& o) { o.printLevel = true; }},
         {"--boot", [](Options& o) { o.boot = true; }},
+        {"--print-body-table", [](Options& o) { o.printBodyTable = true; }},
     };
     const std::map<std::string, std::pair<std::string, Setter>> valued{
         {"--frames", {"a non-negative integer",

@@ -29,6 +29,7 @@ struct Options {
     bool boot = false;    // headless: the boot scene first, as a window always does
     std::string bootUrl;  // boot endpoint base; empty keeps the build setting
     std::string exportAudioDir;  // write every sound as WAV there and exit
+    bool printBodyTable = false;  // print the body facts as JSON and exit
     int width = 1024;  // the headless screen, or the window's first size, in pixels
     int height = 768;
 };

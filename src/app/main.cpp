@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/AudioExport.h"
 #include "app/CommandLine.h"
+#include "level/BodyFacts.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
     }
     if (options->version) {
         std::printf("skewpoise %s\n", SKEW_VERSION);
+        return 0;
+    }
+    if (options->printBodyTable) {
+        std::fputs(skew::BodyTableJson().c_str(), stdout);
         return 0;
     }
     if (!options->exportAudioDir.empty()) {

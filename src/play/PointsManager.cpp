@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "blocks/RoundPoints.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -58,6 +59,18 @@ Ref<PointsManager> PointsManager::GetInstance() { return s_instance; }
 
 void PointsManager::OnCreate() {
     s_instance = this;
+    // The blocks below show their points through these; a destroyed pool shows nothing.
+    RoundPoints& hooks = TheRoundPoints();
+    const Ref<PointsManager> self = this;
+    hooks.show = [self](int points, Vec3 position, float seconds) {
+        return self ? self.Get()->AddPoint(points, position, seconds) : nullptr;
+    };
+    hooks.fadeAway = [self](GameObject* sprite) {
+        if (self) self.Get()->FadeAway(sprite);
+    };
+    hooks.clearShown = [self] {
+        if (self) self.Get()->Clear();
+    };
     m_directions.assign(m_sprites.size(), Vec3{});
     m_times.assign(m_sprites.size(), 0);
     Clear();

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kPlatform = "28 0 8 200 20 0";
 const std::string kLevel = std::string(kPlatform) + " 1 0 6 0 1 -5 -10 0";
 constexpr Vec2 kRestingBox{0, -2.25f};
-constexpr Vec2 kEmptySpace{4.5f, 0.5f};
 
 struct BodyState {
     int id;
@@ -301,8 +300,9 @@ TEST_F(EditMode, CatalogueLevelsSurviveThePrintoutRoundTrip) {
             EXPECT_NEAR(loaded[i].position.x, printed[i].position.x, 1e-4);
             EXPECT_NEAR(loaded[i].position.y, printed[i].position.y, 1e-4);
             const bool randomAngle = loaded[i].id == 41 || loaded[i].id == 44;  // saws turn anew
-            if (!randomAngle)
+            if (!randomAngle) {
                 EXPECT_NEAR(std::remainder(loaded[i].angle - printed[i].angle, 360.0f), 0, 1e-3);
+            }
             EXPECT_NEAR(loaded[i].radius, printed[i].radius, 1e-6);
             EXPECT_NEAR(loaded[i].width, printed[i].width, 1e-6);
             EXPECT_NEAR(loaded[i].height, printed[i].height, 1e-6);

@@ -260,8 +260,8 @@ TEST_F(PlayScenario, SpecialItemsActOnTheBlockTheyAreDroppedOn) {
             const bool vanished = c.effect == Effect::Vanishes;
             EXPECT_EQ(!targetRef, vanished);
             EXPECT_EQ(Manager().GetPoints(), vanished ? 3 : 1);
-            if (c.effect == Effect::Burns) EXPECT_TRUE(target->GetComponent<BlockWood>()->IsBurning());
-            if (c.effect == Effect::NewGravity) EXPECT_TRUE(target->GetComponent<skew::Block>()->m_usingNewGravity);
+            if (c.effect == Effect::Burns) { EXPECT_TRUE(target->GetComponent<BlockWood>()->IsBurning()); }
+            if (c.effect == Effect::NewGravity) { EXPECT_TRUE(target->GetComponent<skew::Block>()->m_usingNewGravity); }
         }
     }
 }
@@ -340,7 +340,7 @@ TEST_F(PlayScenario, PickUpOfAStartingBlockIsRefusedUnlessAButtonIsOnTop) {
             application->GetEngine().ActiveScene()->Find("Particle System - Bad Pickup Stars")->GetComponent<ParticleSystem>();
         EXPECT_EQ(stars->ParticleCount(), c.refused ? 1u : 0u) << "one star per refused press";
         EXPECT_EQ(Manager().m_textBlockInformation->Object().ActiveSelf(), c.refused);
-        if (c.refused) EXPECT_EQ(Manager().m_textBlockInformation->GetText(), Block(1)->GetComponent<skew::Block>()->GetDescription());
+        if (c.refused) { EXPECT_EQ(Manager().m_textBlockInformation->GetText(), Block(1)->GetComponent<skew::Block>()->GetDescription()); }
         application.reset();
     }
 }

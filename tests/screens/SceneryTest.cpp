@@ -240,7 +240,7 @@ TEST(SceneryTest, AnimatedSpriteStepsAFrameAtATimeAndWrapsAnyList) {
         const int first = animation.m_frameIndex;
         EXPECT_TRUE(frames == 0 || (first >= 0 && first < static_cast<int>(frames)));
         engine.RunFrame(1.0f);  // a long frame still advances one picture
-        if (frames) EXPECT_EQ(renderer.GetSprite(), animation.m_frames[first]);
+        if (frames) { EXPECT_EQ(renderer.GetSprite(), animation.m_frames[first]); }
         EXPECT_EQ(animation.m_frameIndex, frames ? static_cast<int>((first + 1) % frames) : 0);
     }
 }
