@@ -2,12 +2,18 @@
 // particle per opaque point of its picture, about 50,000 in all. Timed: the vanishing, the
 // game's frame that follows, the particles' advance and the drawing lists of that frame
 // (everything the CPU does for it; rasterising is the GPU's). Budget: a quarter of a 60 Hz
-// frame, 4.2 ms.
+// frame, 4.2 ms. The first strike of a process also pays for whatever was left to its first
+// use, so it is measured apart, in a fresh process of this program (target 8 ms), beside the
+// best and the median of many strikes in one process.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "content/GameScene.h"
@@ -19,6 +25,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Texture.h"
 #include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
 
@@ -57,6 +64,12 @@ struct StrikeScene {
         }
         engine.RunFrame(kFrame);
         explosions->Clear();
+        // The level as shown: a window draws it and uploads what it draws, which paints every
+        // texture that waited for its first use (the brick sheets of the blocks among them).
+        DrawList shown;
+        FrameBuilder::Build(engine.ActiveScene(), shown, {0, 0, 0, 1});
+        for (const DrawBatch& batch : shown.Batches())
+            if (batch.texture) benchmark::DoNotOptimize(batch.texture->Version());
     }
 
     // What the strike costs the CPU in its frame.
@@ -73,6 +86,35 @@ struct StrikeScene {
     ParticleSystem* explosions = nullptr;
 };
 
+double TimedStrikeMs(StrikeScene& strike, DrawList& list) {
+    const auto start = std::chrono::steady_clock::now();
+    strike.Strike(list);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+constexpr const char* kFirstStrikeArgument = "--first-strike";
+
+// In the fresh process: the scene and the level as a player has them, then one strike, timed.
+int RunFirstStrike() {
+    LogCapture quiet;
+    quiet.SetQuiet(true);
+    StrikeScene strike;
+    DrawList list;
+    strike.Fill();
+    std::printf("%.4f\n", TimedStrikeMs(strike, list));
+    return 0;
+}
+
+// The first strike's time as this program reports it in a fresh process; negative when it fails.
+double FirstStrikeInFreshProcess() {
+    const std::string command = std::string("/proc/") + std::to_string(getpid()) + "/exe " + kFirstStrikeArgument;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    double ms = -1;
+    if (std::fscanf(pipe, "%lf", &ms) != 1) ms = -1;
+    return pclose(pipe) == 0 ? ms : -1;
+}
+
 void BM_PerfectStrikeFrame(benchmark::State& state) {
     LogCapture quiet;
     quiet.SetQuiet(true);
@@ -85,12 +127,17 @@ void BM_PerfectStrikeFrame(benchmark::State& state) {
         strike.Fill();
         blocks = BlockStorage::GetInstance()->Object().ChildCount();
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        strike.Strike(list);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(TimedStrikeMs(strike, list));
         particles = strike.explosions->ParticleCount();
     }
+    // The first strike of this process, before sorting; the benchmark's own process has made
+    // a scene before, so the fresh one is asked for the figure a player meets.
+    state.counters["first_in_run_ms"] = times.front();
+    std::vector<double> fresh;
+    for (int i = 0; i < 5; ++i) fresh.push_back(FirstStrikeInFreshProcess());
+    std::sort(fresh.begin(), fresh.end());
+    state.counters["first_fresh_best_ms"] = fresh.front();
+    state.counters["first_fresh_median_ms"] = fresh[fresh.size() / 2];
     std::sort(times.begin(), times.end());
     // Eight of us share this machine: the best run shows the cost itself, the median what
     // the load around it made of it.
@@ -105,4 +152,11 @@ BENCHMARK(BM_PerfectStrikeFrame)->Unit(benchmark::kMillisecond)->Iterations(100)
 }  // namespace
 }  // namespace skew
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], skew::kFirstStrikeArgument) == 0) return skew::RunFirstStrike();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

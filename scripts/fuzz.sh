@@ -3,8 +3,8 @@
 #   bash scripts/fuzz.sh BUILD_DIR             bounded: a fixed number of runs per harness (the test command)
 #   bash scripts/fuzz.sh BUILD_DIR SECONDS     each harness for that long, in parallel, keeping what it finds
 #                                              (SKEW_FUZZ_JOBS=N: N processes per harness)
-# Seeds: every shipped level (the first byte picks the game), the scripts under fuzz/corpus/script and
-# content/solutions, the boot replies under fuzz/corpus/boot. New finds of long runs go to build/fuzz-corpus/.
+# Seeds: every shipped level and the printouts under fuzz/corpus/level (the first byte picks the game),
+# the scripts under fuzz/corpus/script and content/solutions, the boot replies under fuzz/corpus/boot. New finds of long runs go to build/fuzz-corpus/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: fuzz.sh BUILD_DIR [SECONDS]}
@@ -21,6 +21,7 @@ for levels in content/levels/skewpoise1.txt content/levels/skewpoise2.txt conten
   done < "$levels"
   game=$((game + 1))
 done
+cp fuzz/corpus/level/* "$build/fuzz-seeds/level/"
 cp fuzz/corpus/script/* "$build/fuzz-seeds/script/"
 if [ -d content/solutions ]; then
   find content/solutions -type f -name '*.script' -exec cp {} "$build/fuzz-seeds/script/" \; 2>/dev/null || true

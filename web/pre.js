@@ -23,9 +23,42 @@ Module.preRun.push(function () {
   });
 });
 
+// Every tab of the page holds its own copy of the stores and writes it whole to the browser's storage: a
+// tab that had not heard of another's best score would write it away. So each flush's changes go to the
+// other tabs at once, which take what they do not have yet (a best only if it is higher) and flush it.
+Module.skewOutbox = [];
+Module.skewAnnounceCommitted = function (key, change, value) {
+  Module.skewOutbox.push({ key: key, change: change, value: value });
+};
+Module.skewChannel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('skewpoise-store') : null;
+if (Module.skewChannel) {
+  Module.skewChannel.onmessage = function (event) {
+    if (!Module.calledRun) return;
+    var changed = 0;
+    event.data.forEach(function (c) {
+      changed |= Module.ccall('skewpoise_store_apply', 'number', ['string', 'number', 'number'], [c.key, c.change, c.value]);
+    });
+    if (changed) Module.ccall('skewpoise_store_flush', null, [], []);
+  };
+}
+
+// A page that is hidden or left may never be shown again (a reload, a closed tab, a phone that drops it):
+// save as a pause does, without waiting for the page to lose focus.
+function skewSaveOnLeaving() {
+  if (Module.calledRun) Module.ccall('skewpoise_save', null, [], []);
+}
+document.addEventListener('visibilitychange', function () {
+  if (document.visibilityState === 'hidden') skewSaveOnLeaving();
+});
+window.addEventListener('pagehide', skewSaveOnLeaving);
+
 // Called after every store flush. One copy runs at a time; a flush during a copy asks for one more.
 Module.skewSyncs = 0;
 Module.skewSyncPersistentFiles = function () {
+  if (Module.skewOutbox.length) {
+    if (Module.skewChannel) Module.skewChannel.postMessage(Module.skewOutbox);
+    Module.skewOutbox = [];
+  }
   if (Module.skewSyncing) {
     Module.skewSyncAgain = true;
     return;

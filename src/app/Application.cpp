@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "app/InputScript.h"
@@ -41,14 +40,35 @@ private:
     HttpClient& m_client;
 };
 
+// No level or script comes near this (the longest shipped level is a few kilobytes); past it a file
+// such as /dev/zero would be read until memory runs out.
+constexpr std::streamsize kMaxInputFileBytes = 4 << 20;
+
+enum class FileRead { Read, Unreadable, TooLarge };
+
 // An empty file reads as an empty text (a script without events); a directory does not read.
-bool ReadWholeFile(const std::string& path, std::string& text) {
+FileRead ReadWholeFile(const std::string& path, std::string& text) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return false;
+    if (std::filesystem::is_directory(path, error)) return FileRead::Unreadable;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    if (!file) return FileRead::Unreadable;
+    text.clear();
+    char buffer[64 * 1024];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<size_t>(file.gcount()));
+        if (static_cast<std::streamsize>(text.size()) > kMaxInputFileBytes) {
+            text.clear();
+            return FileRead::TooLarge;
+        }
+    }
+    return file.bad() ? FileRead::Unreadable : FileRead::Read;
+}
+
+// The error line for a file that did not read, naming what it is ("level file", "script").
+std::string FileError(FileRead result, const std::string& what, const std::string& path) {
+    if (result == FileRead::TooLarge)
+        return what + " '" + path + "' is larger than " + std::to_string(kMaxInputFileBytes >> 20) + " MB";
+    return "cannot read " + what + " '" + path + "'";
 }
 
 size_t CountObjects(const GameObject& object) {
@@ -85,6 +105,9 @@ bool Application::Start(std::string& error) {
     if (!ReadGameStart(start, error)) return false;
     OpenServices();
 
+    // The game's screens are laid out for shapes from 4:3 to 21:9; a window of another shape
+    // shows the game as large as fits, with bars beside or above and below it.
+    if (!m_options.sample) Screen::SetAspectRange(kNarrowestAspect, kWidestAspect);
     // System order is frame order: the input back end first, then what reads its input.
     if (m_options.headless) {
         Screen::SetSize(m_options.width, m_options.height);
@@ -154,6 +177,7 @@ bool Application::BootRefused() {
 bool Application::ReadGameStart(GameStart& start, std::string& error) const {
     start.game = static_cast<Game>(m_options.game - 1);
     start.level = m_options.level;
+    start.developer = m_options.developer;
     // Asked for a level, the player is taken past the title straight into it.
     start.showTitle = !m_options.gameGiven && !m_options.levelGiven && m_options.levelFile.empty();
     const int tableSize = LevelDataManager::GetLevelsMax(start.game) + 3;
@@ -164,8 +188,8 @@ bool Application::ReadGameStart(GameStart& start, std::string& error) const {
     }
     if (m_options.levelFile.empty()) return true;
     std::string level;
-    if (!ReadWholeFile(m_options.levelFile, level)) {
-        error = "cannot read level file '" + m_options.levelFile + "'";
+    if (const FileRead read = ReadWholeFile(m_options.levelFile, level); read != FileRead::Read) {
+        error = FileError(read, "level file", m_options.levelFile);
         return false;
     }
     // A level is one line; the line break that ends the file is not part of it.
@@ -176,8 +200,8 @@ bool Application::ReadGameStart(GameStart& start, std::string& error) const {
 
 std::unique_ptr<ScriptedInput> Application::ReadScript(std::string& error) const {
     std::string text;
-    if (!ReadWholeFile(m_options.scriptPath, text)) {
-        error = "cannot read script '" + m_options.scriptPath + "'";
+    if (const FileRead read = ReadWholeFile(m_options.scriptPath, text); read != FileRead::Read) {
+        error = FileError(read, "script", m_options.scriptPath);
         return nullptr;
     }
     std::string problem;
@@ -227,6 +251,11 @@ int Application::Finish() {
     // The quit notification flushed what the game keeps; another copy of the game may still hold the
     // file for a moment, so wait for it (bounded) rather than lose the session. Lost progress is a failure.
     if (m_store && !m_store->FlushBeforeExit() && status == 0) status = 1;
+    // A store that fell back to memory lost the whole session: a failure, as a store locked to the end is.
+    if (m_store && !m_store->UnusableReason().empty()) {
+        std::fprintf(stderr, "skewpoise: progress was not saved: %s\n", m_store->UnusableReason().c_str());
+        if (status == 0) status = 1;
+    }
     if (!m_options.screenshotPath.empty() && !m_renderer->SaveScreenshot(m_options.screenshotPath)) status = 1;
     if (m_options.summary) std::printf("%s\n", SummaryJson().c_str());
     std::fflush(stdout);

@@ -105,7 +105,8 @@ int LevelDataManager::GetLevelPoints(Game game, int level) {
 
 void LevelDataManager::SetLevelPoints(Game game, int level, int points) {
     KeyValueStore* store = KeyValueStore::Default();
-    if (store && points > GetLevelPoints(game, level)) store->SetInt(LevelPointsKey(game, level), points);
+    // Another copy of the game on the same store may have stored a higher best since: never lowered.
+    if (store && points > GetLevelPoints(game, level)) store->SetIntAtLeast(LevelPointsKey(game, level), points);
 }
 
 // Each level holds up to 2^31 - 1, so the sum needs 64 bits; it saturates rather than wrap into a
@@ -160,18 +161,20 @@ void LevelDataManager::Reset() {
             store->DeleteKey(PerfectStrikeKey(game, level));
         }
     }
+    Flush();
+}
+
+void LevelDataManager::Flush() {
+    if (KeyValueStore* store = KeyValueStore::Default()) store->Flush();
 }
 
 void LevelDataManager::OnCreate() { s_instance = this; }
 
 void LevelDataManager::OnPause(bool paused) {
-    KeyValueStore* store = KeyValueStore::Default();
-    if (paused && store) store->Flush();
+    if (paused) Flush();
 }
 
-void LevelDataManager::OnQuit() {
-    if (KeyValueStore* store = KeyValueStore::Default()) store->Flush();
-}
+void LevelDataManager::OnQuit() { Flush(); }
 
 void LevelDataManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;

@@ -11,8 +11,9 @@ namespace skew {
 
 // The catalogue of the three games and the player's stored progress. Everything is class-level:
 // the catalogue's tables never change, and the progress lives in the engine's key-value store
-// (KeyValueStore::Default(); without one it reads as empty and keeps nothing). The one instance in
-// the scene only flushes that store when the application is paused or quits.
+// (KeyValueStore::Default(); without one it reads as empty and keeps nothing). The store is flushed
+// whenever progress is made that a crash must not take: a level's end, a pack opening, a reset; and
+// by the one instance in the scene when the application is paused or quits.
 //
 // Level index i lies in level pack i / 3.
 class LevelDataManager : public Component {
@@ -58,7 +59,9 @@ public:
     static bool IsLevelLocked(Game game, int level);
     static int GetPointsNeededToUnlockNextLevelPack(Game game);  // -1 when no pack is left to open
     static void UnlockAll();
-    static void Reset();  // deletes the keys of every entry of the text tables; the flags stay
+    static void Reset();  // deletes the keys of every entry of the text tables and flushes; the flags stay
+    // Writes the progress to persistent storage now (a commit of a few keys; see the store bench).
+    static void Flush();
 
     void OnCreate() override;
     void OnPause(bool paused) override;

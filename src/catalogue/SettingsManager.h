@@ -7,13 +7,16 @@ namespace skew {
 
 // The player's settings: loaded from the engine's key-value store when the component is created,
 // served and changed in memory, written back (and flushed) only when the application is paused or
-// quits. Setters check no range.
+// quits. Setters check no range; what is read from the store is brought into the ranges below.
 class SettingsManager : public Component {
 public:
     float m_volumeBGM = 1.0f;         // "VolumeBGM": music volume, 0 to 1
     float m_volumeSFX = 0.5f;         // "VolumeSFX": sound-effect volume, 0 to 1; 0 or less is silent
     Vec3 m_blockOffset{0, -1.2f, 0};  // "OffsetX", "OffsetY": a held shape's place relative to the finger
     int m_rotationMode = 2;           // "RotationMode": 0 turns continuously, 1 in 22.5, 2 in 45 degree steps
+
+    // How far the offset reaches from the finger: the radius of the settings screen's offset field.
+    static constexpr float kBlockOffsetReach = 3;
 
     static Ref<SettingsManager> GetInstance();
 

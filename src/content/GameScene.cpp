@@ -7,12 +7,16 @@
 #include "content/BlockTemplates.h"
 #include "content/InGameMessages.h"
 #include "content/InGameScreen.h"
+#include "content/ScreenWidgets.h"
 #include "content/ScreensLayout.h"
 #include "content/SoundPlayers.h"
 #include "platform/ComponentRegistration.h"
 #include "platform/Scene.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "play/LevelManager.h"
 #include "play/PlayComponentTypes.h"
 #include "registry/BlockStorage.h"
@@ -57,6 +61,22 @@ void AddSharedParticles(Scene& scene) {
     }
 }
 
+// Over everything for the whole run when the progress lives in memory only: the player must know before
+// playing that nothing will be kept, and why (a log line is not seen on a desktop). A thin band along the
+// top edge, above the shape container and clear of the bar's buttons.
+void AddProgressNotice(Scene& scene) {
+    const KeyValueStore* store = KeyValueStore::Default();
+    if (!store || store->UnusableReason().empty()) return;
+    GameObject& canvas = scene.CreateObject("Canvas - Progress Notice");
+    canvas.AddComponent<Canvas>().SetSortingOrder(100);
+    canvas.AddComponent<RectTransform>();
+    RectTransform& band =
+        widgets::Element(scene, "Progress Notice", canvas, {0.5f, 1}, {0, 0}, {1024, 36}, {0.5f, 1});
+    widgets::AddImage(band.Object(), nullptr, {0.5f, 0.07f, 0.07f, 0.88f});
+    widgets::Label(scene, "Text - Progress Not Saved", band.Object(), {0.5f, 0.5f}, {0, 0}, {1010, 36},
+                   "PROGRESS CANNOT BE SAVED: " + store->UnusableReason(), 19);
+}
+
 }  // namespace
 
 void RegisterGameComponentTypes() {
@@ -88,7 +108,8 @@ void BuildGameScene(Scene& scene, const GameStart& start) {
     BuildInGameScreen(scene, levelManager);
     BuildInGameMessages(scene, levelManager);
     BuildScenery(scene);
-    BuildScreens(scene, levelManager, !start.showTitle);
+    BuildScreens(scene, levelManager, !start.showTitle, start.developer);
+    AddProgressNotice(scene);
 
     scene.SetBuilding(false);
 }

@@ -8,15 +8,17 @@
 
 #include "blocks/Block.h"
 #include "blocks/BlockCart.h"
+#include "blocks/ItemPiece.h"
 #include "level/BodyCatalogue.h"
+#include "level/BodyFacts.h"
 #include "level/LevelTextReader.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -25,15 +27,13 @@ namespace {
 // From text units to the half-converted units that CloneTextBody takes.
 constexpr float kTextScale = 0.875f;
 
-// Ids whose entry carries a size S before the position (some of them have no body).
-bool IsScaleId(int id) {
-    static constexpr int kScaleIds[] = {20, 34, 41, 44, 46, 50, 52, 56, 71, 76,
-                                        77, 78, 79, 81, 91, 92, 93, 94, 95, 97};
-    return std::find(std::begin(kScaleIds), std::end(kScaleIds), id) != std::end(kScaleIds);
-}
-bool IsCartId(int id) { return id >= 83 && id <= 86; }
-// Ids whose entry gives a width and height.
-bool IsBoxId(int id) { return id == 28 || id == 82 || IsCartId(id) || id == 96 || id == 98; }
+bool IsScaleId(int id) { return FactsOf(id).scaled; }
+bool IsCartId(int id) { return FactsOf(id).cart; }
+bool IsBoxId(int id) { return FactsOf(id).box; }
+
+const std::string kBoundsText = std::to_string(LevelLoader::kMaxBodies) + " bodies, " +
+                                std::to_string(LevelLoader::kMaxShapes) + " physics shapes or " +
+                                std::to_string(static_cast<int>(LevelLoader::kMaxArea)) + " square units of blocks";
 
 double AngleFor(BodyRecipe::Angle use, double given) {
     switch (use) {
@@ -56,9 +56,8 @@ void SetHitPoints(GameObject& object, double hitPoints) {
 
 }  // namespace
 
-LevelLoader::LevelLoader(const std::string& levelData) {
-    const Ref<LevelManager> manager = LevelManager::GetInstance();
-    const Game game = manager ? manager->GetGame() : Game::Skewpoise1;
+LevelLoader::LevelLoader(const std::string& levelData, Game game, int levelID)
+    : m_game(game), m_levelID(levelID) {
     if (levelData.starts_with("//")) {
         ReadPrintout(levelData);
         return;
@@ -74,11 +73,11 @@ LevelLoader::LevelLoader(const std::string& levelData) {
         m_entryForce = 0;
         text.SkipBlanks();
         if (text.AtEnd()) break;
-        // The largest real level has a few dozen bodies; thousands would take minutes and gigabytes.
-        if (bodies == kMaxBodies) {
-            const int level = manager ? manager->GetLevelID() : 0;
-            Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) +
-                ": more than " + std::to_string(kMaxBodies) + " bodies; the rest of the level is left out");
+        // The largest real level has a few dozen bodies; a pile of hundreds would take minutes.
+        if (bodies == kMaxBodies || IsFull()) {
+            Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) +
+                ": more than " + kBoundsText + "; the rest of the level is left out");
+            m_failed = true;
             break;
         }
         hasEntries = true;
@@ -87,9 +86,9 @@ LevelLoader::LevelLoader(const std::string& levelData) {
     if (!hasEntries) text.FailForNoEntries();
     m_entryForce = 0;  // the force of edit mode's creations, however the text ended
     if (text.Failed()) {
-        const int level = manager ? manager->GetLevelID() : 0;
-        Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) + ": " +
-            text.DescribeFailure());
+        m_failed = true;
+        Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) +
+            ": " + text.DescribeFailure());
     }
 }
 
@@ -117,9 +116,8 @@ bool LevelLoader::ParseEntry(LevelTextReader& text, const Dialect& dialect) {
     if (text.Failed()) return false;
     if (std::abs(scale) > kMaxSize || std::abs(width) > kTextScale * kMaxSize ||
         std::abs(height) > kTextScale * kMaxSize) {
-        const Ref<LevelManager> manager = LevelManager::GetInstance();
-        Log("LevelLoader(): " + std::string(GameName(manager ? manager->GetGame() : Game::Skewpoise1)) +
-            " level index " + std::to_string(manager ? manager->GetLevelID() : 0) + ": body " + std::to_string(id) +
+        Log("LevelLoader(): " + std::string(GameName(m_game)) + " level index " + std::to_string(m_levelID) +
+            ": body " + std::to_string(id) +
             " is larger than " + std::to_string(static_cast<int>(kMaxSize)) + " text units; left out");
         if (admitsWords && (text.NextIs("ON") || text.NextIs("OFF"))) text.Skip();
         return false;
@@ -140,15 +138,33 @@ void LevelLoader::ReadSpeed(LevelTextReader& text) {
     m_entryForce = -text.ReadReal();
 }
 
-b2Body* LevelLoader::CloneTextBody(int id, double scale, double angle, double width, double height, double x,
-                                   double y) {
+LevelLoader::WorldValues LevelLoader::TextToWorld(int id, double scale, double angle, double width,
+                                                  double height, double x, double y) const {
     const double t = m_textToWorld;
     const double k = m_worldScale;
     const double c = id == 27 ? 0.92 : 0.96;
     double v = (y + 0.8) * t;
     if (v > 2.85) v += 0.2;  // the highest entries sit a little higher still
-    return CloneBody(id, c * (scale / 20 / 3.03 * 0.92 * k), angle * 180 / std::numbers::pi,
-                     width / 33.5 * 0.995 * k, height / 33.5 * 0.995 * k, -(t * x * k), v * k);
+    return {c * (scale / 20 / 3.03 * 0.92 * k), angle * 180 / std::numbers::pi, width / 33.5 * 0.995 * k,
+            height / 33.5 * 0.995 * k, -(t * x * k), v * k};
+}
+
+b2Body* LevelLoader::CloneTextBody(int id, double scale, double angle, double width, double height, double x,
+                                   double y) {
+    const WorldValues w = TextToWorld(id, scale, angle, width, height, x, y);
+    return CloneBody(id, w.scale, w.angle, w.width, w.height, w.x, w.y);
+}
+
+LevelLoader::WorldLimits LevelLoader::PrintoutLimits() const {
+    // The half-converted images of the largest text values; a text Y also takes the dialect's offset of
+    // at most 1. Which id is asked for only matters for the background ball, whose radius is smaller.
+    const double size = kTextScale * kMaxSize;
+    const double real = kTextScale * (LevelTextReader::kLargestReal + 1);
+    const WorldValues far = TextToWorld(1, size, LevelTextReader::kLargestReal, size, size, real, real);
+    return {.radius = far.scale,
+            .size = std::max(far.width, far.height),
+            .coordinate = std::max(std::abs(far.x), std::abs(far.y)),
+            .angle = far.angle};
 }
 
 b2Body* LevelLoader::CloneBody(int id, double scale, double angle, double width, double height, double x,
@@ -191,6 +207,7 @@ b2Body* LevelLoader::CloneBody(int id, double scale, double angle, double width,
     if (recipe->hitPoints > 0) SetHitPoints(object, recipe->hitPoints);
     if (recipe->hitPointsPerDisc > 0) SetHitPoints(object, disc * recipe->hitPointsPerDisc);
     if (recipe->takesForce) body->force = m_entryForce;
+    m_area += std::abs(body->width * body->height) + std::numbers::pi * body->radius * body->radius;
 
     if (body->radius == 0 && body->width == 0 && body->height == 0)
         object.SetLocalScale(object.LocalScale() * recipe->shrink);
@@ -221,6 +238,10 @@ b2Body* LevelLoader::InstantiateTemplate(int templateNumber, double angle, doubl
         scene.DestroyImmediate(copy);  // every block of the registry carries its record
         return nullptr;
     }
+    // The blocks play their own game's sounds.
+    for (Block* block : copy.GetComponentsInChildren<Block>(true)) block->m_game = m_game;
+    for (SpecialItem* item : copy.GetComponentsInChildren<SpecialItem>(true)) item->m_game = m_game;
+    for (const Collider* collider : copy.GetComponentsInChildren<Collider>(true)) m_shapes += collider->ShapeCount();
     body->iD = id;
     body->startX = x;
     body->startY = y;

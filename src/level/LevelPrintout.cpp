@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "level/LevelLoader.h"
+#include "level/b2Body.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "registry/BlockStorage.h"
 #include "platform/Log.h"
 #include "platform/NumberText.h"
 
@@ -49,7 +53,15 @@ void LevelLoader::ReadPrintout(const std::string& printout) {
     struct Call {
         int id;
         std::array<double, 6> values;  // radius, angle, width, height, x, y
+        size_t lineNumber;
     };
+    // A printout that does not read whole, or holds what no text could, builds nothing: half a layout
+    // would pass for the level, and a value out of range can abort the physics or cost minutes.
+    const auto refuse = [this](size_t lineNumber, const std::string& why) {
+        m_failed = true;
+        Log("LevelLoader(): printout line " + std::to_string(lineNumber) + " " + why + "; nothing is built");
+    };
+    const WorldLimits limits = PrintoutLimits();
     std::vector<Call> calls;
     size_t lineNumber = 0;
     for (size_t start = 0; start < printout.size();) {
@@ -59,19 +71,40 @@ void LevelLoader::ReadPrintout(const std::string& printout) {
         start = end == std::string::npos ? printout.size() : end + 1;
         ++lineNumber;
         if (line.empty() || line.starts_with("//")) continue;
-        Call call{};
+        Call call{.lineNumber = lineNumber};
         if (!ReadCall(line, call.id, call.values)) {
-            // Nothing is built from a printout that does not read whole: half a layout would
-            // pass for the level.
-            Log("LevelLoader(): printout line " + std::to_string(lineNumber) +
-                " is not a cloneBodyNormalized2 call: " + std::string(line.substr(0, 80)));
+            refuse(lineNumber, "is not a cloneBodyNormalized2 call: " + std::string(line.substr(0, 80)));
+            return;
+        }
+        if (calls.size() == static_cast<size_t>(kMaxBodies)) {
+            refuse(lineNumber, "is past " + std::to_string(kMaxBodies) + " bodies");
+            return;
+        }
+        const auto& [radius, angle, width, height, x, y] = call.values;
+        const char* outOfRange = nullptr;
+        if (radius < 0 || radius > limits.radius) outOfRange = "radius";
+        else if (std::abs(width) > limits.size || std::abs(height) > limits.size) outOfRange = "size";
+        else if (std::abs(x) > limits.coordinate || std::abs(y) > limits.coordinate) outOfRange = "position";
+        else if (std::abs(angle) > limits.angle) outOfRange = "angle";
+        if (outOfRange) {
+            refuse(lineNumber, "has a " + std::string(outOfRange) + " out of range: " +
+                                   std::string(line.substr(0, 80)));
             return;
         }
         calls.push_back(call);
     }
+    std::vector<GameObject*> made;
     for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+        if (IsFull()) {
+            // The text form leaves the rest out at this point; a printout is taken whole or not at all.
+            refuse(it->lineNumber, "is past " + std::to_string(kMaxShapes) + " physics shapes or " +
+                                       std::to_string(static_cast<int>(kMaxArea)) + " square units of blocks");
+            const Ref<BlockStorage> storage = BlockStorage::GetInstance();
+            for (GameObject* object : made) storage->GetScene().DestroyImmediate(*object);
+            return;
+        }
         const auto& [radius, angle, width, height, x, y] = it->values;
-        CloneBody(it->id, radius, angle, width, height, x, y);
+        if (b2Body* body = CloneBody(it->id, radius, angle, width, height, x, y)) made.push_back(&body->Object());
     }
 }
 

@@ -9,10 +9,6 @@ namespace skew {
 namespace {
 
 constexpr std::string_view kHeaderWord = "<level>";
-// No level comes anywhere near this. Far beyond it the conversions leave the range of a float,
-// and the physics cannot place a body at an infinite pose or angle.
-constexpr double kLargestReal = 1e6;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Moves past a run of digits; whether there was at least one.
@@ -123,7 +119,7 @@ float LevelTextReader::ReadReal() {
     }
     double value = 0;
     const bool parsed = ParseReal(token, value);
-    if (!parsed || std::fabs(value) > kLargestReal) {
+    if (!parsed || std::fabs(value) > LevelTextReader::kLargestReal) {
         Fail(Problem::OutOfRange, m_position - 1);
         return 0;
     }

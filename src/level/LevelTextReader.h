@@ -34,8 +34,12 @@ public:
     // Moves past one token whatever it holds; there must be one.
     void Skip();
     int ReadInteger();
-    // Reals are single precision, as the level's products are formed, and at most 1e6 in size.
+    // Reals are single precision, as the level's products are formed, and at most kLargestReal in size.
     float ReadReal();
+
+    // No level comes anywhere near this. Far beyond it the conversions leave the range of a float,
+    // and the physics cannot place a body at an infinite pose or angle.
+    static constexpr double kLargestReal = 1e6;
 
 private:
     enum class Problem { None, Missing, NotAnInteger, NotANumber, OutOfRange, NoEntries };

@@ -59,6 +59,7 @@ public:
     // destroyed objects, pending scene load.
     void RunFrame(float unscaledDelta);
     void SetPaused(bool paused);  // the application lost or regained focus
+    bool IsPaused() const { return m_paused; }
     void Quit();                  // delivers the quit notification once
     bool QuitRequested() const { return m_quitRequested; }
     void RequestQuit() { m_quitRequested = true; }

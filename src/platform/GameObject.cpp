@@ -46,6 +46,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 }
 
 void GameObject::NotifyActive() {
+    // Every component reads its new state before any of them hears of it.
+    for (size_t i = 0; i < m_components.size(); ++i) m_scene->RefreshActive(*m_components[i]);
     // Components made while the object was inactive are created on its first activation.
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component& component = *m_components[i];

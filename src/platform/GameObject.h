@@ -95,6 +95,7 @@ private:
     bool m_activeInHierarchy = true;
     bool m_destroyPending = false;
     bool m_suppressCreate = false;  // set while a template is being built
+    int m_hierarchyIndex = 0;       // see Scene::HierarchyIndex
     GameObject* m_parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/Engine.h"
 
@@ -12,6 +13,14 @@ constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames{
     "T", "Up", "Down", "Left", "Right", "F11", "LeftAlt", "RightAlt"};
 
 const Input& Current() { return Engine::Get().GetInput(); }
+
+// No finger or mouse means more than this many pixels off the screen. Past it the world positions made
+// from it (a scripted drag to 1e38) overflow to infinity, and a block held there becomes NaN.
+constexpr float kFarthestPixel = 1e5f;
+Vec2 WithinReach(Vec2 position) {
+    const auto clamp = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -kFarthestPixel, kFarthestPixel); };
+    return {clamp(position.x), clamp(position.y)};
+}
 }  // namespace
 
 Key KeyFromName(std::string_view name) {
@@ -62,6 +71,7 @@ Touch* Input::Find(int fingerId) {
 }
 
 void Input::TouchDown(int fingerId, Vec2 screenPosition) {
+    screenPosition = WithinReach(screenPosition);
     if (Find(fingerId)) {  // a repeated down is a move of the finger already down
         TouchMove(fingerId, screenPosition);
         return;
@@ -74,6 +84,7 @@ void Input::TouchDown(int fingerId, Vec2 screenPosition) {
 }
 
 void Input::TouchMove(int fingerId, Vec2 screenPosition) {
+    screenPosition = WithinReach(screenPosition);
     if (fingerId == 0) m_pointerPosition = screenPosition;
     Touch* touch = Find(fingerId);
     if (!touch) return;
@@ -83,6 +94,7 @@ void Input::TouchMove(int fingerId, Vec2 screenPosition) {
 }
 
 void Input::TouchUp(int fingerId, Vec2 screenPosition) {
+    screenPosition = WithinReach(screenPosition);
     Touch* touch = Find(fingerId);
     if (!touch) return;
     touch->deltaPosition += screenPosition - touch->position;

@@ -9,7 +9,8 @@ namespace skew {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
-// One finger; positions are screen pixels, origin at the bottom left, y upwards.
+// One finger; positions are screen pixels, origin at the bottom left, y upwards. The feeding calls bring
+// each coordinate within -1e5 to 1e5 (NaN becomes 0), so that no world position made from it overflows.
 struct Touch {
     int fingerId = 0;
     Vec2 position;

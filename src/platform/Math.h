@@ -52,6 +52,9 @@ struct Rect {
 
 // Rotates v by the given angle in degrees (counter-clockwise).
 inline Vec2 Rotate(Vec2 v, float degrees) {
+    // Most objects are not turned: the same sums with cos 0 = 1 and sin ±0 = ±0, bit for bit,
+    // without asking the library for them.
+    if (degrees == 0) return {v.x - v.y * degrees, v.x * degrees + v.y};
     const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

@@ -65,9 +65,16 @@ GameObject& Scene::Instantiate(const ObjectTemplate& description, Vec3 position,
     return root;
 }
 
-void Scene::Register(Component& component) { m_components.push_back(&component); }
+void Scene::Register(Component& component) {
+    component.m_sequence = m_nextSequence++;
+    m_components.push_back(&component);
+    StructureChanged();
+    RefreshActive(component);
+}
 
 void Scene::Unregister(Component& component) {
+    StructureChanged();
+    ListIn(component, 0);
     for (size_t i = m_components.size(); i-- > 0;) {
         if (m_components[i] == &component) {
             m_components[i] = nullptr;
@@ -77,9 +84,49 @@ void Scene::Unregister(Component& component) {
     }
 }
 
+void Scene::RefreshActive(Component& component) {
+    component.m_activeAndEnabled =
+        component.m_enabled && !component.m_destroyPending && component.m_object->ActiveInHierarchy();
+    ListIn(component, component.m_activeAndEnabled ? ListsOf(component) : 0);
+}
+
+uint8_t Scene::ListsOf(const Component& component) {
+    uint8_t lists = 0;
+    if (component.m_framePasses & Component::kDrawn) lists |= 1 << kDrawnList;
+    if (component.m_framePasses & Component::kSimulated) lists |= 1 << kSimulatedList;
+    if (component.Hears(Component::kUpdateEvent)) lists |= 1 << kUpdateList;
+    if (component.Hears(Component::kLateUpdateEvent)) lists |= 1 << kLateUpdateList;
+    if (component.Hears(Component::kPhysicsStepEvent)) lists |= 1 << kPhysicsStepList;
+    return lists;
+}
+
+void Scene::ListIn(Component& component, uint8_t wanted) {
+    if (wanted == component.m_listed) return;
+    const auto before = [](const Component* listed, const Component* added) {
+        return listed->m_sequence < added->m_sequence;
+    };
+    for (int which = 0; which < kActiveLists; ++which) {
+        const uint8_t bit = static_cast<uint8_t>(1 << which);
+        if ((wanted & bit) == (component.m_listed & bit)) continue;
+        std::vector<Component*>& list = m_active[which];
+        const auto at = std::lower_bound(list.begin(), list.end(), &component, before);
+        if (wanted & bit) {
+            list.insert(at, &component);
+        } else if (at != list.end() && *at == &component) {
+            list.erase(at);
+        }
+        ++m_activeVersions[which];
+    }
+    component.m_listed = wanted;
+}
+
 void Scene::TryCreate(Component& component) {
     if (component.m_created || component.m_destroyPending || m_building) return;
     component.m_created = true;
+    const auto at = std::lower_bound(
+        m_awaitingStart.begin(), m_awaitingStart.end(), component.m_sequence,
+        [](const AwaitingStart& waiting, uint64_t sequence) { return waiting.sequence < sequence; });
+    m_awaitingStart.insert(at, {component.m_sequence, Ref<Component>(&component)});
     component.OnCreate();
 }
 
@@ -89,6 +136,8 @@ void Scene::Compact() {
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
+    StructureChanged();
+    ++m_hierarchyVersion;
     auto& owner = object.m_parent ? object.m_parent->m_children : m_roots;
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& owned) { return owned.get() == &object; });
     std::unique_ptr<GameObject> detached = std::move(*it);
@@ -98,6 +147,8 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
 }
 
 void Scene::AttachTo(std::unique_ptr<GameObject> object, GameObject* parent) {
+    StructureChanged();
+    ++m_hierarchyVersion;
     object->m_parent = parent;
     (parent ? parent->m_children : m_roots).push_back(std::move(object));
 }
@@ -111,6 +162,8 @@ void Scene::Destroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
     if (component.m_destroyPending) return;
     component.m_destroyPending = true;
+    StructureChanged();
+    RefreshActive(component);
     m_pendingComponents.emplace_back(&component);
 }
 
@@ -135,6 +188,7 @@ void Scene::DestroyImmediate(GameObject& object) {
 void Scene::DestroyImmediate(Component& component) {
     GameObject& object = component.Object();
     component.m_destroyPending = true;
+    RefreshActive(component);
     if (component.m_created) component.OnDestroy();
     Unregister(component);
     object.RemoveComponent(component).reset();
@@ -169,32 +223,52 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
+int Scene::HierarchyIndex(const GameObject& object) {
+    if (m_numberedVersion != m_hierarchyVersion) {
+        int next = 0;
+        for (const auto& root : m_roots) NumberHierarchy(*root, next);
+        m_numberedVersion = m_hierarchyVersion;
+    }
+    return object.m_hierarchyIndex;
+}
+
+void Scene::NumberHierarchy(GameObject& object, int& next) {
+    object.m_hierarchyIndex = next++;
+    for (const auto& child : object.m_children) NumberHierarchy(*child, next);
+}
+
 namespace {
 bool Receives(const Component& component) { return component.IsActiveAndEnabled(); }
 }  // namespace
 
 void Scene::RunPhysicsStep() {
-    ForEachComponent([](Component& component) {
-        if (component.m_created && Receives(component)) component.OnPhysicsStep();
+    ForEachHearing(kPhysicsStepList, Component::kPhysicsStepEvent, [](Component& component) {
+        if (component.m_created) component.OnPhysicsStep();
     });
     m_physics->AutoStep(Time::FixedDeltaTime());
 }
 
 void Scene::RunStartAndUpdate() {
-    ForEachComponent([](Component& component) {
-        if (component.m_created && !component.m_started && Receives(component)) {
-            component.m_started = true;
-            component.OnStart();
+    // By index: starts may create components, which join this pass when they come later.
+    for (size_t i = 0; i < m_awaitingStart.size(); ++i) {
+        Component* component = m_awaitingStart[i].component.Get();
+        if (component && !component->m_started && Receives(*component)) {
+            component->m_started = true;
+            component->OnStart();
         }
+    }
+    std::erase_if(m_awaitingStart, [](const AwaitingStart& waiting) {
+        const Component* component = waiting.component.Get();
+        return !component || component->m_started;
     });
-    ForEachComponent([](Component& component) {
-        if (component.m_started && Receives(component)) component.OnUpdate();
+    ForEachHearing(kUpdateList, Component::kUpdateEvent, [](Component& component) {
+        if (component.m_started) component.OnUpdate();
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachComponent([](Component& component) {
-        if (component.m_started && Receives(component)) component.OnLateUpdate();
+    ForEachHearing(kLateUpdateList, Component::kLateUpdateEvent, [](Component& component) {
+        if (component.m_started) component.OnLateUpdate();
     });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
 #include "play/LevelManager.h"
 #include "play/ShoutsManager.h"
@@ -66,7 +67,7 @@ void LevelManager::UpdateRunProgress() {
                 if (auto* block = held->GetComponent<Block>()) block->Vanish(true, true, false);
             }
             storage->DestroyAllBlocks();
-            LevelDataManager::SetLevelPerfectStrike(m_game, m_levelID);
+            if (m_keepsProgress) LevelDataManager::SetLevelPerfectStrike(m_game, m_levelID);
             if (Ref<OverscanManager> overscan = OverscanManager::GetInstance())
                 overscan->UpdatePerfectStrikeIndicator(m_game, m_levelID);
             m_points += 10;
@@ -121,6 +122,9 @@ void LevelManager::OnPhysicsStep() {
 void LevelManager::CompleteLevel(bool isPerfectStrike) {
     m_levelMode = LevelMode::Completed;
     m_isPerfectStrike = isPerfectStrike;
+    // The points of this very frame (a strike's bonus and what it destroyed) may open the next pack:
+    // they reach the store before the buttons below are chosen.
+    UpdatePoints();
     UpdateLevelButtons();
     if (Ref<SFXPlayer> sounds = SFXPlayer::GetInstance()) {
         using Sound = void (SFXPlayer::*)();
@@ -139,6 +143,7 @@ void LevelManager::CompleteLevel(bool isPerfectStrike) {
     HideNotifications();
     if (Ref<ShoutsManager> shouts = ShoutsManager::GetInstance()) shouts->EnableShout(-1);
 
+    if (Text* words = m_textPerfectBalance.Get()) words->SetText(isPerfectStrike ? "PERFECT STRIKE!" : "PERFECT BALANCE!");
     if (GameObject* balance = m_spritePerfectBalance.Get()) {
         balance->SetActive(true);
         if (isPerfectStrike) {
@@ -158,6 +163,8 @@ void LevelManager::CompleteLevel(bool isPerfectStrike) {
         if (auto* rect = buttons[i]->GetComponent<RectTransform>()) rect->SetAnchoredPosition({places[i], -114});
         buttons[i]->SetActive(true);
     }
+    // The result is kept from here on, whatever happens to the process.
+    LevelDataManager::Flush();
 }
 
 }  // namespace skew

@@ -11,11 +11,13 @@
 namespace skew {
 
 void LevelManager::UpdatePoints() {
-    if (m_points != m_pointsStored) {
+    if (m_points != m_pointsStored && m_keepsProgress) {
         LevelDataManager::SetLevelPoints(m_game, m_levelID, m_points);
         m_pointsTotal = LevelDataManager::GetLevelPointsTotal(m_game);
         m_pointsStored = m_points;
         if (m_pointsNeededForNextPack >= 0 && m_pointsTotal >= m_pointsNeededForNextPack) {
+            // A pack earned is not to be lost to a crash before the level ends.
+            LevelDataManager::Flush();
             // A level pack has opened; the next threshold is read now, so the notice shows once.
             m_pointsNeededForNextPack = LevelDataManager::GetPointsNeededToUnlockNextLevelPack(m_game);
             if (m_spriteTheNextLevelPackIsOpen) m_spriteTheNextLevelPackIsOpen->Appear(0);

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
+#include "screens/ScreenInFront.h"
 #include "screens/ScreenManagerTheEnd.h"
 #include "screens/ScreenManagerTitle.h"
 #include "screens/ScreenSlide.h"
@@ -51,6 +52,7 @@ Ref<ScreenManagerLevelSelection> ScreenManagerLevelSelection::GetInstance() { re
 
 void ScreenManagerLevelSelection::OnCreate() {
     s_instance = this;
+    InstallScreenCover();
     if (!m_perfectStrikeIndicatorTemplate || !m_panelScreen) return;
     m_perfectStrikeIndicators.clear();
     for (int i = 0; i < kIndicatorCount; ++i) {
@@ -82,6 +84,7 @@ void ScreenManagerLevelSelection::ShowGamePicture(Game game) {
 
 void ScreenManagerLevelSelection::SetGame(Game game) {
     const int index = GameIndex(game);
+    DropLockedSelection(game);
     ShowGamePicture(game);
     if (Ref<LevelManager> level = LevelManager::GetInstance()) level->SetGame(game, 3 * m_selectedLevelPacks[index]);
     m_shownGame = game;
@@ -207,7 +210,12 @@ void ScreenManagerLevelSelection::UpdateLevelPackButtons() {
 
 void ScreenManagerLevelSelection::OnPressedLevel(int packIndex) {
     const int game = GameIndex(m_shownGame);
-    if (packIndex == m_selectedLevelPacks[game]) {
+    if (packIndex == m_selectedLevelPacks[game] && LevelDataManager::IsLevelPackLocked(m_shownGame, packIndex)) {
+        // Selected while it was open (a reset locked it since): not entered; an open pack is selected and
+        // loaded instead.
+        if (SFXPlayer* sfx = Sounds()) sfx->PlaySFXButtonClick();
+        SetGame(m_shownGame);
+    } else if (packIndex == m_selectedLevelPacks[game]) {
         EnterLevelPack(packIndex);
     } else if (LevelDataManager::IsLevelPackLocked(m_shownGame, packIndex)) {
         if (SFXPlayer* sfx = Sounds()) sfx->PlaySFXButtonClick();
@@ -217,6 +225,11 @@ void ScreenManagerLevelSelection::OnPressedLevel(int packIndex) {
         SetGame(m_shownGame);
     }
     UpdateSelectedLevelPack();
+}
+
+void ScreenManagerLevelSelection::DropLockedSelection(Game game) {
+    int& selected = m_selectedLevelPacks[GameIndex(game)];
+    while (selected > 0 && LevelDataManager::IsLevelPackLocked(game, selected)) --selected;
 }
 
 void ScreenManagerLevelSelection::EnterLevelPack(int packIndex) {

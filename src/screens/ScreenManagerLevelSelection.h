@@ -71,6 +71,8 @@ private:
     void SetButtonsActive(const std::vector<Ref<GameObject>>& buttons, bool active);
     void UpdateLevelPackButtons();
     void SetPerfectStrikeIndicatorSprite(RectTransform& indicator, bool perfectStrike);
+    // A selected pack that has become locked (by a reset) gives way to the nearest open one before it.
+    void DropLockedSelection(Game game);
     void EnterLevelPack(int packIndex);
 
     static inline Ref<ScreenManagerLevelSelection> s_instance;

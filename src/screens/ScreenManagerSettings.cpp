@@ -70,6 +70,8 @@ void ScreenManagerSettings::Show() {
 void ScreenManagerSettings::Hide() {
     m_isHiding = true;
     m_isShowing = false;
+    // A finger still on a reset button as the panel goes does not count as holding it on the next visit.
+    m_isResetButton0Down = m_isResetButton1Down = false;
 }
 
 bool ScreenManagerSettings::IsShown() const { return !m_isHiding && (m_isShowing || m_panelOffset == kPopUpSlide.shown); }

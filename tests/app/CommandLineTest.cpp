@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/CommandLine.h"
@@ -135,6 +136,33 @@ TEST(CommandLineTest, ProgramExitsCleanlyOnBadInput) {
         {"--headless --script " + endlessHold, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(RunProgram(c.arguments), c.status) << c.arguments;
+}
+
+// A file without end (or just far too long) is refused after a few megabytes instead of being read until
+// memory runs out.
+TEST(CommandLineTest, OversizedLevelFilesAndScriptsAreRefused) {
+    const std::string large = ::testing::TempDir() + "skew-large-level.txt";
+    {
+        std::ofstream file(large, std::ios::binary);
+        const std::string entries(1 << 20, ' ');
+        for (int i = 0; i < 5; ++i) file << entries;
+    }
+    // Its own file for stderr: other tests of this suite may run the program at the same time.
+    const std::string errors = ::testing::TempDir() + "skew-large-stderr.txt";
+    for (const std::string& arguments :
+         {std::string("--level-file /dev/zero"), std::string("--script /dev/zero"), "--level-file " + large,
+          "--script " + large}) {
+        SCOPED_TRACE(arguments);
+        const int status = std::system((std::string(SKEW_BINARY) + " --headless --frames 1 " + arguments +
+                                        " 2>" + errors + " >/dev/null").c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        std::ifstream stderrFile(errors);
+        std::string line;
+        std::getline(stderrFile, line);
+        EXPECT_NE(line.find("is larger than 4 MB"), std::string::npos) << line;
+    }
+    std::remove(large.c_str());
+    std::remove(errors.c_str());
 }
 
 }  // namespace

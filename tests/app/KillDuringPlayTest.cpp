@@ -1,5 +1,6 @@
 // Runs of the game that earn and store points are killed with SIGKILL at seeded random moments; after
-// every kill the store must open, pass SQLite's integrity check and still hold every flushed result.
+// every kill the store must open, pass SQLite's integrity check and still hold every flushed result. A
+// run killed after its level ended keeps the result: the level's end is saved at once.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -7,7 +8,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,28 +23,46 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A platform, a starting box beside it that falls off, two shapes waiting: a perfect strike of 14 points,
-// stored when it happens and flushed when the run ends.
-constexpr const char* kStrikeLevel = "20 0 0 1001 0 28 0 8 200 20 0 1 14 6 0 1 -5 -10 0 1 5 -10 0 1000 1.5\n";
-constexpr int kStrikePoints = 14;
+// A catalogue level of the first game played by its stored solution: a perfect strike every time.
+struct Solution {
+    std::string script;
+    long points = 0;
+    int frames = 0;  // when the level has ended
+};
 
-pid_t StartRun(const ScratchDir& scratch, int level, const char* frames) {
+Solution ReadSolution(int level) {
+    Solution solution;
+    solution.script = std::string(SKEW_SOURCE_DIR) + "/content/solutions/skewpoise1/" + std::to_string(level) + ".script";
+    std::ifstream in(solution.script);
+    // "# outcome: levelMode Completed perfectStrike true points 23 frames 1401"
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# outcome:", 0) != 0) continue;
+        std::istringstream words(line.substr(10));
+        for (std::string key, value; words >> key >> value;) {
+            if (key == "points") solution.points = std::stol(value);
+            if (key == "frames") solution.frames = std::stoi(value);
+        }
+    }
+    return solution;
+}
+
+pid_t StartRun(const ScratchDir& scratch, int level, const std::string& frames) {
     const std::string levelArgument = std::to_string(level);
-    const std::string levelFile = (scratch / "strike.txt").string();
+    const std::string script = ReadSolution(level).script;
     const std::string data = (scratch / "data").string();
     const pid_t pid = fork();
     if (pid == 0) {
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execl(SKEW_BINARY, SKEW_BINARY, "--headless", "--frames", frames, "--level", levelArgument.c_str(),
-              "--level-file", levelFile.c_str(), "--data-dir", data.c_str(), nullptr);
+        execl(SKEW_BINARY, SKEW_BINARY, "--headless", "--frames", frames.c_str(), "--game", "1", "--level",
+              levelArgument.c_str(), "--script", script.c_str(), "--data-dir", data.c_str(), nullptr);
         _exit(127);
     }
     return pid;
 }
 
 // Every stored best of the first game, by level index; "" when the store is sound, else what is wrong.
-std::string ReadStore(const std::string& file, std::map<int, long>& points) {
+std::string ReadStore(const std::string& file, std::map<int, long>& points, std::map<int, long>* strikes = nullptr) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -58,11 +80,13 @@ std::string ReadStore(const std::string& file, std::map<int, long>& points) {
     if (check != "ok") problem = "integrity_check: " + check;
     sqlite3_stmt* statement = nullptr;
     if (problem.empty() &&
-        sqlite3_prepare_v2(db, "SELECT key, value FROM kv WHERE key LIKE 'LevelPoints-%'", -1, &statement, nullptr) ==
+        sqlite3_prepare_v2(db, "SELECT key, value FROM kv WHERE key LIKE '%-1-%'", -1, &statement, nullptr) ==
             SQLITE_OK) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            points[std::stoi(key.substr(key.rfind('-') + 1))] = sqlite3_column_int64(statement, 1);
+            const int level = std::stoi(key.substr(key.rfind('-') + 1));
+            if (key.rfind("LevelPoints-", 0) == 0) points[level] = sqlite3_column_int64(statement, 1);
+            if (strikes && key.rfind("PerfectStrike-", 0) == 0) (*strikes)[level] = sqlite3_column_int64(statement, 1);
         }
     }
     sqlite3_finalize(statement);
@@ -86,7 +110,6 @@ TEST(KillDuringPlayTest, KilledRunsNeverDamageTheStoreNorLoseWhatWasFlushed) {
     GTEST_SKIP() << "run in the plain build";
 #endif
     ScratchDir scratch;
-    scratch.WriteFile("strike.txt", kStrikeLevel);
     const std::string store = (scratch / "data" / "prefs.sqlite").string();
 
     std::map<int, long> flushed;  // level index -> points a finished run stored
@@ -103,7 +126,8 @@ TEST(KillDuringPlayTest, KilledRunsNeverDamageTheStoreNorLoseWhatWasFlushed) {
         const bool leftAlone = round % 5 == 0;
         const bool endless = !leftAlone && round % 2 == 1;
         const auto started = Clock::now();
-        const pid_t pid = StartRun(scratch, level, endless ? "1000000" : "200");
+        const Solution solution = ReadSolution(level);
+        const pid_t pid = StartRun(scratch, level, endless ? "1000000" : std::to_string(solution.frames + 30));
         if (!leftAlone) {
             const long span = wholeRun.count() * (endless ? 10 : 12) / 10;
             std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, span)(random)));
@@ -115,7 +139,7 @@ TEST(KillDuringPlayTest, KilledRunsNeverDamageTheStoreNorLoseWhatWasFlushed) {
             ++kills;
         } else {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-            flushed[level] = kStrikePoints;
+            flushed[level] = solution.points;
             if (leftAlone) wholeRun = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started);
         }
         std::map<int, long> stored;
@@ -126,6 +150,32 @@ TEST(KillDuringPlayTest, KilledRunsNeverDamageTheStoreNorLoseWhatWasFlushed) {
         }
     }
     EXPECT_GE(kills, 50);
+}
+
+// The run would go on for hours after its level ended; it is killed as soon as the level's result shows
+// in the file, and a later run finds the best and the perfect strike there.
+TEST(KillDuringPlayTest, AKillAfterALevelEndKeepsItsResult) {
+    ScratchDir scratch;
+    const std::string store = (scratch / "data" / "prefs.sqlite").string();
+    const Solution solution = ReadSolution(0);
+    ASSERT_GT(solution.points, 0);
+    const pid_t pid = StartRun(scratch, 0, "100000000");
+    std::map<int, long> points;
+    std::map<int, long> strikes;
+    const auto started = Clock::now();
+    while (points.count(0) == 0 && Clock::now() - started < std::chrono::seconds(60)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (std::filesystem::exists(store)) ReadStore(store, points, &strikes);
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended by itself";
+    points.clear();
+    strikes.clear();
+    ASSERT_EQ(ReadStore(store, points, &strikes), "");
+    EXPECT_EQ(points[0], solution.points) << "the level's best was not saved when it ended";
+    EXPECT_EQ(strikes[0], 1) << "the perfect strike was not saved when the level ended";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "audio/BGMPlayer.h"
@@ -45,10 +46,10 @@ TEST(SoundClipsTest, EveryEffectVariantIsAudibleShortUnclippedAndStartsWithoutAC
         std::vector<Buffer> variants;
         for (int v = 0; v < recipe.variants; ++v) {
             SCOPED_TRACE(v + 1);
-            const Buffer samples = recipe.make(v);
+            const Buffer samples = MakeEffect(recipe, v);
             EXPECT_EQ(samples.size(), Frames(recipe.length(v))) << "the declared length is the made one";
             EXPECT_LT(samples.size(), Frames(3.0f));
-            EXPECT_LE(Peak(samples), 0.9f) << "peak below full scale";
+            EXPECT_LE(Peak(samples), kPeakCeiling + 1e-6f) << "peak below full scale";
             EXPECT_GT(Rms(samples), 0.01f) << "audible";
             EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return std::isfinite(s); }));
             EXPECT_LT(std::abs(samples.front()), 1e-3f);
@@ -69,7 +70,7 @@ TEST(SoundClipsTest, TheGamesSoundTheirOwnHitsGlassAndBursts) {
                                "m_audioClipsBlockExplosionSP", "m_audioClipsLevelEndSP"}) {
         std::vector<Buffer> games;
         for (int game = 1; game <= 3; ++game)
-            games.push_back(FindEffectRecipe(std::string(family) + std::to_string(game))->make(0));
+            games.push_back(MakeEffect(*FindEffectRecipe(std::string(family) + std::to_string(game)), 0));
         for (size_t a = 0; a < games.size(); ++a)
             for (size_t b = a + 1; b < games.size(); ++b)
                 EXPECT_GT(Difference(games[a], games[b]), 0.5f) << family << a + 1 << " and " << b + 1;
@@ -85,6 +86,13 @@ TEST(SoundClipsTest, LibraryClipsAreDeferredAndNamedAfterListAndVariant) {
     LogCapture log;
     EXPECT_EQ(grab[1]->Samples().size(), grab[1]->FrameCount());
     EXPECT_TRUE(grab[1]->IsRendered());
+    // Made in steps, it is the same clip as made in one go.
+    const SFXClipList fanfare = MakeEffectClips("m_audioClipsPerfectStrikeSP2");
+    int steps = 0;
+    while (!fanfare[0]->PrepareFor(0)) ++steps;
+    EXPECT_GT(steps, 5) << "a note a step";
+    EXPECT_EQ(fanfare[0]->Samples(),
+              AudioClip("whole", MakeEffect(*FindEffectRecipe("m_audioClipsPerfectStrikeSP2"), 0), kSampleRate, 1).Samples());
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_TRUE(MakeEffectClips("m_audioClipsNoSuchList").empty());
 
@@ -92,7 +100,7 @@ TEST(SoundClipsTest, LibraryClipsAreDeferredAndNamedAfterListAndVariant) {
         const auto clip = MakeMusicClip(static_cast<MusicTrack>(track));
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->Name(), MusicTrackName(static_cast<MusicTrack>(track)));
-        EXPECT_GT(clip->Length(), 8.0f);
+        EXPECT_GT(clip->Length(), 20.0f);
         EXPECT_FALSE(clip->IsRendered());
     }
     EXPECT_FALSE(MakeMusicClip(MusicTrack::None));
@@ -103,15 +111,89 @@ TEST(SoundClipsTest, LibraryClipsAreDeferredAndNamedAfterListAndVariant) {
     }());
 }
 
-TEST(SoundClipsTest, FasterTracksPlayTheSamePieceFaster) {
-    struct Pair {
-        MusicTrack normal, faster;
+// What a piece's form needs: sections that are not copies of one another (the return is
+// varied), a short last one turning back to the top.
+TEST(SoundClipsTest, TracksHaveFormAndTheirLengths) {
+    struct Case {
+        MusicTrack track;
+        const Song& song;
+        float atLeastSeconds;
+        size_t atLeastSections;
     };
-    for (const Pair& pair : {Pair{MusicTrack::SP1, MusicTrack::SP1Faster}, Pair{MusicTrack::SP2, MusicTrack::SP2Faster},
-                             Pair{MusicTrack::SP3, MusicTrack::SP3Faster}}) {
-        const float normal = MakeMusicClip(pair.normal)->Length();
-        const float faster = MakeMusicClip(pair.faster)->Length();
-        EXPECT_NEAR(normal / faster, kFasterTempo, 1e-3f) << MusicTrackName(pair.normal);
+    const Case cases[] = {
+        {MusicTrack::SP1, SongSP1(), 60, 4},          {MusicTrack::SP2, SongSP2(), 60, 4},
+        {MusicTrack::SP3, SongSP3(), 60, 4},          {MusicTrack::SP1Faster, SongSP1Faster(), 60, 5},
+        {MusicTrack::SP2Faster, SongSP2Faster(), 60, 5}, {MusicTrack::SP3Faster, SongSP3Faster(), 60, 5},
+        {MusicTrack::Title, SongTitle(), 30, 2},      {MusicTrack::TheEnd, SongTheEnd(), 30, 2},
+        {MusicTrack::MenuSP1, SongMenuSP1(), 20, 2},  {MusicTrack::MenuSP2, SongMenuSP2(), 20, 2},
+        {MusicTrack::MenuSP3, SongMenuSP3(), 20, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(MusicTrackName(c.track));
+        const auto clip = MakeMusicClip(c.track);
+        EXPECT_GE(clip->Length(), c.atLeastSeconds);
+        EXPECT_EQ(clip->FrameCount(), SongFrames(c.song));
+        ASSERT_GE(c.song.sections.size(), c.atLeastSections);
+        auto lines = [](const Section& section) {
+            std::vector<std::string> all;
+            for (const Part& part : section.parts) all.push_back(part.line + "@" + std::to_string(part.octave));
+            return all;
+        };
+        for (size_t a = 0; a < c.song.sections.size(); ++a)
+            for (size_t b = a + 1; b < c.song.sections.size(); ++b)
+                EXPECT_NE(lines(c.song.sections[a]), lines(c.song.sections[b])) << "sections " << a << " and " << b;
+        if (c.atLeastSections >= 4) {
+            EXPECT_LE(c.song.sections.back().bars, 4) << "a turnaround, not another section";
+            const int longest = std::max_element(c.song.sections.begin(), c.song.sections.end(),
+                                                 [](const Section& x, const Section& y) { return x.bars < y.bars; })
+                                    ->bars;
+            EXPECT_LT(c.song.sections.back().bars, longest);
+        }
+    }
+}
+
+// How many notes and drum hits a section plays, its lines repeated through it.
+float NotesIn(const Song& song, const Section& section) {
+    float notes = 0;
+    for (const Part& part : section.parts) {
+        std::string line = part.line;
+        std::replace(line.begin(), line.end(), '|', ' ');
+        std::istringstream tokens(line);
+        std::string token;
+        int steps = 0, sounding = 0;
+        while (tokens >> token) {
+            ++steps;
+            if (token != "." && token != "-") sounding += static_cast<int>(std::count(token.begin(), token.end(), '+')) + 1;
+        }
+        if (steps > 0)
+            notes += static_cast<float>(sounding) * static_cast<float>(section.bars * song.beatsPerBar) /
+                     (static_cast<float>(steps) * part.stepBeats);
+    }
+    return notes;
+}
+
+// Arranged up, not only sped up: the same tunes section by section, at a higher tempo, with
+// more going on in each section and a section more.
+TEST(SoundClipsTest, FasterTracksAreThePiecesArrangedUp) {
+    struct Pair {
+        const Song& normal;
+        const Song& faster;
+    };
+    for (const Pair& pair : {Pair{SongSP1(), SongSP1Faster()}, Pair{SongSP2(), SongSP2Faster()},
+                             Pair{SongSP3(), SongSP3Faster()}}) {
+        SCOPED_TRACE(pair.normal.name);
+        EXPECT_NEAR(pair.faster.bpm / pair.normal.bpm, kFasterTempo, 1e-3f);
+        ASSERT_GT(pair.faster.sections.size(), pair.normal.sections.size());
+        // The normal piece's sections come in the same order, the last one last.
+        std::vector<size_t> matching;
+        for (size_t n = 0; n < pair.normal.sections.size(); ++n) {
+            const size_t f = n + 1 == pair.normal.sections.size() ? pair.faster.sections.size() - 1 : n;
+            const Section& normal = pair.normal.sections[n];
+            const Section& faster = pair.faster.sections[f];
+            EXPECT_EQ(faster.bars, normal.bars) << "section " << n;
+            EXPECT_EQ(faster.parts.front().line, normal.parts.front().line) << "the same tune, section " << n;
+            EXPECT_GT(NotesIn(pair.faster, faster), NotesIn(pair.normal, normal)) << "denser, section " << n;
+        }
     }
 }
 
@@ -129,26 +211,26 @@ void ExpectSeamless(const Buffer& loop, const char* what) {
 
 TEST(SoundClipsTest, MusicLoopsJoinSeamlessly) {
     // A note that rings past the end must sound again at the start, not be cut off there.
-    const Song ringing{"ringing", 120, 1, 4, Scale::Major,
-                       {{Instrument::Pad, 60, 1, 1, ". . . 1+3+5"}, {Instrument::Bell, 72, 1, 1, ". . . 5"}}};
-    const Buffer short_loop = RenderSong(ringing, ringing.bpm);
-    ASSERT_EQ(short_loop.size(), SongFrames(ringing, ringing.bpm));
+    const Song ringing{"ringing", 120, 4, Scale::Major,
+                       {{1, {{Instrument::Pad, 60, 1, 1, ". . . 1+3+5"}, {Instrument::Bell, 72, 1, 1, ". . . 5"}}}}};
+    const Buffer short_loop = RenderSong(ringing);
+    ASSERT_EQ(short_loop.size(), SongFrames(ringing));
     EXPECT_GT(Rms(short_loop, 0, Frames(0.2f)), 0.01f) << "the tail comes round to the start";
     ExpectSeamless(short_loop, "ringing");
 
     // One real track, the shortest, in full.
-    const Buffer menu = RenderSong(SongMenuSP3(), SongMenuSP3().bpm);
+    const Buffer menu = RenderSong(SongMenuSP3());
     ExpectSeamless(menu, "MenuSP3");
-    EXPECT_LE(Peak(menu), 0.8f + 1e-4f);
+    EXPECT_LE(Peak(menu), kPeakCeiling + 1e-4f);
     EXPECT_GT(Rms(menu), 0.05f);
 }
 
 TEST(SoundClipsTest, UnreadableNoteIsSkippedWithOneLine) {
-    const Song song{"typo", 120, 1, 4, Scale::Minor, {{Instrument::Marimba, 60, 1, 1, "1 x9 3 5"}}};
+    const Song song{"typo", 120, 4, Scale::Minor, {{1, {{Instrument::Marimba, 60, 1, 1, "1 x9 3 5"}}}}};
     LogCapture log;
     log.SetQuiet(true);
-    const Buffer samples = RenderSong(song, song.bpm);
-    EXPECT_EQ(samples.size(), SongFrames(song, song.bpm));
+    const Buffer samples = RenderSong(song);
+    EXPECT_EQ(samples.size(), SongFrames(song));
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("'x9'"));
 }

@@ -169,6 +169,39 @@ TEST_F(BootGateTest, RepliesOfTheEndpointDecideTheStart) {
     }
 }
 
+// What the endpoint sends reaches the log as one short line of plain text: a line break cannot start a
+// line of its own, and a reply of megabytes is cut. The decision is the raw reply's.
+TEST_F(BootGateTest, TheReplyIsLoggedEscapedAndCut) {
+    const std::string huge(3'000'000, 'a');
+    const struct {
+        const char* name;
+        std::string body;
+        std::string logged;
+    } cases[] = {
+        {"line break in the first field", "ok\nBootManager: forged line|Can|Proceed|y",
+         "\"ok\\nBootManager: forged line\" \"Can\" \"Proceed\" 4"},
+        {"control, quote, backslash and non-ASCII bytes", "\x1b[2J\"\\\xc3\xa9\r\t|Can|Proceed|y",
+         "\"\\x1b[2J\\\"\\\\\\xc3\\xa9\\r\\t\" \"Can\" \"Proceed\" 4"},
+        {"three megabytes", huge + "|Can|Proceed|y",
+         std::string("\"") + huge.substr(0, kBootReplyLogFieldMax) +
+             "...(3000000 bytes)\" \"Can\" \"Proceed\" 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEndpoint endpoint;
+        endpoint.Answer(200, c.body);
+        m_log.Clear();
+        Boot(endpoint.BaseUrl());
+        EXPECT_TRUE(GameLoaded()) << "an allowing reply";
+        EXPECT_TRUE(m_log.Contains(c.logged)) << (m_log.Lines().empty() ? "" : m_log.Lines().back().substr(0, 300));
+        for (const std::string& line : m_log.Lines()) {
+            EXPECT_LT(line.size(), 400u);
+            EXPECT_EQ(line.find('\n'), std::string::npos);
+            EXPECT_NE(line.rfind("BootManager: forged", 0), 0u);
+        }
+    }
+}
+
 TEST_F(BootGateTest, NetworkFailuresShowTheNotification) {
     const struct {
         const char* name;

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -178,8 +183,7 @@ TEST_F(ProgressStoreTest, ResetForgetsEveryLevelButNotTheFlagsNorOtherKeys) {
         EXPECT_FALSE(L::IsLevelLocked(game, L::GetLevelsMax(game)));
     }
     EXPECT_EQ(m_store.GetFloat("VolumeBGM", 0), 0.25f);
-    EXPECT_EQ(Persisted("LevelPoints-3-44"), 100);  // the reset waits for the next flush
-    ASSERT_TRUE(m_store.Flush());
+    // Saved at once: a crash after a reset must not bring the progress back.
     EXPECT_EQ(Persisted("LevelPoints-3-44"), -1);
     EXPECT_EQ(Persisted("PerfectStrike-1-59"), -1);
 }
@@ -248,6 +252,63 @@ TEST_F(ProgressStoreTest, WithoutAStoreProgressReadsEmptyAndKeepsNothing) {
     EXPECT_FALSE(L::GetLevelPerfectStrike(Game::Skewpoise1, 0));
     EXPECT_TRUE(L::IsLevelLocked(Game::Skewpoise1, 3));
     EXPECT_FALSE(m_store.HasKey("LevelPoints-1-0"));
+}
+
+// Two copies of the game on one store: each stores the run it played; whichever flushes last, the higher
+// best and a perfect strike made by either stay. The copy that read the level earlier (when it was 0)
+// must not write its lower best over the other's.
+TEST_F(ProgressStoreTest, TwoCopiesOnOneStoreKeepTheHigherBest) {
+    struct Case {
+        const char* name;
+        int mine, other;
+        bool otherFirst;  // the other copy flushes before this one
+        bool lockedAtOpen;  // this copy found the file locked when it started
+    } const cases[] = {
+        {"lower best flushed last", 10, 23, true, false},
+        {"higher best flushed last", 23, 10, true, false},
+        {"lower best flushed first", 10, 23, false, false},
+        {"copy that found the store locked", 10, 23, true, true},
+    };
+    int level = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++level;
+        KeyValueStore other(m_file);
+        std::unique_ptr<KeyValueStore> lockedMine;
+        KeyValueStore* mine = &m_store;
+        if (c.lockedAtOpen) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(m_file.c_str(), &db), SQLITE_OK);
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            lockedMine = std::make_unique<KeyValueStore>(m_file, std::chrono::milliseconds(20));
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            mine = lockedMine.get();
+        }
+        const auto play = [&](KeyValueStore& store, int points, bool strike) {
+            KeyValueStore::SetDefault(&store);
+            L::SetLevelPoints(Game::Skewpoise1, level, points);
+            if (strike) L::SetLevelPerfectStrike(Game::Skewpoise1, level);
+        };
+        // Both play before either flushes: each read the level as 0.
+        play(*mine, c.mine, c.mine > c.other);
+        play(other, c.other, c.other > c.mine);
+        if (c.otherFirst) {
+            ASSERT_TRUE(other.Flush());
+        }
+        ASSERT_TRUE(mine->Flush());
+        if (!c.otherFirst) {
+            ASSERT_TRUE(other.Flush());
+        }
+        const int best = std::max(c.mine, c.other);
+        EXPECT_EQ(Persisted("LevelPoints-1-" + std::to_string(level)), best);
+        EXPECT_EQ(Persisted("PerfectStrike-1-" + std::to_string(level)), 1);
+        for (KeyValueStore* store : {mine, &other}) {
+            KeyValueStore::SetDefault(store);
+            EXPECT_EQ(L::GetLevelPoints(Game::Skewpoise1, level), best) << "as this copy reads it now";
+        }
+    }
+    KeyValueStore::SetDefault(&m_store);
 }
 
 // The instance persists progress on the pause notification and at quit, never on resume.

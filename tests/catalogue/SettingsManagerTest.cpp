@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "catalogue/SettingsManager.h"
@@ -154,6 +156,59 @@ TEST_F(SettingsManagerTest, AChangeIsLostWhenTheProcessIsKilledWithoutPauseOrQui
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     GameRun next(m_file);
     EXPECT_EQ(next.settings->GetVolumeBGM(), 0.25f);
+}
+
+// Values written into the file by hand, as SQL gives them: each is read back within the range the
+// settings screen can set, and the corrected value is what the next save writes.
+TEST_F(SettingsManagerTest, StoredValuesOutOfRangeAreBroughtIntoRange) {
+    const struct {
+        const char* key;
+        const char* sqlValue;
+        float volumeBGM, volumeSFX;
+        int rotationMode;
+        float offsetX, offsetY;
+    } cases[] = {
+        {"OffsetX", "1e39", 1, 0.5f, 2, 3, 0},  // infinity as a float; y keeps its default -1.2, scaled
+        {"OffsetX", "-1e300", 1, 0.5f, 2, -3, 0},
+        {"OffsetY", "-7", 1, 0.5f, 2, 0, -3},
+        {"VolumeBGM", "40", 1, 0.5f, 2, 0, -1.2f},
+        {"VolumeSFX", "-3", 1, 0, 2, 0, -1.2f},
+        {"VolumeBGM", "1e39", 1, 0.5f, 2, 0, -1.2f},
+        {"RotationMode", "9223372036854775807", 1, 0.5f, 2, 0, -1.2f},
+        {"RotationMode", "-4294967296", 1, 0.5f, 0, 0, -1.2f},
+        {"RotationMode", "7", 1, 0.5f, 2, 0, -1.2f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.sqlValue);
+        std::filesystem::remove(m_file);
+        { KeyValueStore(m_file).Flush(); }  // the file with its table
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(m_file.c_str(), &db), SQLITE_OK);
+        const std::string sql =
+            std::string("INSERT OR REPLACE INTO kv (key, value) VALUES ('") + c.key + "', " + c.sqlValue + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+
+        GameRun run(m_file);
+        EXPECT_EQ(run.settings->GetVolumeBGM(), c.volumeBGM);
+        EXPECT_EQ(run.settings->GetVolumeSFX(), c.volumeSFX);
+        EXPECT_EQ(run.settings->GetRotationMode(), c.rotationMode);
+        const Vec3 offset = run.settings->GetBlockOffset();
+        if (std::string(c.key) == "OffsetX" && c.offsetX != 0) {
+            // Infinity in x: the offset is brought onto the field's edge, towards x.
+            EXPECT_NEAR(std::hypot(offset.x, offset.y), SettingsManager::kBlockOffsetReach, 1e-5);
+            EXPECT_GT(offset.x * c.offsetX, 0);
+        } else {
+            EXPECT_NEAR(offset.x, c.offsetX, 1e-6);
+            EXPECT_NEAR(offset.y, c.offsetY, 1e-6);
+        }
+        run.engine.Quit();
+        for (const char* key : {"VolumeBGM", "VolumeSFX", "OffsetX", "OffsetY"}) {
+            const float saved = Persisted().GetFloat(key, -100);
+            EXPECT_TRUE(std::isfinite(saved) && std::abs(saved) <= SettingsManager::kBlockOffsetReach) << key;
+        }
+        EXPECT_EQ(Persisted().GetInt("RotationMode", -1), c.rotationMode);
+    }
 }
 
 }  // namespace

@@ -171,6 +171,24 @@ TEST(PictureSheetsTest, EveryPictureComesOutTheSameEveryRun) {
     }
 }
 
+TEST(PictureSheetsTest, AGameSheetPaintsOnlyItsOwnGameAndTheSameAsWithTheOthersPainted) {
+    const auto make = [](BrickSheets& sheets) {
+        sheets.Add(0, Box(1.5f, 1), Look::Bricks);
+        sheets.Add(0, {{}, 0.5f}, Look::Heavy);
+        sheets.Paint();
+    };
+    BrickSheets alone, all;
+    make(alone);
+    make(all);
+    const Texture& second = *alone.Textures(Game::Skewpoise2)[0];
+    (void)second.Bytes();
+    EXPECT_FALSE(alone.Textures(Game::Skewpoise1)[0]->IsPainted());
+    EXPECT_FALSE(alone.Textures(Game::Skewpoise3)[0]->IsPainted());
+    for (Game game : kGames) (void)all.Textures(game)[0]->Bytes();
+    const Texture& together = *all.Textures(Game::Skewpoise2)[0];
+    EXPECT_EQ(0, std::memcmp(second.Bytes(), together.Bytes(), second.Width() * second.Height() * 4));
+}
+
 TEST(PictureSheetsTest, BadArgumentsLogOneLineAndGiveNeutralResults) {
     LogCapture log;
     log.SetQuiet(true);

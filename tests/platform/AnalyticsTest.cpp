@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <chrono>
+#include <future>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -301,6 +307,36 @@ TEST_F(AnalyticsTest, WriteFailuresAreLoggedOnce) {
         for (int i = 0; i < 3; ++i) analytics.LogEvent("tap", {{"i", i}});
         EXPECT_EQ(cap.Lines().size(), 1u) << target;
         EXPECT_TRUE(cap.Contains("cannot write")) << target;
+    }
+}
+
+// A FIFO in place of the file held the game in open() forever at its first event. Whether or not
+// something reads the FIFO, the events are dropped with one line and nothing reaches the pipe.
+TEST_F(AnalyticsTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(m_file.c_str(), 0644), 0);
+    for (const bool withReader : {false, true}) {
+        SCOPED_TRACE(withReader ? "a reader holds the FIFO open" : "nobody reads the FIFO");
+        const int reader = withReader ? open(m_file.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        LogCapture cap;
+        cap.SetQuiet(true);
+        auto events = std::async(std::launch::async, [this] {
+            Analytics analytics(m_file);
+            for (int i = 0; i < 3; ++i) analytics.LogEvent("tap", {{"i", i}});
+        });
+        if (events.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Unblock the writer so that the test ends, then fail.
+            const int unblock = open(m_file.c_str(), O_RDONLY | O_NONBLOCK);
+            events.wait();
+            close(unblock);
+            FAIL() << "the first event waited on the FIFO";
+        }
+        EXPECT_EQ(cap.Lines().size(), 1u);
+        EXPECT_TRUE(cap.Contains("not a regular file")) << (cap.Lines().empty() ? "" : cap.Lines()[0]);
+        if (reader >= 0) {
+            char byte;
+            EXPECT_LE(read(reader, &byte, 1), 0) << "something was written into the pipe";
+            close(reader);
+        }
     }
 }
 

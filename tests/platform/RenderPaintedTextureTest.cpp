@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <memory>
+#include <vector>
 
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -50,6 +53,21 @@ TEST(RenderPaintedTextureTest, PaintsOnceOnTheFirstUseOfItsPixelsWhicheverUseTha
         (void)texture->Bytes();
         EXPECT_EQ(1, *counter.runs);
     }
+}
+
+TEST(RenderPaintedTextureTest, AWaitingTextureHoldsNoPixelsUntilPainted) {
+#ifdef SKEW_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps the C library's heap figures at nothing";
+#endif
+    // Sixteen waiting 1024 x 1024 textures would hold 64 MB if their pixels were made at once.
+    const auto heapInUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const size_t before = heapInUse();
+    std::vector<std::shared_ptr<Texture>> waiting;
+    for (int i = 0; i < 16; ++i)
+        waiting.push_back(Texture::Painted(1024, 1024, [](Texture& t) { t.SetPixelBytes(0, 0, {1, 2, 3, 4}); }));
+    EXPECT_LT(heapInUse() - before, size_t{1} << 20);
+    EXPECT_EQ(waiting[3]->GetPixelBytes(0, 0), (Rgba8{1, 2, 3, 4}));
+    EXPECT_GE(heapInUse() - before, size_t{4} << 20);  // the one painted holds its pixels
 }
 
 TEST(RenderPaintedTextureTest, WritesAfterPaintingAreKeptAndAFillReplacesThePicture) {

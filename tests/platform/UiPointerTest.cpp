@@ -216,6 +216,59 @@ TEST_F(UiPointerTest, ScriptedClicksPressButtonsByName) {
     EXPECT_TRUE(engine.GetInput().scriptedClicks.empty()) << "the UI consumes them";
 }
 
+// The button that took a press hears its release, whatever became of it in between; it only gets no click.
+TEST_F(UiPointerTest, EveryReleaseReachesTheButtonThatTookThePress) {
+    struct Case {
+        const char* what;
+        int finger;
+        std::function<void(Button&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"pointer, button hidden", 0, [](Button& b) { b.Object().SetActive(false); }},
+        {"pointer, parent hidden", 0, [](Button& b) { b.Object().Parent()->SetActive(false); }},
+        {"pointer, made inert", 0, [](Button& b) { b.SetInteractable(false); }},
+        {"second finger, button hidden", 1, [](Button& b) { b.Object().SetActive(false); }},
+        {"second finger, parent hidden", 1, [](Button& b) { b.Object().Parent()->SetActive(false); }},
+        {"second finger, made inert", 1, [](Button& b) { b.SetInteractable(false); }},
+    };
+    for (const Case& c : cases) {
+        GameObject& panel = Element("Panel", {0, 0, 400, 400});
+        Button& button = RecordedButton("Reset", {100, 100, 100, 100}, &panel);
+        events.clear();
+        Frame([&](Input& in) { in.TouchDown(c.finger, {150, 150}); });
+        c.meanwhile(button);
+        Frame([&](Input& in) { in.TouchUp(c.finger, {150, 150}); });
+        EXPECT_EQ(events, (Strings{"Reset down", "Reset up"})) << c.what;
+        scene->DestroyImmediate(panel);
+    }
+}
+
+// Several active buttons share a name; the names of their parents tell them apart.
+TEST_F(UiPointerTest, ScriptedClicksNameTheParentsToPickOneOfSeveral) {
+    GameObject& bar = Element("Bar", {0, 0, 1024, 100});
+    GameObject& panel = Element("End Panel", {0, 200, 1024, 300});
+    GameObject& inner = Element("Row", {0, 0, 300, 100}, &panel);
+    RecordedButton("Next", {0, 0, 100, 100}, &bar).onClick.AddListener([this] { events.push_back("bar"); });
+    RecordedButton("Next", {0, 0, 100, 100}, &inner).onClick.AddListener([this] { events.push_back("panel"); });
+    LogCapture log;
+    log.SetQuiet(true);
+    const std::pair<const char*, Strings> cases[] = {
+        {"Bar/Next", {"bar"}},          {"Row/Next", {"panel"}},  {"End Panel/Row/Next", {"panel"}},
+        {"Next", {"panel"}},  // the topmost: made last
+        {"End Panel/Next", {}},         {"Row/Bar/Next", {}},     {"Bar/", {}},
+    };
+    for (const auto& [name, expected] : cases) {
+        events.clear();
+        const std::string clicked = name;  // clang 14 cannot capture a structured binding
+        Frame([&clicked](Input& in) { in.scriptedClicks = {clicked}; });
+        Strings pressed;
+        for (const std::string& e : events)
+            if (e == "bar" || e == "panel") pressed.push_back(e);
+        EXPECT_EQ(pressed, expected) << name;
+    }
+    EXPECT_TRUE(log.Contains("End Panel/Next: no such button"));
+}
+
 TEST_F(UiPointerTest, ListenerMayDestroyTheButtonItIsCalledFrom) {
     Button& button = RecordedButton("Quit", {100, 100, 100, 100});
     button.onPointerDown.AddListener([this] { scene->DestroyImmediate(*scene->Find("Quit")); });

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -21,36 +22,58 @@ std::string RunGame(const std::string& arguments) {
     return text;
 }
 
-// A perfect strike stored by one run is there for the next run with the same data directory:
-// the best and the perfect strike of the level, and the game's total on another level.
+// A perfect strike stored by one run is there for the next run with the same data directory: the best
+// and the perfect strike of the level, and the game's total on another level. Levels that are not the
+// catalogue's (a level file, a text that breaks off) show their points but store nothing.
 TEST(PlayProgramTest, ProgressPersistsAcrossRunsWithOneDataDirectory) {
     ScratchDir scratch;
-    // A platform, a starting box beside it (it falls off) and two shapes waiting.
-    const auto strike = scratch.WriteFile("strike.txt", "20 0 0 1001 0 28 0 8 200 20 0 1 14 6 0 1 -5 -10 0 1 5 -10 0 1000 1.5\n");
-    // A platform with a box resting on it, nothing to place.
-    const auto resting = scratch.WriteFile("resting.txt", "20 0 0 1001 0 28 0 8 200 20 0 1 3 6 0 1000 1.5\n");
+    const std::string solution = std::string(SKEW_SOURCE_DIR) + "/content/solutions/skewpoise1/0.script";
     const std::string data = " --data-dir " + (scratch / "data").string();
 
-    std::string summary = RunGame("--level-file " + strike.string() + " --frames 120" + data);
-    EXPECT_NE(summary.find("\"level\":0,\"levelMode\":\"Completed\",\"perfectStrike\":true,\"points\":14,"
-                           "\"pointsBest\":14,\"pointsTotal\":14,\"blocks\":[{\"name\":\"028 Oriented BG Box\""),
+    std::string summary = RunGame("--game 1 --level 0 --script " + solution + " --frames 1400" + data);
+    EXPECT_NE(summary.find("\"level\":0,\"levelMode\":\"Completed\",\"perfectStrike\":true,\"points\":17,"
+                           "\"pointsBest\":17,\"pointsTotal\":17,"),
               std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("\"bodyType\":\"static\"}]"), std::string::npos) << "only the platform is left";
 
-    summary = RunGame("--level-file " + strike.string() + " --frames 1" + data);
-    EXPECT_NE(summary.find("\"levelMode\":\"FirstRound\",\"perfectStrike\":true,\"points\":0,\"pointsBest\":14,"
-                           "\"pointsTotal\":14"),
+    summary = RunGame("--game 1 --level 0 --frames 1" + data);
+    EXPECT_NE(summary.find("\"levelMode\":\"FirstRound\",\"perfectStrike\":true,\"points\":0,\"pointsBest\":17,"
+                           "\"pointsTotal\":17"),
               std::string::npos)
         << summary;
-    EXPECT_NE(summary.find("\"points\":2,\"bodyType\":\"dynamic\"}"), std::string::npos) << "the starting box";
-    EXPECT_NE(summary.find("\"points\":1,\"bodyType\":\"kinematic\"}"), std::string::npos) << "a waiting shape";
 
-    summary = RunGame("--level 1 --level-file " + resting.string() + " --frames 120" + data);
-    EXPECT_NE(summary.find("\"level\":1,\"levelMode\":\"Completed\",\"perfectStrike\":false,\"points\":0,"
-                           "\"pointsBest\":0,\"pointsTotal\":14"),
-              std::string::npos)
-        << summary;
+    // A platform, a starting box beside it (it falls off) and two shapes waiting: a strike of 14.
+    const auto strike = scratch.WriteFile("strike.txt", "20 0 0 1001 0 28 0 8 200 20 0 1 14 6 0 1 -5 -10 0 1 5 -10 0 1000 1.5\n");
+    // Breaks off after the platform: nothing movable, so the run ends at once with a strike.
+    const auto broken = scratch.WriteFile("broken.txt", "20 0 0 1001 0 28 0 8 200 20 0 1 14 six\n");
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        int level;
+        const char* shown;  // of the run itself
+    } const cases[] = {
+        // The summary's best and perfect strike are the stored ones of the level.
+        {"level file over a stored level", strike, 0,
+         "\"level\":0,\"levelMode\":\"Completed\",\"perfectStrike\":true,\"points\":14,\"pointsBest\":17,"
+         "\"pointsTotal\":17,"},
+        {"level file over a fresh level", strike, 1,
+         "\"level\":1,\"levelMode\":\"Completed\",\"perfectStrike\":false,\"points\":14,\"pointsBest\":0,"
+         "\"pointsTotal\":17,"},
+        {"text that breaks off", broken, 2,
+         "\"level\":2,\"levelMode\":\"Completed\",\"perfectStrike\":false,\"points\":10,\"pointsBest\":0,"
+         "\"pointsTotal\":17,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string level = " --level " + std::to_string(c.level);
+        summary = RunGame("--level-file " + c.file.string() + level + " --frames 120" + data);
+        EXPECT_NE(summary.find(c.shown), std::string::npos) << summary;
+        // The catalogue's level afterwards: as it was stored before.
+        summary = RunGame("--game 1" + level + " --frames 1" + data);
+        const std::string stored = c.level == 0 ? "\"perfectStrike\":true,\"points\":0,\"pointsBest\":17,\"pointsTotal\":17"
+                                                : "\"perfectStrike\":false,\"points\":0,\"pointsBest\":0,\"pointsTotal\":17";
+        EXPECT_NE(summary.find(stored), std::string::npos) << summary;
+    }
 }
 
 }  // namespace

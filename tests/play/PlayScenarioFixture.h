@@ -60,6 +60,12 @@ protected:
         Manager().SetGameWithLevelText(Manager().GetGame(), 0, "20 0 0 1001 0 " + entries + " 1000 1.5");
         application->GetEngine().GetSystem<ScriptedInput>()->Replace(std::move(*events), Time::FrameCount() + 1);
     }
+    // The level text counts as the catalogue's level from here on, as if it were its layout: the run is
+    // loaded again, so that its best comes from the store too.
+    void KeepProgress() {
+        Manager().m_levelTextKeepsProgress = true;
+        Manager().ClearAndLoadLevel();
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) application->Frame(Application::kHeadlessFrame);
     }

@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "catalogue/LevelDataManager.h"
+#include "app/InputScript.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "platform/Log.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
 #include "play/PlayScenarioFixture.h"
@@ -40,6 +46,13 @@ int DigitShown(const GameObject& sprite) {
 
 class Scoring : public PlayScenario {
 protected:
+    // The script's frame 0 is the next frame.
+    void Script(const std::string& script) {
+        std::string problem;
+        auto events = ParseInputScript(script, problem);
+        ASSERT_TRUE(events) << problem;
+        application->GetEngine().GetSystem<ScriptedInput>()->Replace(std::move(*events), Time::FrameCount() + 1);
+    }
     // Runs until the box beside the platform has left; the frames it took.
     int UntilTheBoxFalls() {
         int frames = 0;
@@ -54,6 +67,7 @@ protected:
 
 TEST_F(Scoring, AStartingBlockFallingOffScoresTwoShowsItsDigitAndAShout) {
     Play(kFallingBox);
+    KeepProgress();
     UntilTheBoxFalls();
     EXPECT_EQ(Manager().GetPoints(), 2);
     EXPECT_EQ(Manager().GetLevelMode(), LevelManager::LevelMode::FirstRound)
@@ -82,6 +96,7 @@ TEST_F(Scoring, AStartingBlockFallingOffScoresTwoShowsItsDigitAndAShout) {
 // box lifts the total to 50, which opens the next pack.
 TEST_F(Scoring, CrossingAThresholdShowsThePackNoticeOnceAndUnmasksNext) {
     Play(kCalmLevel);
+    Manager().m_levelTextKeepsProgress = true;
     L::SetLevelPoints(Game::Skewpoise1, 30, 48);
     Manager().SetGameWithLevelText(Game::Skewpoise1, 2, "20 0 0 1001 0 " + kFallingBox + " 1000 1.5");
     GameObject* mask = Manager().m_levelButtonNext->FindChild("Image - Mask");
@@ -97,6 +112,10 @@ TEST_F(Scoring, CrossingAThresholdShowsThePackNoticeOnceAndUnmasksNext) {
     EXPECT_EQ(notice.m_state, BonusRoundSpriteState::Appear);
     EXPECT_EQ(Manager().m_pointsNeededForNextPack, 111) << "the next threshold, read when the pack opened";
     EXPECT_FALSE(mask->ActiveSelf()) << "in the same frame";
+    {
+        KeyValueStore onDisk(scratch / "data" / "prefs.sqlite");
+        EXPECT_EQ(onDisk.GetInt("LevelPoints-1-2", -1), 2) << "the pack it opened is saved at once";
+    }
 
     // Points that do not reach the next threshold raise no notice.
     Frames(300);
@@ -105,6 +124,36 @@ TEST_F(Scoring, CrossingAThresholdShowsThePackNoticeOnceAndUnmasksNext) {
     Frames(1);
     EXPECT_EQ(L::GetLevelPointsTotal(Game::Skewpoise1), 53);
     EXPECT_EQ(notice.m_state, BonusRoundSpriteState::Idle);
+}
+
+// The last level of the first pack with 40 points stored elsewhere: the strike brings 14 in the frame it
+// ends the run (the box, the two waiting shapes, the bonus), which opens the next pack. The level-end
+// panel offers NEXT at once, and a script presses that button, not the bar's one of the same name.
+TEST_F(Scoring, AStrikeThatOpensTheNextPackEndsWithNext) {
+    Play(kCalmLevel);
+    Manager().m_levelTextKeepsProgress = true;
+    L::SetLevelPoints(Game::Skewpoise1, 30, 40);
+    Manager().SetGameWithLevelText(Game::Skewpoise1, 2, "20 0 0 1001 0 " + std::string(kPlatform) +
+                                                            " 1 14 6 0 1 -5 -10 0 1 5 -10 0 1000 1.5");
+    for (int frames = 0; Manager().GetLevelMode() == LevelManager::LevelMode::FirstRound && frames < 300; ++frames)
+        Frames(1);
+    ASSERT_TRUE(Manager().IsPerfectStrike());
+    EXPECT_EQ(L::GetLevelPointsTotal(Game::Skewpoise1), 54);
+    EXPECT_EQ(Manager().m_spriteTheNextLevelPackIsOpen->m_state, BonusRoundSpriteState::Appear);
+    EXPECT_TRUE(Manager().m_buttonPerfectBalanceNext->ActiveSelf()) << "the pack it opened is not offered";
+    EXPECT_EQ(Manager().m_buttonPerfectBalanceNext->GetComponent<RectTransform>()->AnchoredPosition(),
+              (Vec2{83, -114}))
+        << "PREV, RETRY and NEXT side by side";
+
+    // The bar's > is there too: the panel's own button is asked for by its parent's name.
+    LogCapture log;
+    log.SetQuiet(true);
+    Script("0 click Level End Buttons/Next\n5 click Level End Buttons/Next\n");
+    Frames(2);
+    EXPECT_EQ(Manager().GetLevelID(), 3);
+    Frames(5);
+    EXPECT_EQ(Manager().GetLevelID(), 3) << "no level-end panel while the level is played";
+    EXPECT_TRUE(log.Contains("scripted click on Level End Buttons/Next: the button is hidden"));
 }
 
 // Whatever ends the run, the points it made in its last frame are stored before the reload.
@@ -122,6 +171,7 @@ TEST_F(Scoring, PointsOfTheLastFrameOfARunAreStoredBeforeTheReload) {
         {"edit mode", 7, [](LevelManager& m) { m.OnPressedPlayEdit(); }},
     };
     Play(kCalmLevel);
+    Manager().m_levelTextKeepsProgress = true;
     L::UnlockAll();  // next and previous may go anywhere
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,10 +21,10 @@ protected:
         store.SetInt("LevelPoints-2-7", 12);
         store.Flush();
     }
-    int Run(const std::string& script) {
+    int Run(const std::string& script, int frames = 240) {
         const auto path = m_dir.WriteFile("reset.txt", script);
-        return test::RunCommand(std::string(SKEW_BINARY) + " --headless --script " + path.string() +
-                                " --frames 240 --data-dir " + (m_dir / "data").string() + " 2>/dev/null")
+        return test::RunCommand(std::string(SKEW_BINARY) + " --headless --script " + path.string() + " --frames " +
+                                std::to_string(frames) + " --data-dir " + (m_dir / "data").string() + " 2>/dev/null")
             .status;
     }
     bool HasPoints() {
@@ -53,6 +53,23 @@ TEST_F(ResetByTouchTest, TwoFingersHoldingBothButtonsResetAndOneAfterTheOtherDoN
                   "131 up\n"),
               0);
     EXPECT_FALSE(HasPoints()) << "both held at once";
+}
+
+// Finger 2 holds the left RESET while finger 1 presses BACK (at (385, 300) on the panel); the panel slides
+// away and only then finger 2 lets go. On the next visit one tap on the right RESET is one button, not
+// both: the hold of the earlier visit is over.
+TEST_F(ResetByTouchTest, AHoldThatOutlivedThePanelDoesNotCountOnTheNextVisit) {
+    ASSERT_EQ(Run(std::string(kOpenSettings) +
+                      "100 down2 -4.67 -3.27\n"
+                      "110 down 5.13 4.0\n"
+                      "115 up\n"
+                      "200 up2\n"
+                      "210 click Settings\n"
+                      "300 down -2.0 -3.27\n"
+                      "310 up\n",
+                  360),
+              0);
+    EXPECT_TRUE(HasPoints()) << "one tap on one RESET reset the progress";
 }
 
 }  // namespace

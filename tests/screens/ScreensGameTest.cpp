@@ -123,6 +123,42 @@ TEST_F(ScreensTest, ChoosingAndEnteringPacks) {
     EXPECT_FALSE(ScreenManagerTitle::GetInstance()->m_canvasLevelSelection->ActiveSelf());
 }
 
+// Pack 2 chosen while it was open, then the progress reset: the pack is not entered again, neither on the
+// next visit through the title nor by pressing it while the screen still shows it selected.
+TEST_F(ScreensTest, APackLockedByAResetIsNotEntered) {
+    struct Case {
+        const char* name;
+        bool throughTheTitle;
+    } const cases[] = {{"next visit", true}, {"pressed again", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        L::SetLevelPoints(Game::Skewpoise1, 0, 120);
+        LoadTitle();
+        ScreenManagerTitle::GetInstance()->OnPressedSkewpoise1();
+        Frames(60);
+        Selection().OnPressedLevel(2);
+        ASSERT_EQ(Level().GetLevelID(), 6);
+        L::Reset();
+        if (c.throughTheTitle) {
+            Selection().OnPressedBack();
+            Frames(90);
+            ScreenManagerTitle::GetInstance()->OnPressedSkewpoise1();
+            Frames(60);
+            EXPECT_EQ(Selection().m_selectedLevelPacks[0], 0);
+            EXPECT_EQ(Level().GetLevelID(), 0) << "the first level of the open pack behind the screen";
+        }
+        Selection().OnPressedLevel(2);
+        Frames(60);
+        EXPECT_TRUE(Selection().IsVisible()) << "a locked pack was entered";
+        EXPECT_EQ(Selection().m_selectedLevelPacks[0], 0);
+        EXPECT_EQ(Level().GetLevelID(), 0);
+        Selection().OnPressedLevel(0);
+        Frames(60);
+        EXPECT_FALSE(Selection().IsVisible()) << "the open pack is entered";
+        EXPECT_EQ(Level().GetLevelID(), 0);
+    }
+}
+
 // Back through the level's menu from anywhere in a pack, the captions "LEVEL 1" to "LEVEL 3"
 // read that pack's three levels; a game started right in a level shows that game.
 TEST_F(ScreensTest, MenuFromAPlayedLevelShowsItsPackAndGame) {

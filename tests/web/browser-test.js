@@ -1,7 +1,10 @@
 // The web version in Debian's headless Chromium on a phone-sized touch screen: the page passes the boot
-// gate of the bundled endpoint server, a level of our own is played by touch to a perfect balance, the
-// page is left (which saves the progress) and reloaded, and the best score is still there. The page may
-// log no console errors on the way.
+// gate of the bundled endpoint server and a level of the first game is played by touch to its end. The
+// page is reloaded at once, without losing focus first, and the best score is still there. A second tab
+// of the page, opened before the level was won, then saves its own copy of the stores over the
+// browser's storage: the best score survives that too. Held upright the phone is asked to turn;
+// turned on its side (as the level is played) the game fills the screen with finger-sized bar buttons.
+// The page may log no console errors on the way.
 //
 //   node browser-test.js <web build dir> <endpoint server binary>
 'use strict';
@@ -15,8 +18,13 @@ if (!webDir || !endpointBinary) {
   process.exit(2);
 }
 
-// A platform, a box resting on it, a box beside it that falls off (2 points), and one shape waiting.
-const kLevel = '20 0 0 1001 0 28 0 8 200 20 0 1 3 6 0 1 14 6 0 1 -5 -10 0 1000 1.5';
+// The first game's third level, by its stored solution's two drops (the finger's path; a held shape
+// hangs 1.2 below the finger): the drops knock the blocks off for a perfect strike.
+const kLevelQuery = '?game=1&level=2';
+const kDrops = [
+  { from: { x: 0.4838, y: 3.875 }, path: [{ x: -1.2892, y: 3.9987 }, { x: -1.2892, y: 3.3987 }] },
+  { from: { x: -2.9213, y: 3.5 }, path: [{ x: -1.3227, y: 3.9987 }, { x: -1.3227, y: 3.3987 }] },
+];
 const kTimeout = 60000;
 
 function fail(message) {
@@ -59,19 +67,41 @@ async function toPage(page, x, y) {
   return { x: box.x + box.width / 2 + x * perUnit, y: box.y + box.height / 2 - y * perUnit };
 }
 
-async function dragByTouch(page, cdp, from, to, steps) {
-  const start = await toPage(page, from.x, from.y);
-  const end = await toPage(page, to.x, to.y);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: start.x, y: start.y, id: 1 }] });
+// Where a UI element of the game lies on the page, in CSS pixels from the canvas's top left.
+async function elementRect(page, name) {
+  return JSON.parse(await page.evaluate((n) => Module.ccall('skewpoise_element_rect', 'string', ['string'], [n]), name));
+}
+
+async function dragByTouch(page, cdp, from, path, stepsPerLeg) {
+  let at = await toPage(page, from.x, from.y);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
   await page.waitForTimeout(150);
-  for (let i = 1; i <= steps; i++) {
-    const x = start.x + ((end.x - start.x) * i) / steps;
-    const y = start.y + ((end.y - start.y) * i) / steps;
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y, id: 1 }] });
-    await page.waitForTimeout(60);
+  for (const point of path) {
+    const end = await toPage(page, point.x, point.y);
+    for (let i = 1; i <= stepsPerLeg; i++) {
+      const x = at.x + ((end.x - at.x) * i) / stepsPerLeg;
+      const y = at.y + ((end.y - at.y) * i) / stepsPerLeg;
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y, id: 1 }] });
+      await page.waitForTimeout(40);
+    }
+    at = end;
   }
   await page.waitForTimeout(150);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+async function openLevel(context, origin, errors) {
+  const page = await context.newPage();
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(origin + '/' + kLevelQuery);
+  await waitFor(page, 'the level', (s) => s.scene === 'In Game' && s.frames > 0 && s.blocks);
+  return page;
+}
+
+// Until the page has copied its stores to the browser's storage since `before` syncs.
+async function synced(page, before) {
+  await page.waitForFunction((n) => Module.skewSyncs > n && !Module.skewSyncing, before, { timeout: kTimeout });
 }
 
 async function main() {
@@ -83,41 +113,72 @@ async function main() {
   try {
     const context = await browser.newContext({
       viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
-    const page = await context.newPage();
-    page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-    page.on('pageerror', (error) => errors.push(error.message));
-    const url = origin + '/?game=1&leveltext=' + encodeURIComponent(kLevel);
+    // The second tab first, so that it holds the stores as they were before the level was won.
+    const other = await openLevel(context, origin, errors);
     const started = Date.now();
-    await page.goto(url);
-
-    // The boot gate asks the page's own origin, then the level is played past the title.
-    let state = await waitFor(page, 'the level', (s) => s.scene === 'In Game' && s.frames > 0 && s.blocks);
+    const page = await openLevel(context, origin, errors);
     console.log('first frame of the level after ' + (Date.now() - started) + ' ms');
+    let state = await summary(page);
     if (state.screen !== '') fail('a screen lies over the level: ' + state.screen);
+    if (state.pointsBest !== 0) fail('a best score of ' + state.pointsBest + ' before the level was played');
 
-    // Let the box beside the platform fall off.
-    state = await waitFor(page, 'the falling box to score', (s) => s.points === 2);
-    const waiting = state.blocks.find((block) => block.bodyType === 'kinematic');
-    if (!waiting) fail('no shape waits in the container: ' + JSON.stringify(state.blocks));
+    // Held upright, the phone shows the picture that asks to turn it, over the whole screen.
+    const rotate = page.locator('#rotate');
+    if (!(await rotate.isVisible())) fail('an upright phone is not asked to turn');
+    const cover = await rotate.boundingBox();
+    if (cover.width < 412 || cover.height < 915) fail('the turn picture covers ' + JSON.stringify(cover) + ' only');
+    await page.screenshot({ path: path.join(webDir, 'browser-test-portrait.png') });
 
+    // On its side, the game fills the screen and the bar's buttons are a finger's size.
+    await page.setViewportSize({ width: 915, height: 412 });
+    await page.waitForTimeout(300);
+    if (await rotate.isVisible()) fail('the turn picture stays on a phone held sideways');
+    const canvasBox = await page.locator('#canvas').boundingBox();
+    if (Math.round(canvasBox.width) !== 915 || Math.round(canvasBox.height) !== 412)
+      fail('the game does not fill the screen: ' + JSON.stringify(canvasBox));
+    await waitFor(page, 'the bar to follow the screen', () => true);
+    for (const name of ['Menu', 'ScoreValue', 'InformationToggle']) {
+      const start = Date.now();
+      let rect = await elementRect(page, name);
+      while (!(rect.height >= 40) && Date.now() - start < 5000) {
+        await page.waitForTimeout(100);
+        rect = await elementRect(page, name);
+      }
+      if (!(rect.height >= 40)) fail('the bar button ' + name + ' is ' + JSON.stringify(rect) + ' CSS px, under 40 tall');
+      if (rect.y + rect.height > 412 + 1 || rect.x < -1 || rect.x + rect.width > 915 + 1)
+        fail('the bar button ' + name + ' leaves the screen: ' + JSON.stringify(rect));
+    }
+    console.log('sideways: the game fills 915 x 412 with bar buttons of ' + (await elementRect(page, 'Menu')).height.toFixed(1) + ' CSS px');
+
+    const before = await page.evaluate(() => Module.skewSyncs);
     const cdp = await context.newCDPSession(page);
-    await dragByTouch(page, cdp, { x: waiting.x, y: waiting.y }, { x: -1.1, y: -0.6 }, 12);
-    state = await waitFor(page, 'the shape to be placed', (s) => s.blocks.every((block) => block.bodyType !== 'kinematic'));
-    state = await waitFor(page, 'a perfect balance', (s) => s.levelMode === 'Completed');
-    if (state.perfectStrike) fail('the level ended with a strike, not a balance');
-    if (state.pointsBest !== 2) fail('best score ' + state.pointsBest + ', expected 2');
-    console.log('perfect balance with ' + state.points + ' points');
+    for (const drop of kDrops) {
+      await dragByTouch(page, cdp, drop.from, drop.path, 10);
+      await page.waitForTimeout(1200);
+    }
+    state = await waitFor(page, 'the end of the level', (s) => s.levelMode === 'Completed');
+    const best = state.pointsBest;
+    if (best <= 0) fail('the level ended with no points: ' + JSON.stringify(state).slice(0, 400));
+    console.log('level ended with ' + (state.perfectStrike ? 'a perfect strike' : 'a perfect balance') + ', ' +
+      best + ' points');
 
-    // Leaving the page pauses the game, which saves the progress to the browser's storage.
-    const saved = await page.evaluate(() => Module.skewSyncs);
-    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
-    await page.waitForFunction((before) => Module.skewSyncs > before && !Module.skewSyncing, saved, { timeout: kTimeout });
-
+    // Saved when the level ended: a reload, with no loss of focus before it, finds it.
+    await synced(page, before);
     await page.reload();
     state = await waitFor(page, 'the level after the reload', (s) => s.scene === 'In Game' && s.frames > 0 && s.blocks);
-    if (state.pointsBest !== 2) fail('after the reload the best score is ' + state.pointsBest + ', expected 2');
-    if (state.pointsTotal !== 2) fail('after the reload the total is ' + state.pointsTotal + ', expected 2');
-    console.log('the best score survived the reload');
+    if (state.pointsBest !== best) fail('after the reload the best score is ' + state.pointsBest + ', expected ' + best);
+    if (state.pointsTotal !== best) fail('after the reload the total is ' + state.pointsTotal + ', expected ' + best);
+    console.log('the best score survived a reload straight after the level');
+
+    // The other tab heard of it, and leaving that tab writes its copy without losing it.
+    await waitFor(other, 'the other tab to hear of the best score', (s) => s.pointsBest === best);
+    const otherBefore = await other.evaluate(() => Module.skewSyncs);
+    await other.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+    await synced(other, otherBefore);
+    await page.reload();
+    state = await waitFor(page, 'the level after the other tab saved', (s) => s.scene === 'In Game' && s.frames > 0 && s.blocks);
+    if (state.pointsBest !== best) fail('after the other tab saved the best score is ' + state.pointsBest + ', expected ' + best);
+    console.log('the best score survived the other tab saving its copy');
     await page.screenshot({ path: path.join(webDir, 'browser-test.png') });
     if (errors.length) fail('console errors:\n  ' + errors.join('\n  '));
   } finally {

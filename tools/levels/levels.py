@@ -2,7 +2,12 @@
 """The level tool: checks, solves and reports the levels of the three games by playing them in the
 real game, headless (build it first; the game is build/dev/skewpoise, or set SKEWPOISE).
 
-  levels.py check  [--static] [-jN] [GAME[:LEVEL]] ...  every rule of the texts and of play; exit 1 on a fault
+  levels.py check  [--static] [--quality] [-jN] [GAME[:LEVEL]] ...
+                                                       every rule of the texts and of play, and every
+                                                       designer's record (content/levels/notes/) played:
+                                                       its intended ending and par; with --quality (or
+                                                       SKEW_REQUIRE_QUALITY=1) also a record for every
+                                                       level and every quality figure; exit 1 on a fault
   levels.py solve  [--tries N] [--seed N] [-jN] [GAME[:LEVEL]] ...
                                                        search drops for a strike (or a balance) and store
                                                        the best script in content/solutions/skewpoiseN/
@@ -12,6 +17,11 @@ real game, headless (build it first; the game is build/dev/skewpoise, or set SKE
   levels.py campaign [-jN] [GAME] ...                  play a whole game: every stored solution in order
                                                        on one store, each pack open when reached, then the
                                                        last level's NEXT button onto the end screen
+  levels.py quality [--runs N] [--tries N] [--packs K] [--no-tips] [--effort] [-jN] [GAME] ...
+                                                       the quality figures of each game against their
+                                                       thresholds (levelquality.py); --packs K plays only
+                                                       every K-th pack (and the level before it);
+                                                       --effort adds the solver's search effort
 
 With no GAME the command covers all three games; GAME:LEVEL picks one level (index from 0).
 """
@@ -25,21 +35,30 @@ import tempfile
 
 import levelcheck
 import levelkit as kit
+import levelquality
+import levelrecords
 import levelsolve
 
 
 def options(args):
-    flags = {"jobs": max(1, min(6, (os.cpu_count() or 2) - 1)), "tries": 8, "seed": 0, "static": False, "random": 12,
-             "sheets": str(kit.REPO / "build" / "level-sheets")}
+    flags = {"jobs": max(1, min(6, (os.cpu_count() or 2) - 1)), "tries": None, "seed": 0, "static": False, "random": 12,
+             "sheets": str(kit.REPO / "build" / "level-sheets"), "runs": None, "packs": 1, "tips": True, "effort": False,
+             "quality": os.environ.get("SKEW_REQUIRE_QUALITY", "") not in ("", "0") or levelquality.REQUIRED}
     rest, it = [], iter(args)
     for a in it:
         if a.startswith("-j"):
             flags["jobs"] = int(a[2:])
-        elif a in ("--tries", "--seed", "--random", "--sheets"):
+        elif a in ("--tries", "--seed", "--random", "--sheets", "--runs", "--packs"):
             value = next(it)
             flags[a[2:]] = value if a == "--sheets" else int(value)
         elif a == "--static":
             flags["static"] = True
+        elif a == "--quality":
+            flags["quality"] = True
+        elif a == "--no-tips":
+            flags["tips"] = False
+        elif a == "--effort":
+            flags["effort"] = True
         else:
             rest.append(a)
     return flags, rest
@@ -85,8 +104,49 @@ def check(args):
         for p in problems:
             print(f"game {game} level {level}: {p}")
             faults += 1
+    faults += check_records(flags, picked)
+    if flags["quality"] and not flags["static"]:
+        games = sorted({g for g, _ in picked})
+        failed = quality_figures(flags, games)
+        for game, figure in failed:
+            print(f"game {game}: " + ("the game could not play some levels" if figure == "errors"
+                                      else f"quality figure {figure} misses its threshold"))
+        faults += len(failed)
     print(f"check: {len(picked)} levels, " + ("all rules hold" if not faults else f"{faults} faults"))
     return 1 if faults else 0
+
+
+def record_one(item):
+    game, level, script, frames = item
+    text = kit.read_game(game)[level]
+    try:
+        return game, level, levelquality.play_script(game, level, text, script, frames), None
+    except RuntimeError as e:
+        return game, level, None, str(e)
+
+
+def check_records(flags, picked):
+    """The designer's records of the picked levels: each reads, fits its level, and its intended
+    solution played in the game reaches the record's ending and par. With the quality figures
+    required every level must have a record."""
+    faults, plays, records = 0, [], {}
+    for game in sorted({g for g, _ in picked}):
+        records[game], problems = levelrecords.read(game, kit.read_game(game))
+        for p in problems:
+            print(f"game {game}: {levelrecords.path(game).relative_to(kit.REPO)}: {p}")
+            faults += 1
+    for game, level in picked:
+        record = records[game].get(level)
+        if record:
+            plays.append((game, level, record.solution, record.frames))
+        elif flags["quality"]:
+            print(f"game {game} level {level}: no designer's record")
+            faults += 1
+    for game, level, summary, error in parallel(flags["jobs"], record_one, plays) if not flags["static"] else []:
+        for p in [error] if error else levelrecords.outcome_problems(records[game][level], summary):
+            print(f"game {game} level {level}: {p}")
+            faults += 1
+    return faults
 
 
 # ---- solutions ----------------------------------------------------------------------------------
@@ -150,7 +210,7 @@ def solve(args):
     flags, args = options(args)
     picked = targets(args)
     for game, level, final, maximum, better in parallel(flags["jobs"], solve_one,
-                                                       [(g, l, flags["tries"], flags["seed"]) for g, l in picked]):
+                                                       [(g, l, flags["tries"] or 8, flags["seed"]) for g, l in picked]):
         ending = "strike" if final["perfectStrike"] else final["levelMode"]
         print(f"game {game} level {level}: {ending}, {final['points']} of {maximum} points"
               + (" (stored)" if better else " (kept the stored one)"), flush=True)
@@ -286,7 +346,7 @@ def campaign_one(game):
                 # past the level's end: the NEXT button leads on, to the end screen
                 script = os.path.join(tmp, "last.script")
                 with open(script, "w", encoding="ascii") as f:
-                    f.write(path.read_text() + f"{frames + 20} click Next\n")
+                    f.write(path.read_text() + f"{frames + 20} click Level End Buttons/Next\n")
                 frames += 200
             summary = run_summary(game, level, script, frames, tmp)
             if summary["levelMode"] != "Completed" or summary["points"] != outcome["points"]:
@@ -314,7 +374,28 @@ def campaign(args):
     return 1 if faults else 0
 
 
-COMMANDS = {"check": check, "solve": solve, "replay": replay, "report": report, "campaign": campaign}
+# ---- quality ------------------------------------------------------------------------------------
+
+def quality_figures(flags, games):
+    """Measures and prints the quality figures of the games; returns the (game, figure) pairs that
+    miss their threshold."""
+    return levelquality.measure(games, parallel, jobs=flags["jobs"], runs=flags["runs"] or 6, tries=flags["tries"] or 4,
+                                packs=flags["packs"], tips=flags["tips"], effort=flags["effort"])
+
+
+def quality(args):
+    flags, args = options(args)
+    games = sorted({g for g, _ in targets(args)})
+    failed = quality_figures(flags, games)
+    required = flags["quality"]
+    print(f"quality: {len(failed)} figures miss their thresholds" + (" (required)" if required and failed else
+          " (not required: check --quality or SKEW_REQUIRE_QUALITY=1 holds the levels to them)" if failed else ""))
+    # a level the game could not play is a fault whether the figures are required or not
+    return 1 if (failed and required) or any(figure == "errors" for _, figure in failed) else 0
+
+
+COMMANDS = {"check": check, "solve": solve, "replay": replay, "report": report, "campaign": campaign,
+            "quality": quality}
 
 
 def main():

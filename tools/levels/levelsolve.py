@@ -214,13 +214,13 @@ def score(summary):
             -remaining(summary))
 
 
-def solve(game, text, tries=8, seed=0, level=0):
-    """The best script found: (outcome summary, moves, bodies)."""
+def solve(game, text, tries=8, seed=0, level=0, taps=True):
+    """The best script found: (outcome summary, moves, bodies); with taps False no motor is switched."""
     LEVEL["index"] = level
     rng = random.Random(f"solve{game}-{seed}-{len(text)}")
     bodies = kit.read_level(game, text)
     waiting = [i for i, b in enumerate(bodies) if b.y > kit.CONTAINER_Y and b.movable]
-    toggles = [i for i, b in enumerate(bodies) if b.id in (85, 86, 87, 88, 89, 90, 91)]
+    toggles = [i for i, b in enumerate(bodies) if b.id in (85, 86, 87, 88, 89, 90, 91)] if taps else []
     moves = []
     summary, _ = play(game, text, bodies, moves, START_FRAME + 1)
     best_final = None

@@ -103,38 +103,20 @@ void BrickSheets::Paint() {
     }
     m_impl->painted = true;
     for (const Impl::Sheet& sheet : m_impl->sheets) {
-        // The three games' textures of a sheet are painted together, on the first use of any
-        // of them; the job holds the textures weakly so that they can still be let go.
-        struct Job {
-            std::vector<Impl::Picture> pictures;
-            std::weak_ptr<Texture> textures[kGameCount];
-            int width = 1, height = 1;
-            bool done = false;
-        };
-        auto job = std::make_shared<Job>();
-        job->pictures = sheet.pictures;
-        job->width = std::max(1, sheet.width);
-        job->height = std::max(1, sheet.height);
-        const auto paint = [job](Texture&) {
-            if (job->done) return;
-            job->done = true;
-            std::shared_ptr<Texture> textures[kGameCount];
-            for (int game = 0; game < kGameCount; ++game) textures[game] = job->textures[game].lock();
-            // A texture already let go gets a stand-in of the same size, so the others keep their layers.
-            for (int game = 0; game < kGameCount; ++game)
-                if (!textures[game]) textures[game] = Texture::Create(job->width, job->height);
-            for (const Impl::Picture& picture : job->pictures) {
-                // Measured once and painted as one canvas with a layer for each game's colours.
-                const ShapeField field(picture.shape);
-                Texture* const layers[] = {textures[0].get(), textures[1].get(), textures[2].get()};
-                Canvas canvas(layers, static_cast<int>(picture.pixels.x), static_cast<int>(picture.pixels.y),
-                              field.Width(), field.Height());
-                PaintLook(canvas, picture.shape, field, picture.look, kGames);
-            }
-        };
+        // Each game's texture of a sheet paints its own layer on its first use, so the sheets
+        // of the games not played cost neither time nor memory.
+        const auto pictures = std::make_shared<const std::vector<Impl::Picture>>(sheet.pictures);
+        const int width = std::max(1, sheet.width), height = std::max(1, sheet.height);
         for (int game = 0; game < kGameCount; ++game) {
-            auto texture = Texture::Painted(job->width, job->height, paint);
-            job->textures[game] = texture;
+            auto texture = Texture::Painted(width, height, [pictures, game](Texture& texture) {
+                Texture* const layer[] = {&texture};
+                for (const Impl::Picture& picture : *pictures) {
+                    const ShapeField field(picture.shape);
+                    Canvas canvas(layer, static_cast<int>(picture.pixels.x), static_cast<int>(picture.pixels.y),
+                                  field.Width(), field.Height());
+                    PaintLook(canvas, picture.shape, field, picture.look, std::span(kGames + game, 1));
+                }
+            });
             m_impl->textures[game].push_back(std::move(texture));
         }
     }

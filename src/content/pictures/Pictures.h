@@ -63,7 +63,8 @@ public:
 
     // Reserves room for the shape on sheet (0..7) and returns where it will be.
     Placement Add(int sheet, const Shape& shape, Look look);
-    // Paints all sheets of all three games; call once, after the last Add.
+    // Makes the sheets of all three games; call once, after the last Add. Each texture paints
+    // its game's pictures on its own first use.
     void Paint();
     // The eight textures of the game, after Paint (an empty list before, or for a bad game).
     const std::vector<std::shared_ptr<Texture>>& Textures(Game game) const;

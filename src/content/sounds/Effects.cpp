@@ -10,48 +10,13 @@ namespace {
 
 float Semitones(float steps) { return std::pow(2.0f, steps / 12.0f); }
 
-// A clip being assembled: layers placed at times, then faded at both ends and scaled to a peak.
-class Clip {
-public:
-    explicit Clip(float seconds) : m_samples(Frames(seconds), 0.0f) {}
-    Clip& Add(const Buffer& layer, float at = 0, float gain = 1) {
-        MixInto(m_samples, layer, Frames(at), gain);
-        return *this;
-    }
-    // Notes one after another, `step` seconds apart, each held `held` seconds.
-    Clip& Notes(Instrument instrument, std::initializer_list<float> notes, float at, float step, float held,
-                float gain = 1, uint32_t seed = 1) {
-        float time = at;
-        for (float note : notes) {
-            Add(PlayNote(instrument, note, held, 0.9f, seed++), time, gain);
-            time += step;
-        }
-        return *this;
-    }
-    Clip& Chord(Instrument instrument, std::initializer_list<float> notes, float at, float held, float gain = 1,
-                float strum = 0) {
-        float time = at;
-        uint32_t seed = 7;
-        for (float note : notes) {
-            Add(PlayNote(instrument, note, held, 0.8f, seed++), time, gain);
-            time += strum;
-        }
-        return *this;
-    }
-    Buffer Finish(float peak) {
-        FinishClip(m_samples, peak, 0.003f, 0.02f);
-        return std::move(m_samples);
-    }
-
-private:
-    Buffer m_samples;
-};
+using Clip = EffectClip;
 
 Envelope Percussive(float decay, float attack = 0.001f) { return {attack, decay, 0, 0.01f}; }
 
 // ---- Menus and level results -------------------------------------------------------------
 
-Buffer ButtonClick(int v) {
+Clip ButtonClick(int v) {
     const float pitch = 1900 * Semitones(static_cast<float>(v) * 3);
     return Clip(0.12f)
         .Add(Render(ToneLayer{.wave = Wave::Sine, .from = pitch, .to = pitch * 0.7f, .glide = 0.03f,
@@ -62,17 +27,17 @@ Buffer ButtonClick(int v) {
         .Finish(0.5f);
 }
 
-Buffer TitleButton(int v) {
+Clip TitleButton(int v) {
     const float root = 72 + static_cast<float>(v) * 2;
     return Clip(0.5f).Notes(Instrument::Marimba, {root, root + 7}, 0, 0.06f, 0.1f).Finish(0.55f);
 }
 
-Buffer ToTitleButton(int v) {
+Clip ToTitleButton(int v) {
     const float root = 76 - static_cast<float>(v) * 2;
     return Clip(0.5f).Notes(Instrument::Marimba, {root, root - 5}, 0, 0.07f, 0.1f).Finish(0.55f);
 }
 
-Buffer TitleHit(int v) {
+Clip TitleHit(int v) {
     // A panel landing: a soft thud under a short bright chime.
     const float chime = 84 + static_cast<float>(v) * 3;
     return Clip(0.9f)
@@ -85,7 +50,7 @@ Buffer TitleHit(int v) {
         .Finish(0.7f);
 }
 
-Buffer LevelSelectionBack(int v) {
+Clip LevelSelectionBack(int v) {
     const float from = 2400 + 600 * static_cast<float>(v);
     return Clip(0.4f)
         .Add(Render(NoiseLayer{.mode = Filter::Mode::Band, .from = from, .to = 300, .glide = 0.3f, .resonance = 2,
@@ -95,33 +60,33 @@ Buffer LevelSelectionBack(int v) {
 }
 
 // Rising or falling arpeggios; the harmony forms ring as chords of the first game's marimba.
-Buffer EnterGame(int v) {
+Clip EnterGame(int v) {
     const float r = 67 + static_cast<float>(v) * 2;
     return Clip(0.9f).Notes(Instrument::Arp, {r, r + 4, r + 7, r + 12}, 0, 0.07f, 0.08f).Finish(0.55f);
 }
-Buffer ExitGame(int v) {
+Clip ExitGame(int v) {
     const float r = 79 - static_cast<float>(v) * 2;
     return Clip(0.9f).Notes(Instrument::Arp, {r, r - 5, r - 8, r - 12}, 0, 0.07f, 0.08f).Finish(0.55f);
 }
-Buffer EnterGameHarmony(int v) {
+Clip EnterGameHarmony(int v) {
     const float r = 67 + static_cast<float>(v) * 2;
     return Clip(1.6f)
         .Chord(Instrument::Marimba, {r, r + 4, r + 7}, 0, 0.2f, 1, 0.04f)
         .Chord(Instrument::Pad, {r - 12, r + 4, r + 12}, 0.05f, 0.5f, 0.35f)
         .Finish(0.6f);
 }
-Buffer ExitGameHarmony(int v) {
+Clip ExitGameHarmony(int v) {
     const float r = 65 - static_cast<float>(v) * 2;
     return Clip(1.6f)
         .Chord(Instrument::Marimba, {r + 7, r + 3, r}, 0, 0.2f, 1, 0.05f)
         .Chord(Instrument::Pad, {r - 12, r + 3, r + 7}, 0.05f, 0.5f, 0.35f)
         .Finish(0.6f);
 }
-Buffer NextLevel(int v) {
+Clip NextLevel(int v) {
     const float r = 72 + static_cast<float>(v) * 2;
     return Clip(0.5f).Notes(Instrument::Arp, {r, r + 7}, 0, 0.08f, 0.08f).Finish(0.5f);
 }
-Buffer NextLevelHarmony(int v) {
+Clip NextLevelHarmony(int v) {
     const float r = 72 + static_cast<float>(v) * 2;
     return Clip(1.1f)
         .Chord(Instrument::Marimba, {r, r + 4}, 0, 0.15f)
@@ -141,22 +106,24 @@ constexpr GameVoice kGameVoices[] = {
     {Instrument::SquareLead, Instrument::Organ, 69},   // A
 };
 
-Buffer LevelEnd(int game, int v) {
+Clip LevelEnd(int game, int v) {
     const GameVoice& g = kGameVoices[game];
     const float r = g.root + (v == 1 ? 5.0f : 0.0f);
     Clip clip(2.2f);
-    if (v == 2)
-        clip.Notes(g.lead, {r + 7, r + 4, r + 7, r + 12}, 0, 0.12f, 0.1f);
-    else
+    if (v == 2) {  // a falling figure, and the chord later and voiced apart
+        clip.Notes(g.lead, {r + 12, r + 7, r + 4, r + 7, r + 12}, 0, 0.1f, 0.08f);
+        clip.Chord(g.chord, {r - 5, r + 4, r + 12}, 0.5f, 0.8f, 0.3f);
+    } else {
         clip.Notes(g.lead, {r, r + 4, r + 7, r + 12}, 0, 0.12f, 0.1f);
-    clip.Chord(g.chord, {r - 12, r + 4, r + 7}, 0.36f, 0.8f, 0.3f);
+        clip.Chord(g.chord, {r - 12, r + 4, r + 7}, 0.36f, 0.8f, 0.3f);
+    }
     return clip.Finish(0.7f);
 }
-Buffer LevelEndSP1(int v) { return LevelEnd(0, v); }
-Buffer LevelEndSP2(int v) { return LevelEnd(1, v); }
-Buffer LevelEndSP3(int v) { return LevelEnd(2, v); }
+Clip LevelEndSP1(int v) { return LevelEnd(0, v); }
+Clip LevelEndSP2(int v) { return LevelEnd(1, v); }
+Clip LevelEndSP3(int v) { return LevelEnd(2, v); }
 
-Buffer PerfectStrike(int game, int v) {
+Clip PerfectStrike(int game, int v) {
     const GameVoice& g = kGameVoices[game];
     const float r = g.root + static_cast<float>(v) * 2;
     return Clip(2.8f)
@@ -165,11 +132,11 @@ Buffer PerfectStrike(int game, int v) {
         .Add(PlayNote(Instrument::Bell, r + 24, 0.5f, 0.6f, 5), 0.48f, 0.4f)
         .Finish(0.75f);
 }
-Buffer PerfectStrikeSP1(int v) { return PerfectStrike(0, v); }
-Buffer PerfectStrikeSP2(int v) { return PerfectStrike(1, v); }
-Buffer PerfectStrikeSP3(int v) { return PerfectStrike(2, v); }
+Clip PerfectStrikeSP1(int v) { return PerfectStrike(0, v); }
+Clip PerfectStrikeSP2(int v) { return PerfectStrike(1, v); }
+Clip PerfectStrikeSP3(int v) { return PerfectStrike(2, v); }
 
-Buffer UnlockLevelPack(int game, int v) {
+Clip UnlockLevelPack(int game, int v) {
     const GameVoice& g = kGameVoices[game];
     const float r = g.root + 12 + static_cast<float>(v) * 3;
     return Clip(2.0f)
@@ -177,15 +144,15 @@ Buffer UnlockLevelPack(int game, int v) {
         .Notes(g.lead, {r - 12, r - 5}, 0.3f, 0.1f, 0.3f)
         .Finish(0.65f);
 }
-Buffer UnlockLevelPackSP1(int v) { return UnlockLevelPack(0, v); }
-Buffer UnlockLevelPackSP2(int v) { return UnlockLevelPack(1, v); }
-Buffer UnlockLevelPackSP3(int v) { return UnlockLevelPack(2, v); }
+Clip UnlockLevelPackSP1(int v) { return UnlockLevelPack(0, v); }
+Clip UnlockLevelPackSP2(int v) { return UnlockLevelPack(1, v); }
+Clip UnlockLevelPackSP3(int v) { return UnlockLevelPack(2, v); }
 
 // ---- The physical world --------------------------------------------------------------------
 
 // Hits: the first game knocks on wood, the second thuds softly like felt, the third clicks
 // like hard plastic.
-Buffer HitSP1(int v) {
+Clip HitSP1(int v) {
     const float f = 520 * Semitones(static_cast<float>(v) * 2.5f - 2);
     return Clip(0.35f)
         .Add(Render(RingLayer{.frequency = f, .modes = {{1, 1, 0.05f}, {2.57f, 0.4f, 0.025f}, {4.2f, 0.2f, 0.012f}},
@@ -194,7 +161,7 @@ Buffer HitSP1(int v) {
              0, 0.5f)
         .Finish(0.7f);
 }
-Buffer HitSP2(int v) {
+Clip HitSP2(int v) {
     const float f = 95 * Semitones(static_cast<float>(v) * 2 - 1);
     return Clip(0.35f)
         .Add(Render(ToneLayer{.from = f * 1.8f, .to = f, .glide = 0.05f, .envelope = Percussive(0.07f, 0.003f),
@@ -205,7 +172,7 @@ Buffer HitSP2(int v) {
              0, 0.7f)
         .Finish(0.65f);
 }
-Buffer HitSP3(int v) {
+Clip HitSP3(int v) {
     const float f = 1300 * Semitones(static_cast<float>(v) * 3 - 3);
     return Clip(0.25f)
         .Add(Render(ToneLayer{.wave = Wave::Square, .from = f, .to = f * 0.5f, .glide = 0.03f,
@@ -218,7 +185,7 @@ Buffer HitSP3(int v) {
         .Finish(0.6f);
 }
 
-Buffer Metal(int v) {
+Clip Metal(int v) {
     // A struck bar rings on with inharmonic partials.
     const float f = 620 * Semitones(static_cast<float>(v) * 3.5f - 3);
     return Clip(1.6f)
@@ -229,7 +196,7 @@ Buffer Metal(int v) {
         .Finish(0.6f);
 }
 
-Buffer Concrete(int v) {
+Clip Concrete(int v) {
     return Clip(0.5f)
         .Add(Render(NoiseLayer{.mode = Filter::Mode::Low, .from = 1800, .to = 300, .glide = 0.1f,
                                .envelope = Percussive(0.06f), .length = 0.4f, .crackle = 0.4f,
@@ -240,20 +207,20 @@ Buffer Concrete(int v) {
         .Finish(0.7f);
 }
 
-Buffer Boom(float length, float cutoff, float thump, uint32_t seed, float crackle) {
+Clip Boom(float length, float cutoff, float thump, uint32_t seed, float crackle, float thumpTo = 35) {
     return Clip(length)
         .Add(Render(NoiseLayer{.mode = Filter::Mode::Low, .from = cutoff, .to = 120, .glide = length * 0.6f,
                                .resonance = 0.8f, .envelope = {0.004f, length * 0.3f, 0, 0.05f}, .length = length,
                                .crackle = crackle, .seed = seed}))
-        .Add(Render(ToneLayer{.from = thump, .to = 35, .glide = 0.25f, .envelope = Percussive(0.2f),
+        .Add(Render(ToneLayer{.from = thump, .to = thumpTo, .glide = 0.25f, .envelope = Percussive(0.2f),
                               .length = std::min(length, 0.8f)}),
              0, 0.8f)
         .Finish(0.85f);
 }
 
-Buffer Explosion(int v) { return Boom(1.6f + 0.3f * static_cast<float>(v), 3500, 90, 81u + static_cast<uint32_t>(v), 0.3f); }
+Clip Explosion(int v) { return Boom(1.6f + 0.3f * static_cast<float>(v), 3500, 90, 81u + static_cast<uint32_t>(v), 0.3f); }
 
-Buffer BonusFall(int v) {
+Clip BonusFall(int v) {
     // A falling whistle and a small reward chime.
     const float from = 1500 * Semitones(static_cast<float>(v) * 2);
     return Clip(1.0f)
@@ -264,7 +231,7 @@ Buffer BonusFall(int v) {
         .Finish(0.6f);
 }
 
-Buffer FinalExplosions(int v) {
+Clip FinalExplosions(int v) {
     // A firework: the bang, then a crackling shower.
     return Clip(2.2f)
         .Add(Boom(0.7f, 5000, 120, 91u + static_cast<uint32_t>(v), 0.2f))
@@ -277,15 +244,17 @@ Buffer FinalExplosions(int v) {
 
 // A block bursting: wood splinters in the first game, a soft pop in the second, a bit-crushed
 // zap in the third.
-Buffer BlockExplosionSP1(int v) {
+Clip BlockExplosionSP1(int v) {
     return Clip(0.8f)
-        .Add(Boom(0.6f, 2500, 100, 101u + static_cast<uint32_t>(v), 0.6f))
+        // Each variant its own thump, so that no two share the low body that carries them.
+        .Add(Boom(0.6f, 2500 + 600 * static_cast<float>(v), 100 * Semitones(static_cast<float>(v) * 5 - 5),
+                  101u + static_cast<uint32_t>(v), 0.6f, 40 * Semitones(static_cast<float>(v) * 4)))
         .Add(Render(RingLayer{.frequency = 700 * Semitones(static_cast<float>(v) * 3), .modes = {{1, 0.6f, 0.04f}, {2.57f, 0.3f, 0.02f}},
                               .length = 0.2f, .strike = 0.6f, .seed = 105}),
              0.01f, 0.5f)
         .Finish(0.8f);
 }
-Buffer BlockExplosionSP2(int v) {
+Clip BlockExplosionSP2(int v) {
     return Clip(0.7f)
         .Add(Render(ToneLayer{.from = 400 * Semitones(static_cast<float>(v) * 3), .to = 80, .glide = 0.1f,
                               .envelope = Percussive(0.1f, 0.003f), .length = 0.4f}))
@@ -295,7 +264,7 @@ Buffer BlockExplosionSP2(int v) {
              0, 0.8f)
         .Finish(0.75f);
 }
-Buffer BlockExplosionSP3(int v) {
+Clip BlockExplosionSP3(int v) {
     return Clip(0.7f)
         .Add(Render(ToneLayer{.wave = Wave::Square, .from = 900 * Semitones(static_cast<float>(v) * 4), .to = 60,
                               .glide = 0.35f, .envelope = {0.002f, 0.3f, 0, 0.05f}, .length = 0.6f, .lowpass = 3000}))
@@ -306,14 +275,14 @@ Buffer BlockExplosionSP3(int v) {
         .Finish(0.75f);
 }
 
-Buffer Grab(int v) {
+Clip Grab(int v) {
     const float f = 520 * Semitones(static_cast<float>(v) * 2);
     return Clip(0.2f)
         .Add(Render(ToneLayer{.wave = Wave::Triangle, .from = f, .to = f * 1.6f, .glide = 0.06f,
                               .envelope = Percussive(0.05f, 0.003f), .length = 0.18f}))
         .Finish(0.5f);
 }
-Buffer ReturnShape(int v) {
+Clip ReturnShape(int v) {
     const float f = 900 * Semitones(static_cast<float>(v) * 2);
     return Clip(0.45f)
         .Add(Render(ToneLayer{.wave = Wave::Triangle, .from = f, .to = f * 0.4f, .glide = 0.3f,
@@ -325,7 +294,7 @@ Buffer ReturnShape(int v) {
              0, 0.5f)
         .Finish(0.5f);
 }
-Buffer Flip(int v) {
+Clip Flip(int v) {
     const float from = 800 + 500 * static_cast<float>(v);
     return Clip(0.2f)
         .Add(Render(NoiseLayer{.mode = Filter::Mode::Band, .from = from, .to = from * 3, .glide = 0.12f,
@@ -333,7 +302,7 @@ Buffer Flip(int v) {
                                .seed = 141u + static_cast<uint32_t>(v)}))
         .Finish(0.45f);
 }
-Buffer BadPickup(int v) {
+Clip BadPickup(int v) {
     // Two low buzzes: "no".
     const float f = 160 * Semitones(-static_cast<float>(v) * 2);
     const ToneLayer buzz{.wave = Wave::Square, .from = f, .to = f, .envelope = {0.005f, 0.5f, 0.8f, 0.02f},
@@ -350,7 +319,7 @@ struct GlassVoice {
 };
 constexpr GlassVoice kGlass[] = {{2300, 0.25f, 3500}, {3600, 0.4f, 6000}, {2900, 0.15f, 4500}};
 
-Buffer GlassCrack(int game, int v) {
+Clip GlassCrack(int game, int v) {
     const GlassVoice& g = kGlass[game];
     const float f = g.ring * Semitones(static_cast<float>(v) * 2.5f);
     Clip clip(0.7f);
@@ -366,7 +335,7 @@ Buffer GlassCrack(int game, int v) {
                  0.09f, 0.5f);
     return clip.Finish(0.6f);
 }
-Buffer GlassBreak(int game, int v) {
+Clip GlassBreak(int game, int v) {
     const GlassVoice& g = kGlass[game];
     Clip clip(1.5f);
     clip.Add(Render(NoiseLayer{.mode = Filter::Mode::High, .from = g.noise * 0.6f, .to = g.noise * 1.2f, .glide = 0.3f,
@@ -383,15 +352,15 @@ Buffer GlassBreak(int game, int v) {
     }
     return clip.Finish(0.75f);
 }
-Buffer GlassCrackSP1(int v) { return GlassCrack(0, v); }
-Buffer GlassCrackSP2(int v) { return GlassCrack(1, v); }
-Buffer GlassCrackSP3(int v) { return GlassCrack(2, v); }
-Buffer GlassBreakSP1(int v) { return GlassBreak(0, v); }
-Buffer GlassBreakSP2(int v) { return GlassBreak(1, v); }
-Buffer GlassBreakSP3(int v) { return GlassBreak(2, v); }
+Clip GlassCrackSP1(int v) { return GlassCrack(0, v); }
+Clip GlassCrackSP2(int v) { return GlassCrack(1, v); }
+Clip GlassCrackSP3(int v) { return GlassCrack(2, v); }
+Clip GlassBreakSP1(int v) { return GlassBreak(0, v); }
+Clip GlassBreakSP2(int v) { return GlassBreak(1, v); }
+Clip GlassBreakSP3(int v) { return GlassBreak(2, v); }
 
 // A small electric motor: a buzzing saw whose pitch and pulse rise on start, fall on stop.
-Buffer Engine(bool start, int v) {
+Clip Engine(bool start, int v) {
     const float low = 55 * Semitones(static_cast<float>(v) * 3);
     const float high = low * 3;
     return Clip(1.1f)
@@ -405,8 +374,8 @@ Buffer Engine(bool start, int v) {
              0, 0.3f)
         .Finish(0.6f);
 }
-Buffer EngineStart(int v) { return Engine(true, v); }
-Buffer EngineStop(int v) { return Engine(false, v); }
+Clip EngineStart(int v) { return Engine(true, v); }
+Clip EngineStop(int v) { return Engine(false, v); }
 
 template <int Hundredths>
 float Seconds(int) {
@@ -416,55 +385,114 @@ float ExplosionLength(int v) { return 1.6f + 0.3f * static_cast<float>(v); }
 
 }  // namespace
 
+EffectClip& EffectClip::Add(const Buffer& layer, float at, float gain) {
+    MixInto(m_samples, layer, Frames(at), gain);
+    return *this;
+}
+
+EffectClip& EffectClip::Add(EffectClip inner, float at, float gain) { return Add(inner.Take(), at, gain); }
+
+EffectClip& EffectClip::Notes(Instrument instrument, std::initializer_list<float> notes, float at, float step,
+                              float held, float gain, uint32_t seed) {
+    float time = at;
+    for (float note : notes) {
+        m_notes.push_back({instrument, note, held, 0.9f, seed++, time, gain});
+        time += step;
+    }
+    return *this;
+}
+
+EffectClip& EffectClip::Chord(Instrument instrument, std::initializer_list<float> notes, float at, float held,
+                              float gain, float strum) {
+    float time = at;
+    uint32_t seed = 7;
+    for (float note : notes) {
+        m_notes.push_back({instrument, note, held, 0.8f, seed++, time, gain});
+        time += strum;
+    }
+    return *this;
+}
+
+EffectClip& EffectClip::Finish(float peak) {
+    m_peak = peak;
+    return *this;
+}
+
+bool EffectClip::Step() {
+    if (m_made == m_notes.size()) return true;
+    const Note& note = m_notes[m_made++];
+    Add(PlayNote(note.instrument, note.note, note.held, note.velocity, note.seed), note.at, note.gain);
+    return m_made == m_notes.size();
+}
+
+Buffer EffectClip::Take() {
+    while (!Step()) {
+    }
+    FinishClip(m_samples, m_peak, 0.003f, 0.02f);
+    return std::move(m_samples);
+}
+
 const std::vector<EffectRecipe>& EffectRecipes() {
     // Lengths in hundredths of a second, as the recipes above build them.
     static const std::vector<EffectRecipe> recipes{
-        {"m_audioClipsButtonClick", 3, Seconds<12>, ButtonClick},
-        {"m_audioClipsUnlockLevelPackSP1", 2, Seconds<200>, UnlockLevelPackSP1},
-        {"m_audioClipsUnlockLevelPackSP2", 2, Seconds<200>, UnlockLevelPackSP2},
-        {"m_audioClipsUnlockLevelPackSP3", 2, Seconds<200>, UnlockLevelPackSP3},
-        {"m_audioClipsLevelEndSP1", 3, Seconds<220>, LevelEndSP1},
-        {"m_audioClipsLevelEndSP2", 3, Seconds<220>, LevelEndSP2},
-        {"m_audioClipsLevelEndSP3", 3, Seconds<220>, LevelEndSP3},
-        {"m_audioClipsPerfectStrikeSP1", 2, Seconds<280>, PerfectStrikeSP1},
-        {"m_audioClipsPerfectStrikeSP2", 2, Seconds<280>, PerfectStrikeSP2},
-        {"m_audioClipsPerfectStrikeSP3", 2, Seconds<280>, PerfectStrikeSP3},
-        {"m_audioClipsLevelSelectionBack", 2, Seconds<40>, LevelSelectionBack},
-        {"m_audioClipsTitleHit", 3, Seconds<90>, TitleHit},
-        {"m_audioClipsTitleButton", 2, Seconds<50>, TitleButton},
-        {"m_audioClipsToTitleButton", 2, Seconds<50>, ToTitleButton},
-        {"m_audioClipsExitGame", 2, Seconds<90>, ExitGame},
-        {"m_audioClipsExitGameHarmony", 2, Seconds<160>, ExitGameHarmony},
-        {"m_audioClipsEnterGame", 2, Seconds<90>, EnterGame},
-        {"m_audioClipsEnterGameHarmony", 2, Seconds<160>, EnterGameHarmony},
-        {"m_audioClipsNextLevel", 2, Seconds<50>, NextLevel},
-        {"m_audioClipsNextLevelHarmony", 2, Seconds<110>, NextLevelHarmony},
+        {"m_audioClipsButtonClick", 3, Seconds<12>, ButtonClick, SoundRole::UiClick},
+        {"m_audioClipsUnlockLevelPackSP1", 2, Seconds<200>, UnlockLevelPackSP1, SoundRole::Fanfare},
+        {"m_audioClipsUnlockLevelPackSP2", 2, Seconds<200>, UnlockLevelPackSP2, SoundRole::Fanfare},
+        {"m_audioClipsUnlockLevelPackSP3", 2, Seconds<200>, UnlockLevelPackSP3, SoundRole::Fanfare},
+        {"m_audioClipsLevelEndSP1", 3, Seconds<220>, LevelEndSP1, SoundRole::Fanfare},
+        {"m_audioClipsLevelEndSP2", 3, Seconds<220>, LevelEndSP2, SoundRole::Fanfare},
+        {"m_audioClipsLevelEndSP3", 3, Seconds<220>, LevelEndSP3, SoundRole::Fanfare},
+        {"m_audioClipsPerfectStrikeSP1", 2, Seconds<280>, PerfectStrikeSP1, SoundRole::Fanfare},
+        {"m_audioClipsPerfectStrikeSP2", 2, Seconds<280>, PerfectStrikeSP2, SoundRole::Fanfare},
+        {"m_audioClipsPerfectStrikeSP3", 2, Seconds<280>, PerfectStrikeSP3, SoundRole::Fanfare},
+        {"m_audioClipsLevelSelectionBack", 2, Seconds<40>, LevelSelectionBack, SoundRole::UiClick},
+        {"m_audioClipsTitleHit", 3, Seconds<90>, TitleHit, SoundRole::UiClick},
+        {"m_audioClipsTitleButton", 2, Seconds<50>, TitleButton, SoundRole::UiClick},
+        {"m_audioClipsToTitleButton", 2, Seconds<50>, ToTitleButton, SoundRole::UiClick},
+        {"m_audioClipsExitGame", 2, Seconds<90>, ExitGame, SoundRole::UiClick},
+        {"m_audioClipsExitGameHarmony", 2, Seconds<160>, ExitGameHarmony, SoundRole::UiClick},
+        {"m_audioClipsEnterGame", 2, Seconds<90>, EnterGame, SoundRole::UiClick},
+        {"m_audioClipsEnterGameHarmony", 2, Seconds<160>, EnterGameHarmony, SoundRole::UiClick},
+        {"m_audioClipsNextLevel", 2, Seconds<50>, NextLevel, SoundRole::UiClick},
+        {"m_audioClipsNextLevelHarmony", 2, Seconds<110>, NextLevelHarmony, SoundRole::UiClick},
 
-        {"m_audioClipsHitSP1", 4, Seconds<35>, HitSP1},
-        {"m_audioClipsHitSP2", 4, Seconds<35>, HitSP2},
-        {"m_audioClipsHitSP3", 4, Seconds<25>, HitSP3},
-        {"m_audioClipsConcrete", 3, Seconds<50>, Concrete},
-        {"m_audioClipsMetal", 3, Seconds<160>, Metal},
-        {"m_audioClipsExplosion", 2, ExplosionLength, Explosion},
-        {"m_audioClipsBonusFall", 3, Seconds<100>, BonusFall},
-        {"m_audioClipsFinalExplosions", 3, Seconds<220>, FinalExplosions},
-        {"m_audioClipsBlockExplosionSP1", 3, Seconds<80>, BlockExplosionSP1},
-        {"m_audioClipsBlockExplosionSP2", 3, Seconds<70>, BlockExplosionSP2},
-        {"m_audioClipsBlockExplosionSP3", 3, Seconds<70>, BlockExplosionSP3},
-        {"m_audioClipsGrab", 3, Seconds<20>, Grab},
-        {"m_audioClipsReturnShape", 2, Seconds<45>, ReturnShape},
-        {"m_audioClipsFlip", 3, Seconds<20>, Flip},
-        {"m_audioClipsBadPickup", 2, Seconds<35>, BadPickup},
-        {"m_audioClipsGlassBreakSP1", 3, Seconds<150>, GlassBreakSP1},
-        {"m_audioClipsGlassBreakSP2", 3, Seconds<150>, GlassBreakSP2},
-        {"m_audioClipsGlassBreakSP3", 3, Seconds<150>, GlassBreakSP3},
-        {"m_audioClipsGlassCrackSP1", 3, Seconds<70>, GlassCrackSP1},
-        {"m_audioClipsGlassCrackSP2", 3, Seconds<70>, GlassCrackSP2},
-        {"m_audioClipsGlassCrackSP3", 3, Seconds<70>, GlassCrackSP3},
-        {"m_audioClipsEngineStart", 2, Seconds<110>, EngineStart},
-        {"m_audioClipsEngineStop", 2, Seconds<110>, EngineStop},
+        {"m_audioClipsHitSP1", 4, Seconds<35>, HitSP1, SoundRole::Hit},
+        {"m_audioClipsHitSP2", 4, Seconds<35>, HitSP2, SoundRole::Hit},
+        {"m_audioClipsHitSP3", 4, Seconds<25>, HitSP3, SoundRole::Hit},
+        {"m_audioClipsConcrete", 3, Seconds<50>, Concrete, SoundRole::Hit},
+        {"m_audioClipsMetal", 3, Seconds<160>, Metal, SoundRole::Hit},
+        {"m_audioClipsExplosion", 2, ExplosionLength, Explosion, SoundRole::Explosion},
+        {"m_audioClipsBonusFall", 3, Seconds<100>, BonusFall, SoundRole::Hit},
+        {"m_audioClipsFinalExplosions", 3, Seconds<220>, FinalExplosions, SoundRole::Explosion},
+        {"m_audioClipsBlockExplosionSP1", 3, Seconds<80>, BlockExplosionSP1, SoundRole::Explosion},
+        {"m_audioClipsBlockExplosionSP2", 3, Seconds<70>, BlockExplosionSP2, SoundRole::Explosion},
+        {"m_audioClipsBlockExplosionSP3", 3, Seconds<70>, BlockExplosionSP3, SoundRole::Explosion},
+        {"m_audioClipsGrab", 3, Seconds<20>, Grab, SoundRole::PickUp},
+        {"m_audioClipsReturnShape", 2, Seconds<45>, ReturnShape, SoundRole::PickUp},
+        {"m_audioClipsFlip", 3, Seconds<20>, Flip, SoundRole::PickUp},
+        {"m_audioClipsBadPickup", 2, Seconds<35>, BadPickup, SoundRole::PickUp},
+        {"m_audioClipsGlassBreakSP1", 3, Seconds<150>, GlassBreakSP1, SoundRole::Break},
+        {"m_audioClipsGlassBreakSP2", 3, Seconds<150>, GlassBreakSP2, SoundRole::Break},
+        {"m_audioClipsGlassBreakSP3", 3, Seconds<150>, GlassBreakSP3, SoundRole::Break},
+        {"m_audioClipsGlassCrackSP1", 3, Seconds<70>, GlassCrackSP1, SoundRole::Break},
+        {"m_audioClipsGlassCrackSP2", 3, Seconds<70>, GlassCrackSP2, SoundRole::Break},
+        {"m_audioClipsGlassCrackSP3", 3, Seconds<70>, GlassCrackSP3, SoundRole::Break},
+        {"m_audioClipsEngineStart", 2, Seconds<110>, EngineStart, SoundRole::Hit},
+        {"m_audioClipsEngineStop", 2, Seconds<110>, EngineStop, SoundRole::Hit},
     };
     return recipes;
+}
+
+void SetEffectLoudness(const EffectRecipe& recipe, Buffer& samples) {
+    MatchLoudness(samples, LoudnessOf(recipe.role).target);
+    // The limiter may have lifted the very start of a hit: fade it in again (the peak stays).
+    FinishClip(samples, Peak(samples), 0.003f, 0.02f);
+}
+
+Buffer MakeEffect(const EffectRecipe& recipe, int variant) {
+    Buffer samples = recipe.compose(variant).Take();
+    SetEffectLoudness(recipe, samples);
+    return samples;
 }
 
 const EffectRecipe* FindEffectRecipe(std::string_view list) {

@@ -157,17 +157,19 @@ Buffer PlayNote(Instrument instrument, float midiNote, float held, float velocit
             // Filter sweeps and vibrato move slowly: they are updated every 16 samples.
             float vibrato = 1;
             float env = 0;
+            // Through the attack the envelope is followed every sample, after it every 16.
+            const size_t attackFrames = Frames(envelope.attack) + 16;
             for (size_t i = 0; i < out.size(); ++i) {
                 const float t = static_cast<float>(i) / kSampleRate;
                 const bool control = (i & 15) == 0;
-                if (control || i < Frames(envelope.attack) + 16) env = envelope.At(t, held);
+                if (control || i < attackFrames) env = envelope.At(t, held);
                 float v = 0;
                 switch (instrument) {
                     case Instrument::ElectricPiano: {
                         // The modulator fades faster than the carrier: a bright attack, a mellow tail.
                         const float index = 1.8f * std::exp(-t / 0.25f) * velocity;
                         const float mod = b.Next(frequency) * index;
-                        v = std::sin(kTwoPi * frequency * t + mod) * 0.8f + 0.2f * c.Next(frequency * 2);
+                        v = SineOfTurns(static_cast<double>(frequency) * t + mod / kTwoPi) * 0.8f + 0.2f * c.Next(frequency * 2);
                         break;
                     }
                     case Instrument::Pad:

@@ -1,5 +1,7 @@
 #include "content/sounds/SoundLibrary.h"
 
+#include <optional>
+
 #include "audio/BGMPlayer.h"
 #include "audio/SFXPlayer.h"
 #include "audio/SFXPlayer3D.h"
@@ -10,38 +12,43 @@
 namespace skew {
 namespace {
 
-struct TrackSong {
-    const sound::Song& (*song)();
-    float tempo;  // times the song's own
-};
-
-TrackSong SongOf(MusicTrack track) {
+const sound::Song* SongOf(MusicTrack track) {
     switch (track) {
-        case MusicTrack::SP1: return {sound::SongSP1, 1};
-        case MusicTrack::SP2: return {sound::SongSP2, 1};
-        case MusicTrack::SP3: return {sound::SongSP3, 1};
-        case MusicTrack::SP1Faster: return {sound::SongSP1, sound::kFasterTempo};
-        case MusicTrack::SP2Faster: return {sound::SongSP2, sound::kFasterTempo};
-        case MusicTrack::SP3Faster: return {sound::SongSP3, sound::kFasterTempo};
-        case MusicTrack::Title: return {sound::SongTitle, 1};
-        case MusicTrack::MenuSP1: return {sound::SongMenuSP1, 1};
-        case MusicTrack::MenuSP2: return {sound::SongMenuSP2, 1};
-        case MusicTrack::MenuSP3: return {sound::SongMenuSP3, 1};
-        case MusicTrack::TheEnd: return {sound::SongTheEnd, 1};
+        case MusicTrack::SP1: return &sound::SongSP1();
+        case MusicTrack::SP2: return &sound::SongSP2();
+        case MusicTrack::SP3: return &sound::SongSP3();
+        case MusicTrack::SP1Faster: return &sound::SongSP1Faster();
+        case MusicTrack::SP2Faster: return &sound::SongSP2Faster();
+        case MusicTrack::SP3Faster: return &sound::SongSP3Faster();
+        case MusicTrack::Title: return &sound::SongTitle();
+        case MusicTrack::MenuSP1: return &sound::SongMenuSP1();
+        case MusicTrack::MenuSP2: return &sound::SongMenuSP2();
+        case MusicTrack::MenuSP3: return &sound::SongMenuSP3();
+        case MusicTrack::TheEnd: return &sound::SongTheEnd();
         case MusicTrack::None: break;
     }
-    return {nullptr, 1};
+    return nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> MakeMusicClip(MusicTrack track) {
-    const TrackSong chosen = SongOf(track);
-    if (!chosen.song) return nullptr;
-    const sound::Song& song = chosen.song();
-    const float bpm = song.bpm * chosen.tempo;
-    return std::make_shared<AudioClip>(MusicTrackName(track), sound::SongFrames(song, bpm), sound::kSampleRate, 1,
-                                       [&song, bpm] { return sound::RenderSong(song, bpm); });
+    const sound::Song* song = SongOf(track);
+    if (!song) return nullptr;
+    // A track is made in steps (its notes one by one, its long passes in pieces), so that a
+    // host without threads can spread it over frames.
+    auto render = std::make_shared<std::unique_ptr<sound::SongRender>>();
+    AudioClip::Steps steps{[render, song](double seconds) {
+                               if (!*render) *render = std::make_unique<sound::SongRender>(*song);
+                               return (*render)->Step(seconds);
+                           },
+                           [render] {
+                               sound::Buffer loop = (*render)->Take();
+                               render->reset();
+                               return loop;
+                           }};
+    return std::make_shared<AudioClip>(MusicTrackName(track), sound::SongFrames(*song), sound::kSampleRate, 1,
+                                       std::move(steps));
 }
 
 SFXClipList MakeEffectClips(std::string_view list) {
@@ -49,10 +56,31 @@ SFXClipList MakeEffectClips(std::string_view list) {
     const sound::EffectRecipe* recipe = sound::FindEffectRecipe(list);
     if (!recipe) return clips;
     for (int variant = 0; variant < recipe->variants; ++variant) {
-        auto make = recipe->make;
+        // In steps of a few milliseconds: the layers, each note, then the loudness.
+        struct Making {
+            std::optional<sound::EffectClip> clip;
+            sound::Buffer samples;
+            bool composed = false;
+        };
+        auto making = std::make_shared<Making>();
+        AudioClip::Steps steps{[recipe, variant, making](double) {
+                                   if (!making->clip) {
+                                       making->clip = recipe->compose(variant);
+                                       return false;
+                                   }
+                                   if (!making->composed) {
+                                       if (!making->clip->Step()) return false;
+                                       making->samples = making->clip->Take();
+                                       making->composed = true;
+                                       return false;
+                                   }
+                                   sound::SetEffectLoudness(*recipe, making->samples);
+                                   return true;
+                               },
+                               [making] { return std::move(making->samples); }};
         clips.push_back(std::make_shared<AudioClip>(std::string(list) + "-" + std::to_string(variant + 1),
                                                     sound::Frames(recipe->length(variant)), sound::kSampleRate, 1,
-                                                    [make, variant] { return make(variant); }));
+                                                    std::move(steps)));
     }
     return clips;
 }
@@ -71,9 +99,6 @@ std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPl
     // level asks for the other. Music takes far longer to make than any effect.
     clips.push_back(music.m_audioClipTitle);
     clips.push_back(music.m_audioClipSP1);
-    for (int track = 1; track <= kMusicTrackCount; ++track)
-        if (static_cast<MusicTrack>(track) != MusicTrack::Title && static_cast<MusicTrack>(track) != MusicTrack::SP1)
-            clips.push_back(*music.ClipField(static_cast<MusicTrack>(track)));
 
     SKEW_FILL_CLIPS(sounds, m_audioClipsButtonClick);
     SKEW_FILL_CLIPS(sounds, m_audioClipsUnlockLevelPackSP1);
@@ -119,6 +144,10 @@ std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPl
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsGlassCrackSP3);
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsEngineStart);
     SKEW_FILL_CLIPS(worldSounds, m_audioClipsEngineStop);
+    // The other tracks last: each is a second or two of work, an effect a few milliseconds.
+    for (int track = 1; track <= kMusicTrackCount; ++track)
+        if (static_cast<MusicTrack>(track) != MusicTrack::Title && static_cast<MusicTrack>(track) != MusicTrack::SP1)
+            clips.push_back(*music.ClipField(static_cast<MusicTrack>(track)));
     return clips;
 }
 

@@ -24,8 +24,9 @@ std::shared_ptr<AudioClip> MakeMusicClip(MusicTrack track);
 SFXClipList MakeEffectClips(std::string_view list);
 
 // Gives the players their clips, every list under its field's name. Returns them all in the
-// order they are best made in advance: the title music and the first game's track, the other
-// tracks, then the effects (each quick enough to make when first played).
+// order they are best made in advance: the title music and the first game's track, the
+// effects, then the other tracks. Every clip is made in steps: one played before it is made
+// starts once it is (a frame or two for an effect).
 std::vector<std::shared_ptr<AudioClip>> FillSoundPlayers(BGMPlayer& music, SFXPlayer& sounds,
                                                          SFXPlayer3D& worldSounds);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace skew::sound {
 namespace {
@@ -25,6 +26,19 @@ size_t Frames(float seconds) { return static_cast<size_t>(std::lround(std::max(s
 
 float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
+float SineOfTurns(double turns) {
+    constexpr int kSize = 4096;
+    static const std::vector<float> table = [] {
+        std::vector<float> values(kSize + 1);
+        for (int i = 0; i <= kSize; ++i) values[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTwoPi * i / kSize));
+        return values;
+    }();
+    const double position = (turns - std::floor(turns)) * kSize;
+    const int index = std::min(static_cast<int>(position), kSize - 1);
+    const float fraction = static_cast<float>(position - index);
+    return table[static_cast<size_t>(index)] + fraction * (table[static_cast<size_t>(index) + 1] - table[static_cast<size_t>(index)]);
+}
+
 float Noise::White() {
     // xorshift32
     m_state ^= m_state << 13;
@@ -40,7 +54,7 @@ float Oscillator::Next(float frequency) {
     const double t = m_phase;
     float value = 0;
     switch (m_wave) {
-        case Wave::Sine: value = static_cast<float>(std::sin(kTwoPi * t)); break;
+        case Wave::Sine: value = SineOfTurns(t); break;
         case Wave::Triangle: value = static_cast<float>(t < 0.5 ? 4 * t - 1 : 3 - 4 * t); break;
         case Wave::Saw: value = static_cast<float>(2 * t - 1) - PolyBlep(t, dt); break;
         case Wave::Square:

@@ -12,6 +12,9 @@ using Buffer = std::vector<float>;
 
 size_t Frames(float seconds);
 float MidiToHz(float note);
+// sin(2π·turns) from a table, interpolated: a few parts in ten million off, many times
+// quicker than std::sin, which the voices would otherwise call for every sample.
+float SineOfTurns(double turns);
 
 // Noise of its own generator, never the engine's: a clip sounds the same on every run and
 // making one does not disturb the game's random sequence.

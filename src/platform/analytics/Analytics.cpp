@@ -1,6 +1,7 @@
 #include "platform/analytics/Analytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,7 +76,7 @@ std::string Analytics::FormatLine(std::string_view name, const Params& params) {
 }
 
 void Analytics::Append(const std::string& line) {
-    if (m_fd < 0) m_fd = open(m_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (m_fd < 0 && !m_refused) Open();
     bool written = m_fd >= 0;
     // One write per line in append mode, so lines never interleave with another writer's.
     for (std::size_t done = 0; written && done < line.size();) {
@@ -84,11 +85,32 @@ void Analytics::Append(const std::string& line) {
         written = count > 0;
         if (written) done += static_cast<std::size_t>(count);
     }
-    if (!written && !m_reportedFailure) {
-        const std::string reason = std::error_code(errno, std::generic_category()).message();
-        Log("Analytics: cannot write " + m_file.string() + ": " + reason + "; further failures are silent");
-        m_reportedFailure = true;
+    if (!written) ReportFailure(std::error_code(errno, std::generic_category()).message());
+}
+
+void Analytics::Open() {
+    // A pipe or a device would stall or swallow the writes; only a file keeps what is written. The name
+    // is looked at first (a FIFO nobody reads does not even open), the opened file again (it may have
+    // been replaced in between). Without O_NONBLOCK a FIFO would hold the game in open() until read.
+    const auto refuse = [this] {
+        m_refused = true;
+        ReportFailure("not a regular file");
+    };
+    struct stat status {};
+    if (stat(m_file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return refuse();
+    m_fd = open(m_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (m_fd < 0) return;
+    if (fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(m_fd);
+        m_fd = -1;
+        refuse();
     }
+}
+
+void Analytics::ReportFailure(const std::string& reason) {
+    if (m_reportedFailure) return;
+    Log("Analytics: cannot write " + m_file.string() + ": " + reason + "; further failures are silent");
+    m_reportedFailure = true;
 }
 
 }  // namespace skew

@@ -13,7 +13,8 @@ namespace skew {
 //   {"seq":3,"event":"level_end","params":{"level":12,"time":41.5,"result":"won"}}
 // seq counts this session's events from 1. Wall-clock time is left out unless asked for, so headless runs
 // with the same input write the same bytes. Strings are escaped as JSON requires; bytes that are not valid
-// UTF-8 become U+FFFD so every line stays parseable. Write failures are logged once and otherwise ignored.
+// UTF-8 become U+FFFD so every line stays parseable. Only a regular file is written, opened without blocking
+// (a FIFO of that name is refused, never waited on). Write failures are logged once and otherwise ignored.
 class Analytics {
 public:
     using Value = std::variant<std::string, std::int64_t, double>;
@@ -36,12 +37,16 @@ public:
 private:
     std::string FormatLine(std::string_view name, const Params& params);
     void Append(const std::string& line);
+    // Opens the file, which must be a regular one (created if missing); anything else is refused for good.
+    void Open();
+    void ReportFailure(const std::string& reason);
 
     std::filesystem::path m_file;
     Timestamps m_timestamps;
     int m_fd = -1;  // opened at the first event, so a session without events leaves no file
     std::uint64_t m_sequence = 0;
     bool m_reportedFailure = false;
+    bool m_refused = false;  // the name is not a regular file
 };
 
 }  // namespace skew

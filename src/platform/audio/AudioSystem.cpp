@@ -1,5 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <chrono>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -16,7 +18,7 @@ AudioSystem::~AudioSystem() { StopPreparing(); }
 
 void AudioSystem::StopPreparing() {
     if (!m_preparer.joinable()) return;
-    m_stopPreparing = true;  // the clip being made is finished, the rest are left
+    m_stopPreparing = true;  // the slice being made is finished, the rest are left
     m_preparer.join();
     m_stopPreparing = false;
 }
@@ -24,15 +26,19 @@ void AudioSystem::StopPreparing() {
 void AudioSystem::PrepareInBackground(std::vector<std::shared_ptr<const AudioClip>> clips) {
     if (!m_hasDevice) return;
 #ifdef __EMSCRIPTEN__
-    // A page has no threads: the clips are made one a frame, after the frame's work.
+    // A page has no threads: the clips are made after each frame's work, a few milliseconds
+    // of it a frame, long tracks in steps.
     m_toPrepare.insert(m_toPrepare.end(), clips.rbegin(), clips.rend());
     return;
 #endif
     StopPreparing();
     m_preparer = std::thread([this, clips = std::move(clips)] {
         for (const auto& clip : clips) {
+            if (!clip) continue;
+            // A track is made in slices, so that quitting never waits for the rest of one.
+            while (!clip->PrepareFor(0.05))
+                if (m_stopPreparing) return;
             if (m_stopPreparing) return;
-            if (clip) clip->Prepare();
         }
     });
 }
@@ -64,8 +70,15 @@ void AudioSystem::SetMix(int voice, float gain, float pan) { m_backend->SetMix(v
 
 void AudioSystem::AfterUpdate(Engine& engine, Scene&) {
     m_backend->Advance(engine.GetTime().unscaledDeltaTime);
-    if (!m_toPrepare.empty()) {
-        if (m_toPrepare.back()) m_toPrepare.back()->Prepare();
+    // Enough to make a short effect or a good step of a track, and still leave the frame
+    // most of its sixteen milliseconds.
+    constexpr double kBudgetSeconds = 0.005;
+    const auto start = std::chrono::steady_clock::now();
+    while (!m_toPrepare.empty()) {
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (spent >= kBudgetSeconds) break;
+        const auto& clip = m_toPrepare.back();
+        if (clip && !clip->PrepareFor(kBudgetSeconds - spent)) break;
         m_toPrepare.pop_back();
     }
 }

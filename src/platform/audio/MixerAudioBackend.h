@@ -21,24 +21,34 @@ public:
     void SetMix(int voice, float gain, float pan) override;
     void SetPaused(bool paused) override;
     void SetMuted(bool muted) override;
-    void Advance(float) override {}  // the device keeps its own time
+    // The device keeps its own time; this starts the voices that waited for their clip.
+    void Advance(float) override;
 
 private:
     struct Chunk;
+    struct Conversion;
     struct Voice {
-        int channel = -1;
+        int channel = -1;  // -1 while it waits for its clip to be made
         std::shared_ptr<const AudioClip> clip;  // keeps the converted chunk alive while it plays
+        bool loop = false;
+        float gain = 1, pan = 0;
     };
 
     MixerAudioBackend(int frequency, unsigned short format, int channels);
     Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // A long clip converted to the device format a piece at a time; its chunk once complete.
+    Chunk* ConvertSome(const std::shared_ptr<const AudioClip>& clip, double seconds);
+    Chunk* Load(const std::shared_ptr<const AudioClip>& clip, std::vector<unsigned char> pcm);
     int StartChannel(Chunk& chunk, bool loop);
+    bool Start(int voice, Voice& state, Chunk* chunk);
+    void ReleaseIdleTracks();
     void ApplyMix(int channel, float gain, float pan) const;
 
     int m_frequency;
     unsigned short m_format;
     int m_deviceChannels;
     std::map<const AudioClip*, std::unique_ptr<Chunk>> m_chunks;
+    std::map<const AudioClip*, std::unique_ptr<Conversion>> m_conversions;
     std::map<int, Voice> m_voices;
     std::vector<int> m_channelVoice;  // the voice each mixer channel last played, 0 for none
     int m_lastVoice = 0;

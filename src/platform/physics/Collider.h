@@ -38,6 +38,7 @@ public:
     void SetRestitution(float restitution);
 
     RigidBody* AttachedBody() const { return m_attached; }  // none for a static collider
+    int ShapeCount() const { return static_cast<int>(m_fixtures.size()); }  // the Box2D shapes made for it
     Rect WorldBounds() const;                               // empty at the object while it has no shape
     bool OverlapPoint(Vec2 world) const;
 

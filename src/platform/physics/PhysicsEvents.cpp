@@ -112,13 +112,16 @@ void PhysicsEvents::DeliverToSide(const Event& event, const Ref<Collider>& self,
     if (!mine || !theirs) return;
     const size_t base = m_receivers.size();
     const bool ending = leaving != nullptr;
-    GatherReceivers(mine->Object(), ending);
+    const uint8_t repeated = event.kind == Kind::TriggerStay   ? Component::kTriggerStayEvent
+                             : event.kind == Kind::ContactStay ? Component::kContactStayEvent
+                                                               : 0;
+    GatherReceivers(mine->Object(), ending, repeated);
     const GameObject* owner = nullptr;
     if (ending && leaving->collider == mine)
         owner = leaving->bodyObject.Get();
     else if (const RigidBody* body = mine->AttachedBody())
         owner = &body->Object();
-    if (owner && owner != &mine->Object()) GatherReceivers(*owner, ending);
+    if (owner && owner != &mine->Object()) GatherReceivers(*owner, ending, repeated);
     if (m_receivers.size() == base) return;
 
     switch (event.kind) {
@@ -144,13 +147,15 @@ void PhysicsEvents::DeliverToSide(const Event& event, const Ref<Collider>& self,
     m_receivers.erase(m_receivers.begin() + static_cast<long>(base), m_receivers.end());
 }
 
-void PhysicsEvents::GatherReceivers(const GameObject& object, bool unlessGoing) {
+void PhysicsEvents::GatherReceivers(const GameObject& object, bool unlessGoing, uint8_t repeated) {
     if (unlessGoing) {
         for (const GameObject* above = &object; above; above = above->Parent())
             if (above->IsDestroyPending()) return;  // its components are being torn down
     }
-    for (const auto& component : object.Components())
+    for (const auto& component : object.Components()) {
+        if (repeated && !component->Hears(static_cast<Component::RepeatedEvent>(repeated))) continue;
         if (!IsPhysicsPart(*component)) m_receivers.emplace_back(component.get());
+    }
 }
 
 bool PhysicsEvents::IsPhysicsPart(const Component& component) {

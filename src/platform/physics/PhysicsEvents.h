@@ -70,7 +70,8 @@ private:
     // Calls each receiver gathered above `base` that is still there and active.
     template <class Call>
     void Notify(size_t base, const Ref<Collider>& self, const Ref<Collider>& other, Call call);
-    void GatherReceivers(const GameObject& object, bool unlessGoing);
+    // For a stay (`repeated` names it), those found not to listen to it are left out.
+    void GatherReceivers(const GameObject& object, bool unlessGoing, uint8_t repeated);
     static bool IsPhysicsPart(const Component& component);
 
     std::vector<Event> m_queue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <string>
 
@@ -66,7 +67,7 @@ void DrawList::AddQuad(const Texture* texture, DrawKey key, const Vec2 (&corners
     flash = std::clamp(flash, 0.0f, 1.0f);
     const size_t index = StartItem(texture, key, blend, true);
     for (int i = 0; i < 4; ++i)
-        PushVertex(m_items[index], corners[i], uvs[i] - cell, Kept(colors[i], 1 - flash));
+        PushVertex(m_items[index], corners[i], TiledGeometry::InCell(uvs[i], cell), Kept(colors[i], 1 - flash));
     if (flash > 0) AddFlashPass(index, flash);
 }
 
@@ -111,7 +112,7 @@ void DrawList::AddTriangles(const Texture* texture, DrawKey key, std::span<const
     Item& item = m_items[index];
     const Rgba8 shared = Kept(colors.empty() ? Color{} : colors[0], 1 - flash);
     for (size_t i = 0; i < n; ++i) {
-        PushVertex(item, positions[i], uvs.empty() ? Vec2{} : uvs[i] - cell,
+        PushVertex(item, positions[i], uvs.empty() ? Vec2{} : TiledGeometry::InCell(uvs[i], cell),
                    colors.size() > 1 ? Kept(colors[i], 1 - flash) : shared);
     }
     m_itemIndices.insert(m_itemIndices.end(), indices.begin(), indices.end());
@@ -141,6 +142,19 @@ std::span<DrawVertex> DrawList::AddQuads(const Texture* texture, DrawKey key, si
     Item& item = m_items[StartItem(texture, key, blend, true)];
     item.vertexCount = static_cast<uint32_t>(count * 4);
     return {m_vertices.Grow(count * 4), count * 4};
+}
+
+void DrawList::Append(const DrawList& part) {
+    const uint32_t vertexBase = static_cast<uint32_t>(m_vertices.Size());
+    const uint32_t indexBase = static_cast<uint32_t>(m_itemIndices.size());
+    const std::span<const DrawVertex> vertices = part.m_vertices.View();
+    if (!vertices.empty()) std::memcpy(m_vertices.Grow(vertices.size()), vertices.data(), vertices.size_bytes());
+    m_itemIndices.insert(m_itemIndices.end(), part.m_itemIndices.begin(), part.m_itemIndices.end());
+    for (Item item : part.m_items) {
+        item.firstVertex += vertexBase;
+        item.firstIndex += indexBase;
+        m_items.push_back(item);
+    }
 }
 
 void DrawList::Finish() {

@@ -80,6 +80,11 @@ public:
     std::span<DrawVertex> AddQuads(const Texture* texture, DrawKey key, size_t count,
                                    BlendMode blend = BlendMode::Alpha);
 
+    // Everything added to `part` (begun for a target of this list's height, not finished),
+    // added here as it stands: geometry that changes seldom is converted once into a list of
+    // its own and handed on from there frame after frame.
+    void Append(const DrawList& part);
+
     // Sorts what was added and forms the batches. Nothing may be added after it until Begin.
     void Finish();
     std::span<const DrawVertex> Vertices() const { return m_vertices.View(); }

@@ -9,22 +9,17 @@
 namespace skew {
 
 void FrameBuilder::AdvanceParticles(Scene& scene, float dt) {
-    scene.ForEachComponent([dt](Component& component) {
-        if (auto* particles = dynamic_cast<ParticleSystem*>(&component);
-            particles && particles->IsActiveAndEnabled())
-            particles->Simulate(dt);
-    });
+    // By index: the list is the scene's own and stays valid should a pass change it.
+    const std::vector<Component*>& systems = scene.ActiveInPass(Component::kSimulated);
+    for (size_t i = 0; i < systems.size(); ++i) static_cast<ParticleSystem*>(systems[i])->Simulate(dt);
 }
 
 void FrameBuilder::Build(Scene* scene, DrawList& list, Color clearColor) {
     list.Begin(Screen::Width(), Screen::Height());
     list.clearColor = clearColor;
     if (scene) {
-        scene->ForEachComponent([&list](Component& component) {
-            if (auto* renderer = dynamic_cast<Renderer*>(&component);
-                renderer && renderer->IsActiveAndEnabled())
-                renderer->Draw(list);
-        });
+        const std::vector<Component*>& renderers = scene->ActiveInPass(Component::kDrawn);
+        for (size_t i = 0; i < renderers.size(); ++i) static_cast<Renderer*>(renderers[i])->Draw(list);
     }
     list.Finish();
 }

@@ -12,6 +12,11 @@ std::shared_ptr<Material> Material::Clone() const {
     return copy;
 }
 
+void Material::SetFloat(const std::string& property, float value) {
+    m_floats[property] = value;
+    if (property == kFlashWhite) m_flashWhite = value;
+}
+
 float Material::GetFloat(const std::string& property, float fallback) const {
     auto it = m_floats.find(property);
     return it == m_floats.end() ? fallback : it->second;

@@ -21,8 +21,10 @@ public:
     std::shared_ptr<Material> Clone() const;
 
     const std::string& Name() const { return m_name; }
-    void SetFloat(const std::string& property, float value) { m_floats[property] = value; }
+    void SetFloat(const std::string& property, float value);
     float GetFloat(const std::string& property, float fallback = 0) const;
+    // "_flashWhite", 0 until set: read by every draw, so kept apart from the names.
+    float FlashWhite() const { return m_flashWhite; }
 
     Color color;
     std::shared_ptr<Texture> mainTexture;
@@ -30,6 +32,7 @@ public:
 private:
     std::string m_name;
     std::map<std::string, float, std::less<>> m_floats;
+    float m_flashWhite = 0;
 };
 
 }  // namespace skew

@@ -16,8 +16,13 @@ const TiledGeometry* MeshRenderer::CutFor(const std::shared_ptr<Mesh>& mesh) {
     return &m_cut;
 }
 
+const MeshFilter* MeshRenderer::Filter() const {
+    if (StructureChangedSince(m_filterSeen)) m_filter = GetComponent<MeshFilter>();
+    return m_filter;
+}
+
 void MeshRenderer::Draw(DrawList& list) {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     const std::shared_ptr<Mesh>& mesh = filter ? filter->GetMesh() : nullptr;
     if (!mesh || mesh->Triangles().empty() || !mesh->IsDrawable()) return;
 
@@ -25,8 +30,16 @@ void MeshRenderer::Draw(DrawList& list) {
     const Color tint = material ? material->color : Color{};
     const Texture* texture = material ? material->mainTexture.get() : nullptr;
     const bool textured = texture && !mesh->Uv().empty();
-    const TiledGeometry* cut = textured && TiledGeometry::NeedsCut(mesh->Uv()) ? CutFor(mesh) : nullptr;
+    Made made{ScreenMapping(), mesh, mesh->Version(), textured ? texture : nullptr, tint, FlashAmount(),
+              Key(), list.Height()};
+    if (made == m_made) {
+        list.Append(m_madeList);
+        return;
+    }
+    m_made = std::move(made);
+    m_madeList.Begin(list.Width(), list.Height());
 
+    const TiledGeometry* cut = textured && TiledGeometry::NeedsCut(mesh->Uv()) ? CutFor(mesh) : nullptr;
     std::span<const Vec2> positions = cut ? std::span<const Vec2>(cut->positions) : mesh->Vertices2D();
     std::span<const Vec2> uvs = cut ? std::span<const Vec2>(cut->uvs) : std::span<const Vec2>(mesh->Uv());
     std::span<const Color> colors =
@@ -34,19 +47,27 @@ void MeshRenderer::Draw(DrawList& list) {
     std::span<const uint32_t> triangles =
         cut ? std::span<const uint32_t>(cut->indices) : std::span<const uint32_t>(mesh->Triangles());
 
-    const AffineMap toScreen = ScreenMapping();
     m_screen.clear();
-    for (Vec2 p : positions) m_screen.push_back(toScreen(p));
+    for (Vec2 p : positions) m_screen.push_back(m_made.toScreen(p));
     m_colors.clear();
     if (colors.empty()) m_colors.push_back(tint);
     for (const Color& c : colors)
         m_colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
-    list.AddTriangles(textured ? texture : nullptr, Key(), m_screen, textured ? uvs : std::span<const Vec2>(),
-                      m_colors, triangles, FlashAmount());
+    m_madeList.AddTriangles(m_made.texture, m_made.key, m_screen, textured ? uvs : std::span<const Vec2>(), m_colors,
+                            triangles, m_made.flash);
+    list.Append(m_madeList);
+}
+
+bool MeshRenderer::Made::operator==(const Made& other) const {
+    const auto same = [](Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; };
+    return same(toScreen.origin, other.toScreen.origin) && same(toScreen.axisX, other.toScreen.axisX) &&
+           same(toScreen.axisY, other.toScreen.axisY) && mesh == other.mesh && meshVersion == other.meshVersion &&
+           texture == other.texture && tint.r == other.tint.r && tint.g == other.tint.g && tint.b == other.tint.b &&
+           tint.a == other.tint.a && flash == other.flash && key == other.key && height == other.height;
 }
 
 Rect MeshRenderer::WorldBounds() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    const MeshFilter* filter = Filter();
     if (!filter || !filter->GetMesh()) return WorldBoundsOf({});
     const Rect b = filter->GetMesh()->Bounds();
     const Vec2 corners[4] = {

@@ -106,7 +106,9 @@ FloatRange RangeField(const TemplateFields& fields, const std::string& name, Flo
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : m_random(static_cast<uint32_t>(Random::Range(1, 0x7fffffff))) {}
+ParticleSystem::ParticleSystem() : m_random(static_cast<uint32_t>(Random::Range(1, 0x7fffffff))) {
+    JoinFramePass(kSimulated);
+}
 
 const std::shared_ptr<Texture>& ParticleSystem::DefaultTexture() {
     static const std::shared_ptr<Texture> dot = [] {

@@ -10,7 +10,7 @@
 
 namespace skew {
 
-Renderer::Renderer() = default;
+Renderer::Renderer() { JoinFramePass(kDrawn); }
 Renderer::~Renderer() = default;
 
 void Renderer::SetSortingLayerName(const std::string& name) {
@@ -40,7 +40,7 @@ Material& Renderer::MaterialInstance() {
 }
 
 float Renderer::FlashAmount() const {
-    return m_material ? m_material->GetFloat(Material::kFlashWhite) : 0.0f;
+    return m_material ? m_material->FlashWhite() : 0.0f;
 }
 
 namespace {

@@ -14,27 +14,22 @@ namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
 
-uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 }  // namespace
-
-Rgba8 Rgba8::FromColor(Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
 
 Color Rgba8::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
-Texture::Texture(int width, int height, Color fill)
+Texture::Texture(int width, int height, Color fill) : Texture(width, height, Unallocated{}) {
+    m_bytes.resize(static_cast<size_t>(m_width) * m_height * 4);  // zeroed: transparent black
+    if (!(Rgba8::FromColor(fill) == Rgba8{})) Fill(fill);
+}
+
+Texture::Texture(int width, int height, Unallocated)
     : m_width(width), m_height(height), m_id(g_nextTextureId.fetch_add(1)) {
     if (width < 1 || height < 1) {
         Log("Texture: size " + std::to_string(width) + " x " + std::to_string(height) +
             " is empty, using 1 x 1");
         m_width = m_height = 1;
     }
-    m_bytes.resize(static_cast<size_t>(m_width) * m_height * 4);  // zeroed: transparent black
-    if (!(Rgba8::FromColor(fill) == Rgba8{})) Fill(fill);
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
@@ -42,10 +37,9 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
 }
 
 std::shared_ptr<Texture> Texture::Painted(int width, int height, Painter paint) {
-    auto texture = std::make_shared<Texture>(width, height);
-    if (!paint) return texture;
+    if (!paint) return Create(width, height);
     // The pixels are only allocated when painting begins, so a waiting texture costs its size alone.
-    texture->m_bytes = {};
+    std::shared_ptr<Texture> texture(new Texture(width, height, Unallocated{}));
     texture->m_painter = std::move(paint);
     return texture;
 }
@@ -106,38 +100,13 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return texture;
 }
 
-bool Texture::Inside(int x, int y, const char* what) const {
-    if (x >= 0 && y >= 0 && x < m_width && y < m_height) return true;
+bool Texture::Outside(int x, int y, const char* what) const {
     Log(std::string("Texture::") + what + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) +
         ") is outside " + std::to_string(m_width) + " x " + std::to_string(m_height));
     return false;
 }
 
-size_t Texture::Offset(int x, int y) const {
-    return (static_cast<size_t>(m_height - 1 - y) * m_width + x) * 4;
-}
-
 Color Texture::GetPixel(int x, int y) const { return GetPixelBytes(x, y).ToColor(); }
-
-Rgba8 Texture::GetPixelBytes(int x, int y) const {
-    Paint();
-    if (!Inside(x, y, "GetPixel")) return {};
-    const uint8_t* p = &m_bytes[Offset(x, y)];
-    return {p[0], p[1], p[2], p[3]};
-}
-
-void Texture::SetPixel(int x, int y, Color color) { SetPixelBytes(x, y, Rgba8::FromColor(color)); }
-
-void Texture::SetPixelBytes(int x, int y, Rgba8 pixel) {
-    Paint();
-    if (!Inside(x, y, "SetPixel")) return;
-    uint8_t* p = &m_bytes[Offset(x, y)];
-    p[0] = pixel.r;
-    p[1] = pixel.g;
-    p[2] = pixel.b;
-    p[3] = pixel.a;
-    ++m_version;
-}
 
 void Texture::Fill(Color color) {
     Paint();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,8 +15,15 @@ namespace skew {
 struct Rgba8 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr bool operator==(const Rgba8&) const = default;
-    static Rgba8 FromColor(Color color);  // clamped to 0..1, rounded
+    static Rgba8 FromColor(Color color) {  // clamped to 0..1, rounded; inline, as drawing converts every vertex
+        return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    }
     Color ToColor() const;
+
+private:
+    static uint8_t ToByte(float channel) {
+        return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    }
 };
 
 // How the rasteriser samples a texture drawn larger or smaller than its pixels.
@@ -64,10 +72,25 @@ public:
 
     // Outside the texture GetPixel logs a line and gives transparent black; SetPixel logs and
     // changes nothing.
+    // (Inline: the procedural pictures are painted pixel by pixel.)
     Color GetPixel(int x, int y) const;
-    Rgba8 GetPixelBytes(int x, int y) const;
-    void SetPixel(int x, int y, Color color);
-    void SetPixelBytes(int x, int y, Rgba8 pixel);
+    Rgba8 GetPixelBytes(int x, int y) const {
+        Paint();
+        if (!Inside(x, y, "GetPixel")) return {};
+        const uint8_t* p = &m_bytes[Offset(x, y)];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void SetPixel(int x, int y, Color color) { SetPixelBytes(x, y, Rgba8::FromColor(color)); }
+    void SetPixelBytes(int x, int y, Rgba8 pixel) {
+        Paint();
+        if (!Inside(x, y, "SetPixel")) return;
+        uint8_t* p = &m_bytes[Offset(x, y)];
+        p[0] = pixel.r;
+        p[1] = pixel.g;
+        p[2] = pixel.b;
+        p[3] = pixel.a;
+        ++m_version;
+    }
     void Fill(Color color);
 
     // Raw rows, top row first, Width() * 4 bytes each. Taking the writable pointer counts as a
@@ -85,14 +108,21 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
+    struct Unallocated {};
+    Texture(int width, int height, Unallocated);  // no pixels yet, for a painter to make
     // Runs a waiting painter; a no-op once painted. The pixels are logically there from the
     // start, so reading them through a const texture may produce them.
     void Paint() const {
         if (m_painter) RunPainter();
     }
     void RunPainter() const;
-    bool Inside(int x, int y, const char* what) const;
-    size_t Offset(int x, int y) const;  // y from the bottom
+    bool Inside(int x, int y, const char* what) const {
+        return (x >= 0 && y >= 0 && x < m_width && y < m_height) || Outside(x, y, what);
+    }
+    bool Outside(int x, int y, const char* what) const;  // logs the line, false
+    size_t Offset(int x, int y) const {                    // y from the bottom
+        return (static_cast<size_t>(m_height - 1 - y) * m_width + x) * 4;
+    }
 
     int m_width;
     int m_height;

@@ -1,6 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,25 @@ KeyValueStore::OpenResult Classify(int code) {
         default:
             return KeyValueStore::OpenResult::Unusable;
     }
+}
+
+// What is wrong with the place of the file, looked at from the outside; SQLite's own words otherwise.
+std::string DescribeUnusable(const std::filesystem::path& file, const std::string& problem) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const fs::file_status dirStatus = fs::status(dir, error);
+    if (fs::exists(dirStatus) && !fs::is_directory(dirStatus)) return "the data folder " + dir.string() + " is a file";
+    if (!fs::exists(dirStatus)) return "the data folder " + dir.string() + " does not exist and cannot be made";
+    const fs::file_status link = fs::symlink_status(file, error);
+    const fs::file_status target = fs::status(file, error);
+    if (fs::is_symlink(link) && !fs::exists(target))
+        return file.string() + " is a link to nothing (" + fs::read_symlink(file, error).string() + ")";
+    if (fs::is_directory(target)) return file.string() + " is a folder, not a file";
+    if (fs::exists(target) && !fs::is_regular_file(target)) return file.string() + " is not a regular file";
+    if (access(dir.c_str(), W_OK) != 0) return "the data folder " + dir.string() + " is read-only";
+    if (fs::exists(target) && access(file.c_str(), W_OK) != 0) return file.string() + " is read-only";
+    return file.string() + ": " + problem;
 }
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
@@ -55,6 +75,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file, std::chrono::mil
         return;
     }
     Log("KeyValueStore: cannot use '" + file.string() + "': " + problem + "; settings stay in memory");
+    m_unusableReason = file.empty() ? "no place to keep it" : DescribeUnusable(file, problem);
     OpenInMemory();
 }
 
@@ -74,6 +95,7 @@ KeyValueStore::OpenResult KeyValueStore::OpenFile(std::chrono::milliseconds lock
     const std::string damage = problem;
     m_select.reset();
     m_upsert.reset();
+    m_raise.reset();
     m_delete.reset();
     m_db.reset();  // closed before the file moves
     std::string movedTo;
@@ -109,6 +131,7 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, std::
     problem.clear();
     m_select.reset();
     m_upsert.reset();
+    m_raise.reset();
     m_delete.reset();
     sqlite3* raw = nullptr;
     const int opened =
@@ -142,6 +165,11 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& location, std::
     };
     if (!prepare(m_select, "SELECT value FROM kv WHERE key = ?1") ||
         !prepare(m_upsert, "REPLACE INTO kv(key, value) VALUES(?1, ?2)") ||
+        // A number another copy stored meanwhile wins if it is higher; text or blobs are not ours and go.
+        !prepare(m_raise,
+                 "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+                 "CASE WHEN typeof(value) IN ('integer', 'real') AND value > excluded.value THEN value "
+                 "ELSE excluded.value END") ||
         !prepare(m_delete, "DELETE FROM kv WHERE key = ?1")) {
         return failure(sqlite3_errcode(m_db.get()));
     }
@@ -214,6 +242,7 @@ bool KeyValueStore::ReopenFile(std::chrono::milliseconds lockWait) {
     }
     m_reopenPending = false;
     Log("KeyValueStore: cannot use '" + m_file.string() + "': " + problem + "; settings stay in memory");
+    m_unusableReason = DescribeUnusable(m_file, problem);
     OpenInMemory();
     return m_db != nullptr;
 }
@@ -241,6 +270,21 @@ float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
 }
 
 void KeyValueStore::SetInt(std::string_view key, std::int64_t value) { Put(key, value); }
+
+void KeyValueStore::SetIntAtLeast(std::string_view key, std::int64_t value) {
+    const auto pending = m_pending.find(key);
+    if (pending == m_pending.end()) {
+        Put(key, value, true);
+        return;
+    }
+    // A number of this run already waiting is only raised; after a plain write or a deletion of this run
+    // the file's old number no longer counts, so the result stays a plain write.
+    Change& change = pending->second;
+    const auto* integer = std::get_if<std::int64_t>(&change.value);
+    const auto* real = std::get_if<double>(&change.value);
+    if ((integer && *integer >= value) || (real && *real >= static_cast<double>(value))) return;
+    change.value = value;
+}
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
     if (std::isnan(value)) {
@@ -279,6 +323,16 @@ bool KeyValueStore::Flush(std::chrono::milliseconds lockWait) {
         Log("KeyValueStore: flush failed: " + reason + "; changes kept for the next flush");
         return false;
     }
+    for (const auto& [key, change] : m_pending) {
+        const Value& value = change.value;
+        if (std::holds_alternative<std::monostate>(value))
+            AnnounceCommittedChange(key, CommittedChange::Deleted, 0);
+        else if (const auto* integer = std::get_if<std::int64_t>(&value))
+            AnnounceCommittedChange(key, change.keepHigher ? CommittedChange::Raised : CommittedChange::SetInt,
+                                    static_cast<double>(*integer));
+        else
+            AnnounceCommittedChange(key, CommittedChange::SetFloat, std::get<double>(value));
+    }
     m_pending.clear();
     m_clearFile = false;
     SyncPersistentFiles();
@@ -298,9 +352,11 @@ void KeyValueStore::SetDefault(KeyValueStore* store) { g_default = store; }
 
 bool KeyValueStore::WritePending() {
     if (m_clearFile && !Execute("DELETE FROM kv")) return false;
-    for (const auto& [key, value] : m_pending) {
-        sqlite3_stmt* statement =
-            std::holds_alternative<std::monostate>(value) ? m_delete.get() : m_upsert.get();
+    for (const auto& [key, change] : m_pending) {
+        const Value& value = change.value;
+        sqlite3_stmt* statement = std::holds_alternative<std::monostate>(value) ? m_delete.get()
+                                  : change.keepHigher                          ? m_raise.get()
+                                                                               : m_upsert.get();
         BindKey(statement, key);
         if (const auto* integer = std::get_if<std::int64_t>(&value))
             sqlite3_bind_int64(statement, 2, *integer);
@@ -313,9 +369,17 @@ bool KeyValueStore::WritePending() {
 }
 
 KeyValueStore::Value KeyValueStore::Lookup(std::string_view key) const {
-    if (const auto pending = m_pending.find(key); pending != m_pending.end()) return pending->second;
-    if (m_clearFile) return {};
-    return ReadFromFile(key);
+    const auto pending = m_pending.find(key);
+    if (pending != m_pending.end() && !pending->second.keepHigher) return pending->second.value;
+    const Value stored = m_clearFile ? Value{} : ReadFromFile(key);
+    if (pending == m_pending.end()) return stored;
+    // What the flush would leave: the file's number if it is higher (another copy may have put it there).
+    const Value& raised = pending->second.value;
+    const auto* integer = std::get_if<std::int64_t>(&stored);
+    const auto* real = std::get_if<double>(&stored);
+    const auto mine = static_cast<double>(std::get<std::int64_t>(raised));
+    if ((integer && static_cast<double>(*integer) > mine) || (real && *real > mine)) return stored;
+    return raised;
 }
 
 KeyValueStore::Value KeyValueStore::ReadFromFile(std::string_view key) const {
@@ -343,8 +407,8 @@ KeyValueStore::Value KeyValueStore::ReadFromFile(std::string_view key) const {
     return value;
 }
 
-void KeyValueStore::Put(std::string_view key, Value value) {
-    m_pending.insert_or_assign(std::string(key), value);
+void KeyValueStore::Put(std::string_view key, Value value, bool keepHigher) {
+    m_pending.insert_or_assign(std::string(key), Change{value, keepHigher});
 }
 
 }  // namespace skew

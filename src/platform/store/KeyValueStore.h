@@ -26,6 +26,9 @@ namespace skew {
 // Two copies of the game may share one file: SQLite's lock is waited for (briefly at a flush during play,
 // a few seconds at the final flush), a flush that still fails is retried at the next one, and a store that
 // found the file locked at open keeps its changes in memory and opens the file again at its next flush.
+// A value that must never go down (a best score) is written with SetIntAtLeast: the flush keeps whichever
+// is higher, this copy's or what another copy put in the file meanwhile, so the copy that flushes last
+// cannot lower it.
 //
 // A file that is not a usable store (not a database, damaged, a `kv` of another layout or a view, a
 // database of something else) is moved aside as <file>.damaged-<n>, never deleted, with one log line, and
@@ -50,6 +53,9 @@ public:
     float GetFloat(std::string_view key, float fallback) const;
     void SetInt(std::string_view key, std::int64_t value);
     void SetFloat(std::string_view key, float value);  // NaN is refused: it could not be read back
+    // Raises the key to at least value: reads give the higher of value and the file's number, and so does
+    // the flush, against the file as it is then. A later SetInt or DeleteKey of the key overrides it.
+    void SetIntAtLeast(std::string_view key, std::int64_t value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
@@ -63,6 +69,9 @@ public:
 
     // False when the store fell back to memory and nothing will survive the process.
     bool IsPersistent() const { return m_persistent; }
+    // Why the store lives in memory, in words a player can act on ("... is a folder, not a file"); empty
+    // while the file is in use or only locked by another copy.
+    const std::string& UnusableReason() const { return m_unusableReason; }
 
     // The instance the engine installs for game code; null until set. A destroyed store unsets itself.
     static KeyValueStore* Default();
@@ -71,6 +80,10 @@ public:
 private:
     // Absent (or deleted), an int, or a float kept as double as SQLite stores it.
     using Value = std::variant<std::monostate, std::int64_t, double>;
+    struct Change {
+        Value value;
+        bool keepHigher = false;  // written with SetIntAtLeast: never lowers the file's number
+    };
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
@@ -92,20 +105,22 @@ private:
     bool WritePending();
     Value Lookup(std::string_view key) const;
     Value ReadFromFile(std::string_view key) const;
-    void Put(std::string_view key, Value value);
+    void Put(std::string_view key, Value value, bool keepHigher = false);
 
     std::unique_ptr<sqlite3, DatabaseCloser> m_db;
     Statement m_select;
     Statement m_upsert;
+    Statement m_raise;
     Statement m_delete;
     std::filesystem::path m_file;
     bool m_persistent = false;
     // The file was locked by another copy at open: changes wait in m_pending until it opens.
     bool m_reopenPending = false;
     // Changes since the last flush; std::monostate marks a deletion.
-    std::map<std::string, Value, std::less<>> m_pending;
+    std::map<std::string, Change, std::less<>> m_pending;
     // DeleteAll() happened since the last flush: the file's rows no longer count.
     bool m_clearFile = false;
+    std::string m_unusableReason;
 };
 
 }  // namespace skew

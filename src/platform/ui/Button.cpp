@@ -19,14 +19,16 @@ void Button::ShowState() {
 
 void Button::OnPointerDown(const PointerEvent&) {
     if (!m_interactable) return;
-    m_pressed = true;
+    m_pressed = m_held = true;
     ShowState();
     onPointerDown.Invoke();
 }
 
+// The release of a press this button took, even if it was hidden or made inert meanwhile: a listener
+// that counts held buttons must not go on counting this one.
 void Button::OnPointerUp(const PointerEvent&) {
-    if (!m_interactable) return;
-    m_pressed = false;
+    if (!m_held) return;
+    m_pressed = m_held = false;
     ShowState();
     onPointerUp.Invoke();
 }

@@ -5,8 +5,9 @@
 namespace skew {
 
 // A control that is clicked: down and up on it without a drag between. While pressed it
-// darkens the Graphic on its object, and while not interactable it fades it and sends
-// nothing. The headless script clicks buttons by object name (see UiSystem).
+// darkens the Graphic on its object, and while not interactable it fades it and takes no press;
+// the release of a press it took is always sent on, even when it was hidden or made inert since.
+// The headless script clicks buttons by object name (see UiSystem).
 // Template field: interactable.
 class Button : public PointerReceiver {
 public:
@@ -32,7 +33,8 @@ private:
     void ShowState();
 
     bool m_interactable = true;
-    bool m_pressed = false;
+    bool m_pressed = false;  // drawn pressed
+    bool m_held = false;     // took a press whose release has not come yet
 };
 
 }  // namespace skew

@@ -13,11 +13,21 @@
 
 namespace skew {
 
-RectTransform* Graphic::Element() const { return GetComponent<RectTransform>(); }
+void Graphic::FindLinks() const {
+    if (!StructureChangedSince(m_linksSeen)) return;
+    m_canvas = Object().GetComponentInParent<Canvas>();
+    m_element = GetComponent<RectTransform>();
+}
+
+RectTransform* Graphic::Element() const {
+    FindLinks();
+    return m_element;
+}
 
 std::optional<DrawKey> Graphic::OverlayKey() {
-    const Canvas* canvas = Object().GetComponentInParent<Canvas>();
-    if (!canvas || !Element()) {
+    FindLinks();
+    const Canvas* canvas = m_canvas;
+    if (!canvas || !m_element) {
         if (!m_reportedMisplaced) {
             m_reportedMisplaced = true;
             Log("UI: " + Object().Name() + " needs a RectTransform and a Canvas above it to be drawn");

@@ -33,10 +33,16 @@ protected:
     void ApplyGraphicFields(const TemplateFields& fields);
 
 private:
+    void FindLinks() const;
+
     Color m_color;
     Color m_stateTint;
     bool m_raycastTarget = true;
     bool m_reportedMisplaced = false;
+    // Found through the hierarchy, again only after it changed.
+    mutable uint64_t m_linksSeen = 0;
+    mutable Canvas* m_canvas = nullptr;
+    mutable RectTransform* m_element = nullptr;
 };
 
 }  // namespace skew

@@ -43,7 +43,7 @@ Frame ScreenFrame() {
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
 Frame FrameOf(const RectTransform& element) {
-    if (element.GetComponent<Canvas>()) return ScreenFrame();
+    if (element.HasCanvas()) return ScreenFrame();
     const RectTransform* parentRect = element.ParentRect();
     const Frame parent = parentRect ? FrameOf(*parentRect) : ScreenFrame();
     const Vec2 parentMin{parent.rect.x, parent.rect.y};
@@ -76,10 +76,22 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     m_anchorMax = max;
 }
 
+void RectTransform::FindLinks() const {
+    if (!StructureChangedSince(m_linksSeen)) return;
+    m_hasCanvas = GetComponent<Canvas>() != nullptr;
+    m_parentRect = nullptr;
+    for (GameObject* object = Object().Parent(); object && !m_parentRect; object = object->Parent())
+        m_parentRect = object->GetComponent<RectTransform>();
+}
+
 RectTransform* RectTransform::ParentRect() const {
-    for (GameObject* object = Object().Parent(); object; object = object->Parent())
-        if (auto* rect = object->GetComponent<RectTransform>()) return rect;
-    return nullptr;
+    FindLinks();
+    return m_parentRect;
+}
+
+bool RectTransform::HasCanvas() const {
+    FindLinks();
+    return m_hasCanvas;
 }
 
 Rect RectTransform::LocalRect() const { return FrameOf(*this).rect; }

@@ -32,6 +32,7 @@ public:
     void SetPivot(Vec2 pivot) { m_pivot = pivot; }
 
     RectTransform* ParentRect() const;  // the nearest ancestor's, or nullptr for the screen
+    bool HasCanvas() const;             // on the same object
     Rect LocalRect() const;             // own units, the pivot at the origin
     Vec2 LocalToScreen(Vec2 local) const;
     // Nothing for an element scaled to nothing.
@@ -46,11 +47,17 @@ public:
     void ApplyTemplateFields(const TemplateFields& fields) override;
 
 private:
+    void FindLinks() const;
+
     Vec2 m_anchorMin{0.5f, 0.5f};
     Vec2 m_anchorMax{0.5f, 0.5f};
     Vec2 m_anchoredPosition;
     Vec2 m_sizeDelta{100, 100};
     Vec2 m_pivot{0.5f, 0.5f};
+    // Found through the hierarchy, again only after it changed.
+    mutable uint64_t m_linksSeen = 0;
+    mutable RectTransform* m_parentRect = nullptr;
+    mutable bool m_hasCanvas = false;
 };
 
 }  // namespace skew

@@ -204,15 +204,22 @@ std::shared_ptr<Texture> Text::Outlined(const Texture* glyphs, int radius, Color
     return texture;
 }
 
+void Text::SetText(std::string text) {
+    // Compared here, where the game changes it, rather than with every frame drawn.
+    if (text == m_text) return;
+    m_text = std::move(text);
+    m_textRendered = false;
+}
+
 void Text::Render(int pixelSize) {
     const int outline = m_outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * pixelSize /
                                                                                        m_fontSize)))
                                            : 0;
-    if (m_texture && m_renderedText == m_text && m_renderedSize == pixelSize &&
+    if (m_texture && m_textRendered && m_renderedSize == pixelSize &&
         m_renderedAlignment == m_alignment && m_renderedOutline == outline &&
         (!outline || m_renderedOutlineColor == m_outlineColor))
         return;
-    m_renderedText = m_text;
+    m_textRendered = true;
     m_renderedSize = pixelSize;
     m_renderedAlignment = m_alignment;
     m_renderedOutline = outline;
@@ -251,7 +258,7 @@ void Text::Draw(DrawList& list) {
 
 void Text::ApplyTemplateFields(const TemplateFields& fields) {
     ApplyGraphicFields(fields);
-    m_text = fields.Get<std::string>("text", m_text);
+    SetText(fields.Get<std::string>("text", m_text));
     if (fields.Has("fontSize")) SetFontSize(fields.Get<float>("fontSize", m_fontSize));
     if (fields.Has("alignment")) {
         const std::string name = fields.Get<std::string>("alignment", "");

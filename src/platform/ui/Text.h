@@ -23,7 +23,7 @@ public:
     Text();
 
     const std::string& GetText() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    void SetText(std::string text);
     float FontSize() const { return m_fontSize; }
     void SetFontSize(float size);  // above 0
     TextAlign Alignment() const { return m_alignment; }
@@ -59,7 +59,7 @@ private:
     Color m_outlineColor{0.04f, 0.05f, 0.09f, 0.9f};
     // What the texture shows; it is grown by the rim's pixels on every side.
     std::shared_ptr<Texture> m_texture;
-    std::string m_renderedText;
+    bool m_textRendered = false;  // false once the text changed after the texture was made
     int m_renderedSize = 0;
     TextAlign m_renderedAlignment = TextAlign::Center;
     int m_renderedOutline = 0;

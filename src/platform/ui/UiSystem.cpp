@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -45,13 +46,27 @@ PointerReceiver* PressReceiverAt(Scene& scene, Vec2 position) {
     return hits.empty() ? nullptr : FindReceiver(&hits.front()->Object(), false);
 }
 
-// A receiver still there to be told: not destroyed, hidden or made inert since the press.
+// A receiver still there to be told of a drag or a click: not destroyed, hidden or made inert since the press.
 PointerReceiver* Live(const Ref<PointerReceiver>& receiver) {
     PointerReceiver* target = receiver.Get();
     return target && target->IsActiveAndEnabled() && target->IsInteractable() ? target : nullptr;
 }
 
 Vec2 Centre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+// "Next", or "Level End Buttons/Next" for the Next whose parent is "Level End Buttons" (any number of
+// parents, nearest last): the object's own name and those of its parents going up.
+bool IsNamed(const GameObject& object, std::string_view path) {
+    const GameObject* at = &object;
+    for (;;) {
+        const size_t slash = path.rfind('/');
+        const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!at || at->Name() != name) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        at = at->Parent();
+    }
+}
 
 }  // namespace
 
@@ -61,7 +76,6 @@ std::vector<RectTransform*> UiSystem::RaycastAll(Scene& scene, Vec2 screenPoint)
         int sortingOrder;
         int hierarchyOrder;
     };
-    HierarchyOrder::Recount(scene);
     std::vector<Hit> hits;
     scene.ForEachComponent([&](Component& component) {
         auto* element = dynamic_cast<RectTransform*>(&component);
@@ -114,7 +128,7 @@ void UiSystem::PollOtherFingers(Scene& scene, const std::vector<Touch>& touches)
         if (touch.phase == TouchPhase::Began) {
             // A finger id reused before we saw its end: that press is over.
             if (auto stale = m_otherFingerTargets.find(touch.fingerId); stale != m_otherFingerTargets.end()) {
-                if (PointerReceiver* pressed = Live(stale->second)) pressed->OnPointerUp(event);
+                if (PointerReceiver* pressed = stale->second.Get()) pressed->OnPointerUp(event);
                 m_otherFingerTargets.erase(stale);
             }
             if (PointerReceiver* pressed = PressReceiverAt(scene, touch.position)) {
@@ -126,7 +140,8 @@ void UiSystem::PollOtherFingers(Scene& scene, const std::vector<Touch>& touches)
             if (found == m_otherFingerTargets.end()) continue;
             const Ref<PointerReceiver> target = found->second;
             m_otherFingerTargets.erase(found);
-            if (PointerReceiver* pressed = Live(target)) pressed->OnPointerUp(event);
+            // Hidden since the press or not, the receiver that took it hears its end.
+            if (PointerReceiver* pressed = target.Get()) pressed->OnPointerUp(event);
         }
     }
 }
@@ -176,7 +191,9 @@ void UiSystem::Move(Vec2 position) {
 
 void UiSystem::Release(Scene& scene, Vec2 position, bool cancelled) {
     const PointerEvent event{position, {}, m_pressPosition};
-    if (PointerReceiver* pressed = Live(m_pressTarget)) {
+    // The release goes to the receiver that took the press even if it was hidden since; a click only to
+    // one still live under the pointer.
+    if (PointerReceiver* pressed = m_pressTarget.Get()) {
         pressed->OnPointerUp(event);
         if (!cancelled && !m_dragged && Live(m_pressTarget) && PressReceiverAt(scene, position) == pressed)
             pressed->OnPointerClick(event);
@@ -191,10 +208,9 @@ void UiSystem::ClickByName(Scene& scene, const std::string& name) {
     Button* button = nullptr;
     std::pair<int, int> buttonOrder;
     bool hidden = false;
-    HierarchyOrder::Recount(scene);
     scene.ForEachComponent([&](Component& component) {
         auto* candidate = dynamic_cast<Button*>(&component);
-        if (!candidate || candidate->Object().Name() != name) return;
+        if (!candidate || !IsNamed(candidate->Object(), name)) return;
         if (!candidate->IsActiveAndEnabled()) {
             hidden = true;
             return;

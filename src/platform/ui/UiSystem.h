@@ -19,7 +19,8 @@ class RectTransform;
 // came between; a drag begins once the pointer moves kDragThreshold pixels (at once for a
 // slider). Other fingers only press and release the control under them (a reset needs two
 // buttons held at once); the game reads them for itself as well. The headless script's clicks press and release the
-// active button of that object name, wherever it is on the screen.
+// active button of that object name, wherever it is on the screen; "Parent/Name" picks among buttons of
+// one name by the names of their parents.
 class UiSystem : public EngineSystem {
 public:
     static constexpr float kDragThreshold = 8;  // screen pixels
