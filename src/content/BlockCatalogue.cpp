@@ -111,7 +111,10 @@ std::vector<BlockRow> MakeRows() {
         Cells(74, "074 Long Glass", K::Glass, "####", -1, "Long glass: cracks under knocks, then breaks."),
         Outline(75, "075 160x20 Glass", K::Glass, Rectangle(1.6f, 0.2f), -1, "Glass pane: thin and brittle."),
         Round(76, "076 Circle Glass", K::Glass, 1, -1, "Glass circle: cracks under knocks, then breaks."),
-        Round(79, "079 Erase Bomb", K::EraseBomb, 1, -1, "Erase bomb: removes the block it is dropped on (not glass)."),
+        // The items' records keep the sizes 0.6, 0.75 and 1 that printouts and edit mode show, but
+        // those figures are diameters: a round of radius 1 would not fit the container beside the
+        // shapes it comes with, so the item's collider and picture are half of the record.
+        Round(79, "079 Erase Bomb", K::EraseBomb, 0.5f, -1, "Erase bomb: removes the block it is dropped on (not glass)."),
         Outline(80, "080 Hammer", K::Hammer, Hammer(), -1, "Hammer: smashes the glass it is dropped on."),
         Round(81, "081 Turbine", K::Turbine, 0.459956271221576f / 0.75f, -1, "Turbine: spins when pushed."),
         Outline(82, "082 Gravity Box", K::GravityBox, Rectangle(1, 1), -1, "Gravity field: pushes what is inside it."),
@@ -126,10 +129,10 @@ std::vector<BlockRow> MakeRows() {
         Cells(90, "090 Motor Hinge Very Big Straight", K::MotorHinge, "#######", kHingedSheet,
               "Long motor hinge: tap it to start or stop."),
         Round(91, "091 Motored Circle", K::MotoredCircle, 1, -1, "Motor wheel: tap it to start or stop."),
-        Round(92, "092 Gravity Change Piece", K::GravityChangePiece, 1, -1,
+        Round(92, "092 Gravity Change Piece", K::GravityChangePiece, 0.5f, -1,
               "Gravity changer: the block it is dropped on falls the way the arrow points."),
         Round(93, "093 Black Hole", K::BlackHole, 0.5f, -1, "Black hole: swallows what falls in."),
-        Round(94, "094 Flame Piece", K::FlamePiece, 1, -1, "Flame: sets wood on fire, melts ice."),
+        Round(94, "094 Flame Piece", K::FlamePiece, 0.5f, -1, "Flame: sets wood on fire, melts ice."),
         Round(95, "095 Wood Ball", K::WoodBall, 1, -1, "Wooden ball: it burns."),
         Outline(96, "096 Oriented Wood Box", K::WoodBox, Rectangle(1, 1), -1, "Wooden box: it burns."),
         Round(97, "097 Ice Ball", K::IceBall, 1, -1, "Ice ball: melts next to fire."),

@@ -63,9 +63,9 @@ TEST_F(BlockPiecesGameTest, ACartsPictureCoversItsColliderAfterConfigure) {
     }
 }
 
-// The special items' colliders have the radii their records carry, and their round pictures
-// are as wide as the colliders.
-TEST_F(BlockPiecesGameTest, SpecialItemsAreAsLargeAsTheirRecordsSayAndDrawnToTheirColliders) {
+// The special items' records carry 0.6, 0.75 and 1 as diameters: their colliders are half as
+// wide as the record's radius figure, and their round pictures as wide as the colliders.
+TEST_F(BlockPiecesGameTest, SpecialItemsAreAsWideAsTheirRecordsSayAndDrawnToTheirColliders) {
     const struct {
         int id;
         double radius;
@@ -77,7 +77,7 @@ TEST_F(BlockPiecesGameTest, SpecialItemsAreAsLargeAsTheirRecordsSayAndDrawnToThe
         EXPECT_DOUBLE_EQ(body->radius, item.radius);
         const GameObject& piece = body->Object();
         const Rect collider = piece.GetComponent<CircleCollider>()->WorldBounds();
-        EXPECT_NEAR(collider.width / 2, item.radius, 1e-4);
+        EXPECT_NEAR(collider.width, item.radius, 1e-4);
         EXPECT_NEAR(PictureBounds(piece, "New Sprite").width, collider.width, 1e-3);
         EXPECT_NEAR(PictureBounds(piece, "New Sprite").height, collider.height, 1e-3);
     }

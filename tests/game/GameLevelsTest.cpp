@@ -32,12 +32,6 @@ bool Overlap(Rect a, Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The shipped layout of the third game's sixth level puts its flame piece, at its full radius of
-// 1, a little over the lower edge of the band and against the wood box beside it.
-bool IsKnownToOverhang(Game game, int level, const GameObject& block) {
-    return game == Game::Skewpoise3 && level == 5 && block.Name() == "094 Flame Piece";
-}
-
 // Every level of every game builds without a complaint, and the shapes waiting in the container
 // sit inside its band, frozen, without touching one another.
 TEST_F(GameSceneTest, EveryCatalogueLevelBuildsWithItsShapesApartInTheContainer) {
@@ -55,19 +49,15 @@ TEST_F(GameSceneTest, EveryCatalogueLevelBuildsWithItsShapesApartInTheContainer)
                 EXPECT_EQ(block->GetComponent<RigidBody>()->GetBodyType(), BodyType::Kinematic) << block->Name();
                 EXPECT_TRUE(block->GetComponent<Block>()->CanBePickedUp());
                 const Rect r = Bounds(*block);
-                if (!IsKnownToOverhang(game, level, *block)) {
-                    EXPECT_GT(r.y, BlockStorage::kShapeContainerY) << block->Name();
-                }
+                EXPECT_GT(r.y, BlockStorage::kShapeContainerY) << block->Name();
                 EXPECT_LE(r.y + r.height, 5.12f) << block->Name();
                 EXPECT_LE(std::abs(block->Position().x), BlockStorage::kPlayfieldHalfWidth) << block->Name();
             }
             EXPECT_FALSE(waiting.empty());
             for (size_t i = 0; i < waiting.size(); ++i)
                 for (size_t j = i + 1; j < waiting.size(); ++j)
-                    if (!IsKnownToOverhang(game, level, *waiting[i]) && !IsKnownToOverhang(game, level, *waiting[j])) {
-                        EXPECT_FALSE(Overlap(Bounds(*waiting[i]), Bounds(*waiting[j])))
-                            << waiting[i]->Name() << " and " << waiting[j]->Name();
-                    }
+                    EXPECT_FALSE(Overlap(Bounds(*waiting[i]), Bounds(*waiting[j])))
+                        << waiting[i]->Name() << " and " << waiting[j]->Name();
         }
     }
 }

@@ -20,7 +20,14 @@ import sys
 import levelkit as kit
 
 GAP = 0.0125  # laid this far apart, blocks rest where the contact skins of the physics put them
-CEILING = 2.3  # nothing on the playfield stands higher: the player needs room to drop shapes  # blocks are laid this far above what carries them; they settle by it in the first frames
+CEILING = 2.3  # nothing on the playfield stands higher: the player needs room to drop shapes
+BAR_TOP = -3.76  # the bottom bar covers the playfield below this
+# The tip of a tip level is a panel over the bottom of the playfield's middle: what matters stays
+# out of it.
+TIP_BAND = (-3.3, 3.3, -3.75, -2.75)  # x from, x to, y from, y to
+# Three levels adjust one kind of block right after loading: each must hold one such block where
+# the player meets it, on the playfield.
+ADJUSTED = {(1, 39): 75, (2, 37): 20, (3, 38): 46}
 
 
 class Entry:
@@ -316,6 +323,15 @@ def wall(b, x, top, width, blocks):
     return laid
 
 
+GROUND = -5.1
+
+
+def to_ground(plat):
+    top = plat.y + plat.height / 2
+    plat.height = top - GROUND
+    plat.y = (top + GROUND) / 2
+
+
 def column_under(b, plat, segments):
     """Support posts under a platform, inside its footprint: static background pieces."""
     bottom = -5.1
@@ -326,11 +342,7 @@ def column_under(b, plat, segments):
     seg_h = (top - bottom) / segments
     for k in range(segments):
         yc = top - seg_h * (k + 0.5)
-        if k % 2 == 1 and b.rng.random() < 0.25 and seg_h > wpost:
-            # a round knot in the post
-            e = b.add(27, plat.x, yc, scale=round(wpost / 2 / kit.BALL_RADIUS_PER_SCALE, 2), role="pad")
-        else:
-            e = b.add(28, plat.x, yc, width=wpost, height=seg_h - 0.002, role="pad")
+        e = b.add(28, plat.x, yc, width=wpost, height=seg_h - 0.002, role="pad")
         e.zone = plat.zone
     return segments
 
@@ -416,18 +428,24 @@ def feature_motorhinge(b, x, top, budget):
     return laid
 
 
+# A black hole's or turbine's world radius is its scale times kit.RADIUS_PER_SCALE (about 0.018):
+# written as 26 to 32 it is half a unit across or more, a piece a player sees and can aim at.
+BLACKHOLE_SCALES, TURBINE_SCALES = (26.0, 32.0), (24.0, 30.0)
+
+
 def feature_blackhole(b, x, y):
-    b.add(93, x, y, scale=round(b.rng.uniform(0.5, 0.8), 2), role="scenery")
+    b.add(93, x, y, scale=round(b.rng.uniform(*BLACKHOLE_SCALES), 2), role="scenery")
 
 
 def feature_field(b, side, y):
     w, h = 1.6, 1.6
+    y = max(y, BAR_TOP + h / 2 + 0.05)  # the whole field above the bottom bar
     e = b.add(82, side * 5.4, y, angle=0.0 if side > 0 else 180.0, width=w, height=h, role="scenery")
     e.force = round(b.rng.uniform(0.4, 0.8), 2)
 
 
 def feature_turbine(b, x, y):
-    b.add(81, x, y, scale=round(b.rng.uniform(0.45, 0.6), 2), role="scenery")
+    b.add(81, x, y, scale=round(b.rng.uniform(*TURBINE_SCALES), 2), role="scenery")
 
 
 # ---- a whole level --------------------------------------------------------------------------------
@@ -566,7 +584,12 @@ def design_level(game, level, target_points, target_bodies, seed):
                 else:
                     laid += pyramid(b, sx, top, sub - 0.1, part, ids=[1, 72, 48, 67] if level > 11 else [1])
         laid_total += laid
-        if feature not in ("cart", "motorcart", "wheel") and not on_board:
+        if feature in ("hinge", "wheel", "motorhinge") and not resting_on(b, plat):
+            # see-saws, wheels and motor hinges turn on pins of their own: a narrow stand under the
+            # pin, well below what turns, so that whatever tips off falls clear
+            plat.width = 0.3
+            plat.y -= 0.3
+        elif feature not in ("cart", "motorcart", "wheel") and not on_board:
             narrow_to_load(b, plat)
         b.zone = None
         if zi < len(spans) - 1 and zones > 1 and rng.random() < 0.3:
@@ -579,7 +602,10 @@ def design_level(game, level, target_points, target_bodies, seed):
         if fresh and fresh[0] == "field":
             feature_turbine(b, 0, 1.8)
     if fresh and fresh[0] == "blackhole":
-        feature_blackhole(b, 0 if zones != 1 else 3.6, -3.4)
+        feature_blackhole(b, 0 if zones != 1 else 3.6, -2.1)  # above the tip
+    adjusted = ADJUSTED.get((game, level))
+    if adjusted and add_cap(b, limit=99, ids=(adjusted,)):
+        laid_total += 1
     # Blocks the structures had no room for are laid on the flat tops that carry nothing yet.
     while laid_total < start_points and add_cap(b, limit=start_points):
         laid_total += 1
@@ -595,7 +621,10 @@ def design_level(game, level, target_points, target_bodies, seed):
     deficit = target_bodies - (len(b.entries) + len(waiting))
     pads = spread(max(0, deficit), [p.width for p in platforms]) if deficit > 0 else [0] * len(platforms)
     for plat, n in zip(platforms, pads):
-        column_under(b, plat, n)
+        if n:
+            column_under(b, plat, n)
+        else:
+            to_ground(plat)  # no platform floats: without a post of its own it reaches the ground
     return b, waiting
 
 
@@ -653,6 +682,12 @@ def narrow_to_load(b, plat):
     half = max(abs(e.x - plat.x) for e in bottom) + b.rng.uniform(0.1, 0.16)
     half = max(half, max(min(e.half()[0], 0.3) for e in bottom))
     plat.width = min(plat.width, 2 * half)
+
+
+def resting_on(b, plat):
+    top = plat.y + plat.height / 2
+    return any(e.role in ("start", "cart") and abs(e.y - e.half()[1] - top) < 0.03
+               and abs(e.x - plat.x) < plat.width / 2 + e.half()[0] for e in b.entries)
 
 
 def b_top(b, x, top, laid):
@@ -844,10 +879,22 @@ def adjust_posts(b, step):
     if step < 0:
         if not pads:
             return False
-        # merge the lowest two segments of a post, or drop a post of one segment
-        e = min(pads, key=lambda e: e.y)
+        # merge the lowest two segments of a post; a post of one segment stays, or its platform floats
+        split = [e for e in pads if any(p is not e and abs(p.x - e.x) < 1e-6 and p.id == 28 and p.zone == e.zone
+                                        for p in pads)]
+        if not split:
+            # a post of one segment goes, its platform reaching down to the ground in its place
+            for e in pads:
+                plat = next((p for p in b.entries if p.role == "scenery" and p.id == 28 and p.zone == e.zone and
+                             abs(p.x - e.x) < 1e-6 and p.y > e.y), None)
+                if plat is not None:
+                    b.entries.remove(e)
+                    to_ground(plat)
+                    return True
+            return False
+        e = min(split, key=lambda e: e.y)
         b.entries.remove(e)
-        same = [p for p in pads if p is not e and abs(p.x - e.x) < 1e-6 and p.id == 28]
+        same = [p for p in pads if p is not e and abs(p.x - e.x) < 1e-6 and p.id == 28 and p.zone == e.zone]
         if same:
             above = min(same, key=lambda p: p.y)
             lo = e.y - (e.height or 0) / 2 if e.id == 28 else e.y - e.half()[1]
@@ -891,7 +938,7 @@ def grounded(b, e, depth=0):
     return False
 
 
-def add_cap(b, limit=5):
+def add_cap(b, limit=5, ids=(1, 30, 2, 13, 21, 22, 23)):
     """A box laid on top of a flat-topped starting block that carries nothing yet."""
     flat = {1, 2, 9, 10, 24, 30, 48, 49, 67, 68, 72, 73, 74}
     if sum(1 for e in b.entries if e.cap) >= limit:
@@ -904,11 +951,12 @@ def add_cap(b, limit=5):
         if any(o is not e and o.role != "shape" and abs(o.x - e.x) < hw + o.half()[0] and
                o.y - o.half()[1] < top + 0.8 and o.y > e.y for o in b.entries):
             continue
-        options = [i for i in (1, 30, 2, 13, 21, 22, 23) if i in b.pool and kit.size(i)[0] <= 2 * hw + 0.3
-                   and top + kit.size(i)[1] <= CEILING]
+        options = [i for i in ids if (i in b.pool or len(ids) == 1) and kit.size(i, 20)[0] <= 2 * hw + 0.3
+                   and top + kit.size(i, 20)[1] <= CEILING]
         if not options or not grounded(b, e):
             continue
-        cap = b.lay(b.rng.choice(options), e.x, top, 180.0 if False else 0.0)
+        cap_id = b.rng.choice(options)
+        cap = b.lay(cap_id, e.x, top, 0.0, scale=20.0 if cap_id in kit.SCALE_IDS else None)
         cap.zone = e.zone
         cap.cap = True
         return True
@@ -925,10 +973,18 @@ def trade_shapes_for_block(b):
     return True
 
 
+def fixed_texts(game):
+    """The levels the generator leaves alone: the quoted texts and the levels designed by hand."""
+    import handmade
+    out = {lvl: t for (g, lvl), t in kit.QUOTED.items() if g == game}
+    out.update(handmade.texts(game))
+    return out
+
+
 def plan_and_build(game, rest, seeds=None):
     import levelcheck
     facts = kit.GAMES[game]
-    quoted = {lvl: t for (g, lvl), t in kit.QUOTED.items() if g == game}
+    quoted = fixed_texts(game)
     points, bodies = plan(game, quoted)
     built = {}
     TURNS.clear()
@@ -989,12 +1045,14 @@ def cover(game, built, quoted):
         for l in candidates:
             b = built[l]
             if missing == 27:
-                pads = [e for e in b.entries if e.role == "pad" and e.id == 28 and e.height >= e.width]
-                if pads:
-                    e = pads[0]
-                    e.id, e.scale = 27, round(e.width / 2 / kit.BALL_RADIUS_PER_SCALE, 2)
+                # a round stone for a fulcrum: the board rests on its top, its post under it
+                stubs = [e for e in b.entries if e.pedestal and e.id == 28]
+                if stubs:
+                    e = stubs[0]
+                    top = e.y + e.height / 2
+                    r = 0.22
+                    e.id, e.scale, e.y = 27, round(r / kit.BALL_RADIUS_PER_SCALE, 2), top - r
                     e.width = e.height = None
-                    e.role = "scenery"
                     break
                 continue
             family = next((f for f in FAMILIES if missing in f), None)
@@ -1154,7 +1212,7 @@ def item_has_target(item, starting_ids):
 def items_with_targets(game, level, text):
     """A special item with nothing on the playfield it could act on would stay in the hand for
     good: such an item waits as a box instead (the same point, the same body)."""
-    if (game, level) in kit.QUOTED:
+    if level in fixed_texts(game):
         return text
     bodies = kit.read_level(game, text)
     starting = {b.id for b in bodies if b.movable and b.y <= kit.CONTAINER_Y}
@@ -1208,7 +1266,8 @@ def main():
         for _ in range(6 if rest else 0):
             # the fitting changes levels after their own test: test the finished ones again
             import levelcheck
-            failed = [l for l, t in enumerate(texts) if (game, l) not in kit.QUOTED and levelcheck.rest_problems(game, t, l)]
+            fixed = fixed_texts(game)
+            failed = [l for l, t in enumerate(texts) if l not in fixed and levelcheck.rest_problems(game, t, l)]
             if not failed:
                 break
             print(f"game {game}: levels {failed} do not rest, drawn again")
@@ -1216,7 +1275,8 @@ def main():
                 seeds[l] = seeds.get(l, 0) + 1
             texts = [items_with_targets(game, l, t) for l, t in enumerate(plan_and_build(game, False, seeds))]
         import levelcheck
-        longest = max((l for l in range(len(texts)) if (game, l) not in kit.QUOTED), key=lambda l: len(texts[l]))
+        fixed = fixed_texts(game)
+        longest = max((l for l in range(len(texts)) if l not in fixed), key=lambda l: len(texts[l]))
         texts[longest] = fit_length(texts[longest], kit.GAMES[game].longest)
         problems = levelcheck.game_problems(game, texts) + [
             f"level {l}: {p}" for l, t in enumerate(texts) for p in levelcheck.static_problems(game, l, t)]

@@ -195,8 +195,8 @@ FIXED_RADIUS = {b["id"]: float(b["fixedSize"]) for b in BODY_TABLE if b["shape"]
 def size(body_id, scale=None, width=None, height=None):
     """World (width, height) of a body at angle 0, outline as drawn (cells slightly inset)."""
     if body_id in FIXED_RADIUS:
-        r = FIXED_RADIUS[body_id]
-        return 2 * r, 2 * r
+        d = FIXED_RADIUS[body_id]  # the item's record holds its diameter
+        return d, d
     if body_id in SCALE_IDS:
         r = (BALL_RADIUS_PER_SCALE if body_id == 27 else RADIUS_PER_SCALE) * scale
         return 2 * r, 2 * r
