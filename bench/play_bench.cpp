@@ -10,10 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -230,7 +232,56 @@ void BM_PlayEveryLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+constexpr const char* kFirstFrameArgument = "--first-frame";
+
+// In a fresh process: the CPU time from its start (loading the libraries included) to the end
+// of the first frame of the heaviest level, run as the command line runs it.
+int RunFirstFrame() {
+    LogCapture quiet;
+    quiet.SetQuiet(true);
+    Scratch scratch;
+    std::vector<std::string> arguments = {"--game", "2", "--level", "38", "--headless", "--frames", "1",
+                                          "--data-dir", (scratch.path / "data").string()};
+    std::string error;
+    const std::optional<Options> options = ParseCommandLine(arguments, error);
+    Application application(*options);
+    if (!application.Start(error)) return 1;
+    application.Frame(application.NextFrameDelta());
+    std::printf("%.3f\n", CpuSeconds() * 1000);
+    std::fflush(stdout);
+    application.Finish();
+    return 0;
+}
+
+// Start-up to the first frame, as a player or a tool meets it: in fresh processes, the best
+// and the median of five.
+void BM_StartUpFresh(benchmark::State& state) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            const std::string command =
+                std::string("/proc/") + std::to_string(getpid()) + "/exe " + kFirstFrameArgument;
+            FILE* pipe = popen(command.c_str(), "r");
+            double ms = -1;
+            if (!pipe || std::fscanf(pipe, "%lf", &ms) != 1) ms = -1;
+            if (pipe) pclose(pipe);
+            times.push_back(ms);
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["first_frame_best_ms_cpu"] = times.front();
+    state.counters["first_frame_median_ms_cpu"] = times[times.size() / 2];
+}
+BENCHMARK(BM_StartUpFresh)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace skew
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], skew::kFirstFrameArgument) == 0) return skew::RunFirstFrame();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

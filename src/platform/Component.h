@@ -80,7 +80,7 @@ private:
     GameObject* m_object = nullptr;
     uint64_t m_sequence = 0;  // creation order within the scene
     uint8_t m_framePasses = 0;
-    uint8_t m_listedPasses = 0;  // the scene's lists that hold it now
+    uint8_t m_listed = 0;  // the scene's active lists that hold it now
     uint8_t m_unheard = 0;
     bool m_enabled = true;
     bool m_activeAndEnabled = false;  // enabled, not being destroyed, object active in the hierarchy

@@ -74,7 +74,7 @@ void Scene::Register(Component& component) {
 
 void Scene::Unregister(Component& component) {
     StructureChanged();
-    ListInPasses(component, 0);
+    ListIn(component, 0);
     for (size_t i = m_components.size(); i-- > 0;) {
         if (m_components[i] == &component) {
             m_components[i] = nullptr;
@@ -87,25 +87,37 @@ void Scene::Unregister(Component& component) {
 void Scene::RefreshActive(Component& component) {
     component.m_activeAndEnabled =
         component.m_enabled && !component.m_destroyPending && component.m_object->ActiveInHierarchy();
-    ListInPasses(component, component.m_activeAndEnabled ? component.m_framePasses : 0);
+    ListIn(component, component.m_activeAndEnabled ? ListsOf(component) : 0);
 }
 
-void Scene::ListInPasses(Component& component, uint8_t wanted) {
-    if (wanted == component.m_listedPasses) return;
+uint8_t Scene::ListsOf(const Component& component) {
+    uint8_t lists = 0;
+    if (component.m_framePasses & Component::kDrawn) lists |= 1 << kDrawnList;
+    if (component.m_framePasses & Component::kSimulated) lists |= 1 << kSimulatedList;
+    if (component.Hears(Component::kUpdateEvent)) lists |= 1 << kUpdateList;
+    if (component.Hears(Component::kLateUpdateEvent)) lists |= 1 << kLateUpdateList;
+    if (component.Hears(Component::kPhysicsStepEvent)) lists |= 1 << kPhysicsStepList;
+    return lists;
+}
+
+void Scene::ListIn(Component& component, uint8_t wanted) {
+    if (wanted == component.m_listed) return;
     const auto before = [](const Component* listed, const Component* added) {
         return listed->m_sequence < added->m_sequence;
     };
-    for (const Component::FramePass pass : {Component::kDrawn, Component::kSimulated}) {
-        if ((wanted & pass) == (component.m_listedPasses & pass)) continue;
-        std::vector<Component*>& list = pass == Component::kDrawn ? m_drawn : m_simulated;
+    for (int which = 0; which < kActiveLists; ++which) {
+        const uint8_t bit = static_cast<uint8_t>(1 << which);
+        if ((wanted & bit) == (component.m_listed & bit)) continue;
+        std::vector<Component*>& list = m_active[which];
         const auto at = std::lower_bound(list.begin(), list.end(), &component, before);
-        if (wanted & pass) {
+        if (wanted & bit) {
             list.insert(at, &component);
         } else if (at != list.end() && *at == &component) {
             list.erase(at);
         }
+        ++m_activeVersions[which];
     }
-    component.m_listedPasses = wanted;
+    component.m_listed = wanted;
 }
 
 void Scene::TryCreate(Component& component) {
@@ -230,9 +242,8 @@ bool Receives(const Component& component) { return component.IsActiveAndEnabled(
 }  // namespace
 
 void Scene::RunPhysicsStep() {
-    ForEachComponent([](Component& component) {
-        if (component.m_created && Receives(component) && component.Hears(Component::kPhysicsStepEvent))
-            component.OnPhysicsStep();
+    ForEachHearing(kPhysicsStepList, Component::kPhysicsStepEvent, [](Component& component) {
+        if (component.m_created) component.OnPhysicsStep();
     });
     m_physics->AutoStep(Time::FixedDeltaTime());
 }
@@ -250,16 +261,14 @@ void Scene::RunStartAndUpdate() {
         const Component* component = waiting.component.Get();
         return !component || component->m_started;
     });
-    ForEachComponent([](Component& component) {
-        if (component.m_started && Receives(component) && component.Hears(Component::kUpdateEvent))
-            component.OnUpdate();
+    ForEachHearing(kUpdateList, Component::kUpdateEvent, [](Component& component) {
+        if (component.m_started) component.OnUpdate();
     });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachComponent([](Component& component) {
-        if (component.m_started && Receives(component) && component.Hears(Component::kLateUpdateEvent))
-            component.OnLateUpdate();
+    ForEachHearing(kLateUpdateList, Component::kLateUpdateEvent, [](Component& component) {
+        if (component.m_started) component.OnLateUpdate();
     });
 }
 

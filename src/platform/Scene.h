@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +60,7 @@ public:
     // they are created, enabled, activated and destroyed, so inactive ones cost a frame nothing.
     // RefreshActive is called on every such change.
     const std::vector<Component*>& ActiveInPass(Component::FramePass pass) const {
-        return pass == Component::kDrawn ? m_drawn : m_simulated;
+        return m_active[pass == Component::kDrawn ? kDrawnList : kSimulatedList];
     }
     void RefreshActive(Component& component);
 
@@ -81,8 +82,17 @@ private:
     void AttachTo(std::unique_ptr<GameObject> object, GameObject* parent);
     GameObject& BuildTree(const ObjectTemplate& description, GameObject* parent);
     void Compact();
+    // The scene's lists of active components: two frame passes of the back end, and the
+    // repeated events of the frame that the component was not found deaf to.
+    enum ActiveList { kDrawnList, kSimulatedList, kUpdateList, kLateUpdateList, kPhysicsStepList, kActiveLists };
+    static uint8_t ListsOf(const Component& component);
+    // Calls `call` on the active components that may hear the event, in creation order, as a
+    // walk of all components would: one activated during the walk is reached if it comes
+    // later, one deactivated before its turn is not. One found deaf to it leaves the list.
+    template <class F>
+    void ForEachHearing(ActiveList list, Component::RepeatedEvent event, F&& call);
     void StructureChanged() { ++m_structureVersion; }
-    void ListInPasses(Component& component, uint8_t passes);
+    void ListIn(Component& component, uint8_t lists);
     void NumberHierarchy(GameObject& object, int& next);
 
     std::string m_name;
@@ -94,8 +104,8 @@ private:
         Ref<Component> component;
     };
     std::vector<AwaitingStart> m_awaitingStart;
-    std::vector<Component*> m_drawn;
-    std::vector<Component*> m_simulated;
+    std::vector<Component*> m_active[kActiveLists];  // each in creation order
+    uint64_t m_activeVersions[kActiveLists] = {};  // move on with every change of the list
     uint64_t m_nextSequence = 0;
     uint64_t m_structureVersion = 1;
     uint64_t m_hierarchyVersion = 1;
@@ -114,6 +124,27 @@ T* Scene::FindComponent() const {
         if (T* found = root->GetComponentInChildren<T>(true)) return found;
     }
     return nullptr;
+}
+
+template <class F>
+void Scene::ForEachHearing(ActiveList which, Component::RepeatedEvent event, F&& call) {
+    const std::vector<Component*>& list = m_active[which];
+    const auto notBefore = [](const Component* listed, uint64_t sequence) { return listed->m_sequence < sequence; };
+    uint64_t next = 0;  // the earliest creation not yet reached
+    size_t at = 0;
+    uint64_t seen = m_activeVersions[which];
+    for (;;) {
+        if (seen != m_activeVersions[which]) {
+            at = static_cast<size_t>(std::lower_bound(list.begin(), list.end(), next, notBefore) - list.begin());
+            seen = m_activeVersions[which];
+        }
+        if (at >= list.size()) break;
+        Component& component = *list[at++];
+        next = component.m_sequence + 1;
+        Ref<Component> alive(&component);
+        call(component);
+        if (alive && !component.Hears(event)) RefreshActive(component);
+    }
 }
 
 template <class F>

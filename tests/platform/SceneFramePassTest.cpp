@@ -25,6 +25,30 @@ public:
     void Draw(DrawList&) override { Drawn().push_back(Object().Name()); }
 };
 
+// Notes its object's name on every frame event and runs what it was given to do then.
+class Updater : public Component {
+public:
+    static std::vector<std::string>& Journal() {
+        static std::vector<std::string> journal;
+        return journal;
+    }
+    std::function<void()> onUpdate;
+    void OnUpdate() override {
+        Journal().push_back(Object().Name());
+        if (onUpdate) onUpdate();
+    }
+};
+
+// Hears nothing of the frame: the engine's default handlers run once, then it is left out.
+class Deaf : public Component {
+public:
+    static int& Starts() {
+        static int starts = 0;
+        return starts;
+    }
+    void OnStart() override { ++Starts(); }
+};
+
 // The scene's lists of what a frame draws and advances follow every way a component comes
 // into or out of a frame: creation, its object's activation (its own or a parent's), its
 // enabled flag, reparenting under an inactive parent, and destruction, late or immediate.
@@ -73,6 +97,41 @@ TEST_F(SceneFramePassTest, DrawsTheActiveAndEnabledInCreationOrder) {
         s.change();
         EXPECT_EQ(DrawnNow(), s.drawn) << s.step;
     }
+}
+
+// As a walk over every component in creation order would: one switched on during the pass is
+// reached when it comes later, not when it came earlier; one switched off before its turn is
+// not reached; one made during the pass waits for its start.
+TEST_F(SceneFramePassTest, AFramePassReachesWhatIsActiveWhenItsTurnComes) {
+    Updater::Journal().clear();
+    GameObject& early = m_scene.CreateObject("early");
+    early.AddComponent<Updater>();
+    GameObject& a = m_scene.CreateObject("a");
+    auto& first = a.AddComponent<Updater>();
+    a.AddComponent<Deaf>();
+    GameObject& late = m_scene.CreateObject("late");
+    late.AddComponent<Updater>();
+    GameObject& gone = m_scene.CreateObject("gone");
+    gone.AddComponent<Updater>();
+    m_engine.RunFrame(1.0f / 60);
+    ASSERT_EQ(Updater::Journal(), (std::vector<std::string>{"early", "a", "late", "gone"}));
+
+    early.SetActive(false);
+    late.SetActive(false);
+    Updater::Journal().clear();
+    first.onUpdate = [&] {
+        early.SetActive(true);
+        late.SetActive(true);
+        gone.SetActive(false);
+        m_scene.CreateObject("made").AddComponent<Updater>();
+    };
+    m_engine.RunFrame(1.0f / 60);
+    EXPECT_EQ(Updater::Journal(), (std::vector<std::string>{"a", "late"}));
+    first.onUpdate = nullptr;
+    Updater::Journal().clear();
+    m_engine.RunFrame(1.0f / 60);
+    EXPECT_EQ(Updater::Journal(), (std::vector<std::string>{"early", "a", "late", "made"}));
+    EXPECT_EQ(Deaf::Starts(), 1);
 }
 
 TEST_F(SceneFramePassTest, AdvancesOnlyActiveParticleSystems) {

@@ -100,38 +100,13 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return texture;
 }
 
-bool Texture::Inside(int x, int y, const char* what) const {
-    if (x >= 0 && y >= 0 && x < m_width && y < m_height) return true;
+bool Texture::Outside(int x, int y, const char* what) const {
     Log(std::string("Texture::") + what + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) +
         ") is outside " + std::to_string(m_width) + " x " + std::to_string(m_height));
     return false;
 }
 
-size_t Texture::Offset(int x, int y) const {
-    return (static_cast<size_t>(m_height - 1 - y) * m_width + x) * 4;
-}
-
 Color Texture::GetPixel(int x, int y) const { return GetPixelBytes(x, y).ToColor(); }
-
-Rgba8 Texture::GetPixelBytes(int x, int y) const {
-    Paint();
-    if (!Inside(x, y, "GetPixel")) return {};
-    const uint8_t* p = &m_bytes[Offset(x, y)];
-    return {p[0], p[1], p[2], p[3]};
-}
-
-void Texture::SetPixel(int x, int y, Color color) { SetPixelBytes(x, y, Rgba8::FromColor(color)); }
-
-void Texture::SetPixelBytes(int x, int y, Rgba8 pixel) {
-    Paint();
-    if (!Inside(x, y, "SetPixel")) return;
-    uint8_t* p = &m_bytes[Offset(x, y)];
-    p[0] = pixel.r;
-    p[1] = pixel.g;
-    p[2] = pixel.b;
-    p[3] = pixel.a;
-    ++m_version;
-}
 
 void Texture::Fill(Color color) {
     Paint();

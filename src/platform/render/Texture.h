@@ -72,10 +72,25 @@ public:
 
     // Outside the texture GetPixel logs a line and gives transparent black; SetPixel logs and
     // changes nothing.
+    // (Inline: the procedural pictures are painted pixel by pixel.)
     Color GetPixel(int x, int y) const;
-    Rgba8 GetPixelBytes(int x, int y) const;
-    void SetPixel(int x, int y, Color color);
-    void SetPixelBytes(int x, int y, Rgba8 pixel);
+    Rgba8 GetPixelBytes(int x, int y) const {
+        Paint();
+        if (!Inside(x, y, "GetPixel")) return {};
+        const uint8_t* p = &m_bytes[Offset(x, y)];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    void SetPixel(int x, int y, Color color) { SetPixelBytes(x, y, Rgba8::FromColor(color)); }
+    void SetPixelBytes(int x, int y, Rgba8 pixel) {
+        Paint();
+        if (!Inside(x, y, "SetPixel")) return;
+        uint8_t* p = &m_bytes[Offset(x, y)];
+        p[0] = pixel.r;
+        p[1] = pixel.g;
+        p[2] = pixel.b;
+        p[3] = pixel.a;
+        ++m_version;
+    }
     void Fill(Color color);
 
     // Raw rows, top row first, Width() * 4 bytes each. Taking the writable pointer counts as a
@@ -101,8 +116,13 @@ private:
         if (m_painter) RunPainter();
     }
     void RunPainter() const;
-    bool Inside(int x, int y, const char* what) const;
-    size_t Offset(int x, int y) const;  // y from the bottom
+    bool Inside(int x, int y, const char* what) const {
+        return (x >= 0 && y >= 0 && x < m_width && y < m_height) || Outside(x, y, what);
+    }
+    bool Outside(int x, int y, const char* what) const;  // logs the line, false
+    size_t Offset(int x, int y) const {                    // y from the bottom
+        return (static_cast<size_t>(m_height - 1 - y) * m_width + x) * 4;
+    }
 
     int m_width;
     int m_height;
