@@ -39,15 +39,16 @@ void BM_AllEffects(benchmark::State& state) {
 }
 BENCHMARK(BM_AllEffects)->Unit(benchmark::kMillisecond);
 
-// A track as the game makes it, and the longest single step of its stepped making (what a
-// host without threads spends in one frame at most, past its budget).
+// A track as the game makes it, one step a call, and the longest single step (what a host
+// without threads may spend past its budget in a frame). The steps are timed on the wall
+// clock: on a busy machine a step that was preempted reads long.
 void BM_MusicTrack(benchmark::State& state, MusicTrack track) {
     double longestStep = 0;
     for (auto _ : state) {
         const auto clip = MakeMusicClip(track);
         while (true) {
             const auto start = std::chrono::steady_clock::now();
-            const bool done = clip->PrepareFor(0.004);
+            const bool done = clip->PrepareFor(0);
             longestStep = std::max(longestStep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             if (done) break;
         }

@@ -84,7 +84,8 @@ std::string HeaviestLevelText() {
         const int id = ids[i % (sizeof ids / sizeof ids[0])];
         const std::string x = std::to_string(-14 + (i % 9) * 3.5);
         const std::string y = std::to_string(-6 + (i / 9) * 2.5);
-        text += " " + std::to_string(id);
+        text += ' ';  // appended apart: g++ 12 at -O3 takes " " + string for an overlapping copy
+        text += std::to_string(id);
         if (id == 28 || id == 82 || id == 83 || id == 96 || id == 98) {
             text += " " + x + " " + y + " 30 20 0";
             if (id == 82) text += " 2";

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Harness* harness = new Harness;  // kept for the whole run, like the game's one scene
     if (size == 0) return 0;
     harness->manager->m_game = static_cast<skew::Game>(data[0] % 3);
-    skew::LevelLoader loader(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    skew::LevelLoader loader(std::string(reinterpret_cast<const char*>(data + 1), size - 1),
+                             harness->manager->m_game);
     for (int frame = 0; frame < 3; ++frame) harness->engine.RunFrame(1.0f / 60);
     loader.ClearLevel();
     harness->engine.RunFrame(1.0f / 60);  // what the blocks destroyed at the end of a frame goes too

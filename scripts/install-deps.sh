@@ -7,7 +7,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth curl xdotool
-  python3 imagemagick
+  python3 imagemagick desktop-file-utils
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -13,7 +13,7 @@ step "g++ build"
 # No debug information: it costs about 40 % of the compile time and a failing test names its line anyway.
 # Unity batches: a third of the compile time again, and CI always builds from scratch.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DSKEW_UNITY_BUILD=ON
+  -DSKEW_UNITY_BUILD=ON -DSKEW_WERROR=ON
 cmake --build build/test -j "$jobs"
 step "g++ tests"
 # Window tests need a display: a private virtual one.
@@ -24,7 +24,7 @@ step "clang build with the sanitizers"
 # Line tables only: the sanitizers' reports still name file and line, at a fifth less compile time.
 CXX=clang++-14 cmake -S . -B build/clang-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DSKEW_SANITIZE=ON -DSKEW_FUZZ=ON -DSKEW_BENCH=OFF -DSKEW_UNITY_BUILD=ON
+  -DSKEW_SANITIZE=ON -DSKEW_FUZZ=ON -DSKEW_BENCH=OFF -DSKEW_UNITY_BUILD=ON -DSKEW_WERROR=ON
 cmake --build build/clang-sanitize -j "$jobs"
 step "tests under the sanitizers"
 # Dummy drivers: under a real X server the sanitizer reports leaks inside Mesa and D-Bus.

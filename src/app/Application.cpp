@@ -105,6 +105,9 @@ bool Application::Start(std::string& error) {
     if (!ReadGameStart(start, error)) return false;
     OpenServices();
 
+    // The game's screens are laid out for shapes from 4:3 to 21:9; a window of another shape
+    // shows the game as large as fits, with bars beside or above and below it.
+    if (!m_options.sample) Screen::SetAspectRange(kNarrowestAspect, kWidestAspect);
     // System order is frame order: the input back end first, then what reads its input.
     if (m_options.headless) {
         Screen::SetSize(m_options.width, m_options.height);
@@ -174,6 +177,7 @@ bool Application::BootRefused() {
 bool Application::ReadGameStart(GameStart& start, std::string& error) const {
     start.game = static_cast<Game>(m_options.game - 1);
     start.level = m_options.level;
+    start.developer = m_options.developer;
     // Asked for a level, the player is taken past the title straight into it.
     start.showTitle = !m_options.gameGiven && !m_options.levelGiven && m_options.levelFile.empty();
     const int tableSize = LevelDataManager::GetLevelsMax(start.game) + 3;

@@ -46,7 +46,9 @@ std::string UsageText() {
            "  --boot               headless: run the boot scene first (exit status 3 if refused)\n"
            "  --boot-url URL       boot endpoint base (default " SKEW_BOOT_URL ")\n"
            "  --sample             the developer sample scene instead of the game\n"
+           "  --developer          show the developer's OPEN ALL PACKS button on the title\n"
            "  --export-audio DIR   write every music track and sound clip variant as WAV, then exit\n"
+           "  --print-body-table   print what the game knows of each body id as JSON, then exit\n"
            "  --help, --version\n";
 }
 
@@ -59,8 +61,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
         {"--headless", [](Options& o) { o.headless = true; }},
         {"--summary", [](Options& o) { o.summary = true; }},
         {"--sample", [](Options& o) { o.sample = true; }},
+        {"--developer", [](Options& o) { o.developer = true; }},
         {"--print-level", [](Options& o) { o.printLevel = true; }},
         {"--boot", [](Options& o) { o.boot = true; }},
+        {"--print-body-table", [](Options& o) { o.printBodyTable = true; }},
     };
     const std::map<std::string, std::pair<std::string, Setter>> valued{
         {"--frames", {"a non-negative integer",

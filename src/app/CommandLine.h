@@ -19,6 +19,7 @@ struct Options {
     bool summary = false;
     std::string screenshotPath;
     bool sample = false;
+    bool developer = false;  // the title shows the developer's OPEN ALL PACKS button
     int game = 1;   // 1, 2 or 3
     bool gameGiven = false;
     int level = 0;  // level index from 0
@@ -28,6 +29,7 @@ struct Options {
     bool boot = false;    // headless: the boot scene first, as a window always does
     std::string bootUrl;  // boot endpoint base; empty keeps the build setting
     std::string exportAudioDir;  // write every sound as WAV there and exit
+    bool printBodyTable = false;  // print the body facts as JSON and exit
     int width = 1024;  // the headless screen, or the window's first size, in pixels
     int height = 768;
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 
 namespace skew {
 namespace {
@@ -110,14 +111,7 @@ ParticleSystem& AddBurst(Scene& scene) {
     return particles;
 }
 
-RectTransform& AddElement(Scene& scene, const char* name, GameObject& parent, Vec2 anchor, Vec2 position,
-                          Vec2 size) {
-    auto& rect = scene.CreateObject(name, &parent).AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
+using widgets::Element;
 
 // A title and a button that lets out an extra burst, drawn over the world by the UI.
 void AddInterface(Scene& scene, ParticleSystem& burst) {
@@ -125,18 +119,18 @@ void AddInterface(Scene& scene, ParticleSystem& burst) {
     canvas.AddComponent<Canvas>();
 
     auto& title =
-        AddElement(scene, "Title", canvas, {0.5f, 1}, {0, -40}, {700, 60}).Object().AddComponent<Text>();
+        Element(scene, "Title", canvas, {0.5f, 1}, {0, -40}, {700, 60}).Object().AddComponent<Text>();
     title.SetText("Drawing sample");
     title.SetFontSize(40);
 
-    GameObject& button = AddElement(scene, "Burst Button", canvas, {0.5f, 0}, {0, 60}, {220, 70}).Object();
+    GameObject& button = Element(scene, "Burst Button", canvas, {0.5f, 0}, {0, 60}, {220, 70}).Object();
     button.AddComponent<Image>().SetColor({0.2f, 0.45f, 0.8f, 1});
     Ref<ParticleSystem> target(&burst);
     button.AddComponent<Button>().onClick.AddListener([target] {
         if (target) target->Emit(60);
     });
     auto& label =
-        AddElement(scene, "Label", button, {0.5f, 0.5f}, {}, {220, 70}).Object().AddComponent<Text>();
+        Element(scene, "Label", button, {0.5f, 0.5f}, {}, {220, 70}).Object().AddComponent<Text>();
     label.SetText("Burst");
     label.SetFontSize(30);
 }

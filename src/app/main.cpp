@@ -10,7 +10,13 @@
 #include "app/Application.h"
 #include "app/AudioExport.h"
 #include "app/CommandLine.h"
+#include "level/BodyFacts.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/MainLoop.h"
+#include "platform/Scene.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 // In a browser main() returns into the page's frame loop, so the game must outlive it.
@@ -23,6 +29,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* skewpoise_summary() {
     static std::string summary;
     summary = g_application ? g_application->SummaryJson() : "{}";
     return summary.c_str();
+}
+
+// Where the UI element of that name lies on the page, in CSS pixels from the canvas's top left,
+// as {"x":..,"y":..,"width":..,"height":..}; "{}" when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* skewpoise_element_rect(const char* name) {
+    static std::string rect;
+    rect = "{}";
+    skew::Scene* scene = skew::Engine::Exists() ? skew::Engine::Get().ActiveScene() : nullptr;
+    const skew::GameObject* object = scene && name ? scene->Find(name) : nullptr;
+    const auto* transform = object ? object->GetComponent<skew::RectTransform>() : nullptr;
+    if (!transform) return rect.c_str();
+    const skew::Rect r = transform->ScreenRect();
+    const skew::Vec2 origin = skew::Screen::AreaOrigin();
+    const float points = skew::Screen::PointsPerPixel();
+    const float top = static_cast<float>(skew::Screen::WindowHeight()) - (origin.y + r.y + r.height);
+    rect = "{\"x\":" + std::to_string((origin.x + r.x) * points) + ",\"y\":" + std::to_string(top * points) +
+           ",\"width\":" + std::to_string(r.width * points) + ",\"height\":" + std::to_string(r.height * points) +
+           "}";
+    return rect.c_str();
 }
 
 // The page is being hidden or left: what a pause saves is saved now (the progress and the settings),
@@ -50,6 +75,10 @@ int main(int argc, char** argv) {
     }
     if (options->version) {
         std::printf("skewpoise %s\n", SKEW_VERSION);
+        return 0;
+    }
+    if (options->printBodyTable) {
+        std::fputs(skew::BodyTableJson().c_str(), stdout);
         return 0;
     }
     if (!options->exportAudioDir.empty()) {

@@ -3,7 +3,7 @@
 #include "audio/SFXPool.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
-#include "screens/ScreenManagerLevelSelection.h"
+#include "platform/ui/ScreenCover.h"
 
 namespace skew {
 
@@ -18,8 +18,7 @@ void SFXPlayer3D::OnDestroy() {
 void SFXPlayer3D::PlayRandomAt(const SFXClipList& clips, Vec3 position) {
     if (clips.empty() || CurrentVolumeSFX() <= 0) return;
     // The level loaded behind the level selection goes on colliding; it is not heard.
-    Ref<ScreenManagerLevelSelection> levelSelection = ScreenManagerLevelSelection::GetInstance();
-    if (levelSelection && levelSelection->IsVisible()) return;
+    if (CoveringScreens().levelSelection) return;
     if (const std::shared_ptr<AudioClip>* clip = DrawVariant(clips)) PlayClipAt(*clip, position);
 }
 

@@ -22,7 +22,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -283,10 +282,9 @@ void Play(WorldSound sound, Vec3 position) {
     if (Ref<SFXPlayer3D> sounds = SFXPlayer3D::GetInstance()) (sounds.Get()->*sound)(position);
 }
 
-// The variant of the game being played; the first game's when no level manager runs.
-WorldSound OfCurrentGame(WorldSound skewpoise1, WorldSound skewpoise2, WorldSound skewpoise3) {
-    Ref<LevelManager> levelManager = LevelManager::GetInstance();
-    switch (levelManager ? levelManager->GetGame() : Game::Skewpoise1) {
+// The variant of the block's game.
+WorldSound OfGame(Game game, WorldSound skewpoise1, WorldSound skewpoise2, WorldSound skewpoise3) {
+    switch (game) {
         case Game::Skewpoise2:
             return skewpoise2;
         case Game::Skewpoise3:
@@ -300,7 +298,7 @@ WorldSound OfCurrentGame(WorldSound skewpoise1, WorldSound skewpoise2, WorldSoun
 
 void Block::PlayHitSound() {
     Play(m_isMetal ? &SFXPlayer3D::PlaySFXMetal
-                   : OfCurrentGame(&SFXPlayer3D::PlaySFXHitSP1, &SFXPlayer3D::PlaySFXHitSP2,
+                   : OfGame(m_game, &SFXPlayer3D::PlaySFXHitSP1, &SFXPlayer3D::PlaySFXHitSP2,
                                    &SFXPlayer3D::PlaySFXHitSP3),
          SoundPosition());
 }
@@ -310,19 +308,19 @@ void Block::PlayEngineSound(bool start) {
 }
 
 void Block::PlayBlockExplosionSound() {
-    Play(OfCurrentGame(&SFXPlayer3D::PlaySFXBlockExplosionSP1, &SFXPlayer3D::PlaySFXBlockExplosionSP2,
+    Play(OfGame(m_game, &SFXPlayer3D::PlaySFXBlockExplosionSP1, &SFXPlayer3D::PlaySFXBlockExplosionSP2,
                        &SFXPlayer3D::PlaySFXBlockExplosionSP3),
          SoundPosition());
 }
 
 void Block::PlayGlassBreakSound() {
-    Play(OfCurrentGame(&SFXPlayer3D::PlaySFXGlassBreakSP1, &SFXPlayer3D::PlaySFXGlassBreakSP2,
+    Play(OfGame(m_game, &SFXPlayer3D::PlaySFXGlassBreakSP1, &SFXPlayer3D::PlaySFXGlassBreakSP2,
                        &SFXPlayer3D::PlaySFXGlassBreakSP3),
          SoundPosition());
 }
 
 void Block::PlayGlassCrackSound() {
-    Play(OfCurrentGame(&SFXPlayer3D::PlaySFXGlassCrackSP1, &SFXPlayer3D::PlaySFXGlassCrackSP2,
+    Play(OfGame(m_game, &SFXPlayer3D::PlaySFXGlassCrackSP1, &SFXPlayer3D::PlaySFXGlassCrackSP2,
                        &SFXPlayer3D::PlaySFXGlassCrackSP3),
          SoundPosition());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/Game.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
@@ -70,6 +71,8 @@ public:
     bool m_blink = false;
     Ref<MeshRenderer> m_blockMesh;
     ParticleEmitParams m_emitCollision;
+    // Set by the loader that made the block: its hits, bursts and breaking glass sound like this game's.
+    Game m_game = Game::Skewpoise1;
 
     float GetHitPoints() const { return m_hitPoints; }
     void SetHitPoints(float hitPoints) { m_hitPoints = hitPoints; }

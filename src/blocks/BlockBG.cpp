@@ -5,6 +5,7 @@
 
 #include "blocks/BlockWood.h"
 #include "blocks/DropShadow.h"
+#include "level/BodyFacts.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -106,7 +107,7 @@ void BlockBG::Retexture() {
     if (GameObject* sprite = block.FindChild("New Sprite")) scene.Destroy(*sprite);
 
     float rx = static_cast<float>(record->radius), ry = rx;
-    if (record->iD == 28 || record->iD == 96 || record->iD == 98) {
+    if (FactsOf(record->iD).box) {  // the background box, wood and ice boxes
         rx = static_cast<float>(record->width);
         ry = static_cast<float>(record->height);
     }

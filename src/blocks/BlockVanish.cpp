@@ -10,6 +10,7 @@
 #include "blocks/Block.h"
 #include "blocks/BlockBG.h"
 #include "blocks/BlockWood.h"
+#include "blocks/RoundPoints.h"
 #include "blocks/SceneLookup.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
@@ -29,8 +30,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
-#include "play/LevelManager.h"
-#include "play/PointsManager.h"
+#include "platform/render/TextureSampling.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -83,125 +83,7 @@ struct Grid {
     }
 };
 
-// From world points to texels of one sprite renderer: the renderer's inverse transform (which
-// is affine), mirrored as drawn, in pixels from the texture's bottom-left corner.
-struct TexelMapping {
-    Vec2 origin, axisX, axisY;
-    Rect rect;
-    bool valid = false;
-
-    static TexelMapping Of(const SpriteRenderer& renderer) {
-        TexelMapping mapping;
-        const Sprite* sprite = renderer.GetSprite().get();
-        if (!sprite) return mapping;
-        const GameObject& object = renderer.Object();
-        const Vec2 o = object.InverseTransformPoint({0, 0});
-        Vec2 ax = object.InverseTransformPoint({1, 0}) - o;
-        Vec2 ay = object.InverseTransformPoint({0, 1}) - o;
-        Vec2 lo = o;
-        // A mirrored picture is drawn mirrored about its pivot: read it the same way.
-        if (renderer.FlipX()) lo.x = -lo.x, ax.x = -ax.x, ay.x = -ay.x;
-        if (renderer.FlipY()) lo.y = -lo.y, ax.y = -ax.y, ay.y = -ay.y;
-        const float ppu = sprite->PixelsPerUnit();
-        const Rect rect = sprite->PixelRect();
-        const Vec2 pivot{sprite->Pivot().x * rect.width, sprite->Pivot().y * rect.height};
-        mapping.origin = lo * ppu + Vec2{rect.x, rect.y} + pivot;
-        mapping.axisX = ax * ppu;
-        mapping.axisY = ay * ppu;
-        mapping.rect = rect;
-        mapping.valid = true;
-        return mapping;
-    }
-
-    // The texel under the point, or (-1, -1) outside the rectangle (its bounds included).
-    Vec2 Texel(Vec2 world) const {
-        if (!valid || !std::isfinite(world.x) || !std::isfinite(world.y)) return {-1, -1};
-        const Vec2 t = origin + axisX * world.x + axisY * world.y;
-        if (!(t.x >= rect.x && t.x <= rect.x + rect.width && t.y >= rect.y && t.y <= rect.y + rect.height))
-            return {-1, -1};
-        return t;
-    }
-};
-
-// The pixels of a texture read straight from its rows (top row first), without a check per
-// pixel: every read is clamped first.
-class PixelReader {
-public:
-    PixelReader(const Texture& texture, const Rect& rect)
-        : m_bytes(texture.Bytes()), m_width(texture.Width()), m_height(texture.Height()) {
-        // The far edge of the rectangle belongs to its last column and row.
-        m_lastX = std::clamp(static_cast<int>(rect.x + rect.width) - 1, 0, m_width - 1);
-        m_lastY = std::clamp(static_cast<int>(rect.y + rect.height) - 1, 0, m_height - 1);
-    }
-    // The pixel under a texel, its coordinates cut to whole pixels.
-    const uint8_t* At(Vec2 texel) const {
-        const int x = std::clamp(static_cast<int>(texel.x), 0, m_lastX);
-        const int y = std::clamp(static_cast<int>(texel.y), 0, m_lastY);
-        const size_t row = static_cast<size_t>(m_height - 1 - y);  // rows are kept top row first
-        return m_bytes + (row * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
-    }
-
-private:
-    const uint8_t* m_bytes;
-    int m_width, m_height;
-    int m_lastX = 0, m_lastY = 0;
-};
-
 constexpr float kByteToUnit = 1.0f / 255;
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-// The colour a mesh shows at a local point: its material's texture (repeating) under the
-// texture coordinates there, tinted by the material. The meshes of blocks map their texture
-// linearly over the block, so one triangle gives the map for the whole mesh.
-class MeshColor {
-public:
-    MeshColor(const GameObject& object, const MeshRenderer* renderer) : m_object(object) {
-        const Material* material = renderer ? renderer->SharedMaterial().get() : nullptr;
-        if (material) {
-            m_tint = material->color;
-            m_texture = material->mainTexture.get();
-        }
-        const auto* filter = object.GetComponent<MeshFilter>();
-        const Mesh* mesh = filter ? filter->GetMesh().get() : nullptr;
-        if (!m_texture || !mesh || mesh->Uv().size() != mesh->Vertices2D().size()) return;
-        const auto& v = mesh->Vertices2D();
-        const auto& uv = mesh->Uv();
-        const auto& t = mesh->Triangles();
-        for (size_t i = 0; i + 2 < t.size(); i += 3) {
-            if (t[i] >= v.size() || t[i + 1] >= v.size() || t[i + 2] >= v.size()) continue;
-            const Vec2 e1 = v[t[i + 1]] - v[t[i]], e2 = v[t[i + 2]] - v[t[i]];
-            const float det = Cross(e1, e2);
-            if (std::abs(det) < 1e-9f) continue;
-            const Vec2 f1 = uv[t[i + 1]] - uv[t[i]], f2 = uv[t[i + 2]] - uv[t[i]];
-            // uv(p) = uv0 + f1 * a + f2 * b, where p - v0 = e1 * a + e2 * b.
-            m_uvX = (f1 * e2.y - f2 * e1.y) / det;
-            m_uvY = (f2 * e1.x - f1 * e2.x) / det;
-            m_uvOrigin = uv[t[i]] - m_uvX * v[t[i]].x - m_uvY * v[t[i]].y;
-            m_mapped = true;
-            return;
-        }
-    }
-
-    Color At(Vec2 world) const {
-        if (!m_mapped) return m_tint;
-        const Vec2 local = m_object.InverseTransformPoint(world);
-        const Vec2 uv = m_uvOrigin + m_uvX * local.x + m_uvY * local.y;
-        const float u = uv.x - std::floor(uv.x), v = uv.y - std::floor(uv.y);
-        const int x = std::clamp(static_cast<int>(u * static_cast<float>(m_texture->Width())), 0,
-                                 m_texture->Width() - 1);
-        const int y = std::clamp(static_cast<int>(v * static_cast<float>(m_texture->Height())), 0,
-                                 m_texture->Height() - 1);
-        return Multiply(m_texture->GetPixelBytes(x, y).ToColor(), m_tint);
-    }
-
-private:
-    const GameObject& m_object;
-    Color m_tint;
-    const Texture* m_texture = nullptr;
-    Vec2 m_uvOrigin, m_uvX, m_uvY;
-    bool m_mapped = false;
-};
 
 // Runs one fixed physics step at once, whatever the automatic stepping was doing.
 void StepPhysicsOnce(PhysicsWorld& physics) {
@@ -217,8 +99,7 @@ void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
     if (m_isVanishing) return;
     if (playExplosionSound) PlayBlockExplosionSound();
     m_isVanishing = true;
-    if (m_pointSprite)
-        if (Ref<PointsManager> points = PointsManager::GetInstance()) points->FadeAway(m_pointSprite.Get());
+    if (m_pointSprite) TheRoundPoints().FadeAway(m_pointSprite.Get());
     m_canBePickedUp = false;
     GameObject& object = Object();
     // At once, not at the end of the frame: every later scan of the registry's children in
@@ -247,10 +128,8 @@ void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
     // The record is read from the object: a block can leave play before its first activation.
     const auto* record = GetComponent<b2Body>();
     if (givePoints && record) {
-        if (Ref<PointsManager> points = PointsManager::GetInstance())
-            points->AddPoint(record->points, object.Position(), kPointSpriteSeconds);
-        if (Ref<LevelManager> levelManager = LevelManager::GetInstance())
-            levelManager->AddPoints(record->points);
+        TheRoundPoints().Show(record->points, object.Position(), kPointSpriteSeconds);
+        TheRoundPoints().Add(record->points);
     }
     if (m_isGlass) PlayGlassBreakSound();
     if (auto* background = GetComponent<BlockBG>()) background->Quit();

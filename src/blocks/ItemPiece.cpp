@@ -9,7 +9,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/RigidBody.h"
-#include "play/LevelManager.h"
 
 namespace skew {
 
@@ -114,10 +113,9 @@ void SpecialItem::StopBlinking() {
 // The game's own block explosion, at the item: the block bursts without a sound of its own.
 void SpecialItem::PlayExplosionSound() {
     Ref<SFXPlayer3D> player = SFXPlayer3D::GetInstance();
-    Ref<LevelManager> levelManager = LevelManager::GetInstance();
-    if (!player || !levelManager) return;
+    if (!player) return;
     const Vec3 at = Object().Position();
-    switch (levelManager->GetGame()) {
+    switch (m_game) {
         case Game::Skewpoise1: player->PlaySFXBlockExplosionSP1(at); break;
         case Game::Skewpoise2: player->PlaySFXBlockExplosionSP2(at); break;
         case Game::Skewpoise3: player->PlaySFXBlockExplosionSP3(at); break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "catalogue/Game.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
@@ -21,6 +22,8 @@ public:
     bool m_isFlamePiece = false;
     std::vector<Ref<GameObject>> m_targets;
     bool m_isActive = false;
+    // Set by the loader that made the item: it bursts with this game's block explosion.
+    Game m_game = Game::Skewpoise1;
 
     // An item let go of collects nothing; the blocks it had found stop blinking.
     void SetActive(bool active);

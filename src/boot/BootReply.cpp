@@ -48,10 +48,16 @@ std::string LogSafe(std::string_view field) {
 }  // namespace
 
 std::string BootReplyLogLine(const std::vector<std::string>& fields) {
-    const auto field = [&fields](size_t index) {
-        return index < fields.size() ? LogSafe(fields[index]) : std::string();
-    };
-    return "\"" + field(0) + "\" \"" + field(1) + "\" \"" + field(2) + "\" " + std::to_string(fields.size());
+    // Appended piece by piece: g++ 12 misreads a chain of + that starts with a literal as an
+    // overlapping copy (-Wrestrict).
+    std::string line;
+    for (size_t index = 0; index < 3; ++index) {
+        line += '"';
+        if (index < fields.size()) line += LogSafe(fields[index]);
+        line += "\" ";
+    }
+    line += std::to_string(fields.size());
+    return line;
 }
 
 }  // namespace skew

@@ -108,7 +108,7 @@ void BuildGameScene(Scene& scene, const GameStart& start) {
     BuildInGameScreen(scene, levelManager);
     BuildInGameMessages(scene, levelManager);
     BuildScenery(scene);
-    BuildScreens(scene, levelManager, !start.showTitle);
+    BuildScreens(scene, levelManager, !start.showTitle, start.developer);
     AddProgressNotice(scene);
 
     scene.SetBuilding(false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/InGameScreen.h"
 #include "content/MessagePictures.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -99,6 +100,7 @@ void AddPointsPool(Scene& scene) {
     GameObject& canvas = scene.CreateObject("Canvas - Points");
     canvas.SetLocalScale({kCanvasScale, kCanvasScale, 1});
     auto& manager = scene.CreateObject("Points Manager").AddComponent<PointsManager>();
+    manager.m_coveredAtBottom = kInGameBarHeight;
     for (int digit = 1; digit <= 9; ++digit)
         manager.m_numbers.push_back(pictures::Digit(digit, kDigitHeight));
     for (int i = 0; i < kPointSprites; ++i) {
@@ -202,12 +204,13 @@ void AddBonusSprites(Scene& scene, LevelManager& levelManager) {
                             strike[i], {left + width / 2, 2.1f}, gold);
         left += width + kGap;
     }
-    // Up in the shape container: clear of the level-end sprite and buttons, of the strike row
-    // and of the tips, any of which may be shown with it.
+    // Below the level-end buttons, one line: clear of the strike row and the level-end panel
+    // above them, of the shapes' digits in the container, and of the row where the digits of
+    // blocks that fell off the bottom are shown (over the bar).
     levelManager.m_spriteTheNextLevelPackIsOpen = &AddBonusSprite(
         scene, canvas, "Sprite - The Next Level Pack Is Open",
-        pictures::Rimmed("THE NEXT LEVEL PACK\nIS OPEN!", 0.45f * toPicture, {0.55f, 0.95f, 0.5f, 1}),
-        {0, 3.6f}, {0.6f, 1, 0.55f, 1});
+        pictures::Rimmed("THE NEXT LEVEL PACK IS OPEN!", 0.42f * toPicture, {0.55f, 0.95f, 0.5f, 1}),
+        {0, -2.5f}, {0.6f, 1, 0.55f, 1});
 }
 
 std::shared_ptr<const TemplateAsset> FireworksTemplate() {

@@ -14,7 +14,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 #include "play/LevelManager.h"
+#include "screens/InGameBarScale.h"
 
 namespace skew {
 namespace {
@@ -24,10 +26,9 @@ constexpr Color kButtonColor{0.2f, 0.45f, 0.78f, 1};
 constexpr Color kDeveloperButtonColor{0.42f, 0.42f, 0.46f, 1};
 constexpr Color kEndButtonColor{0.25f, 0.62f, 0.3f, 1};
 constexpr Color kPanelColor{0.1f, 0.12f, 0.2f, 0.78f};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kCaption{0.78f, 0.84f, 0.95f, 1};
 
-constexpr float kBarHeight = 100;   // the button row and the description row above it
+constexpr float kBarHeight = kInGameBarHeight;  // the button row and the description row above it
 constexpr float kButtonSize = 52;
 
 // A rounded rectangle of the given size in reference units with a lighter rim along the top
@@ -60,24 +61,8 @@ std::shared_ptr<Sprite> RoundedPanel(Vec2 size, float radius, bool raised) {
     return Sprite::FromTexture(texture, 2);
 }
 
-RectTransform& AddElement(Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                          Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-    auto& rect = scene.CreateObject(name, &parent).AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    rect.SetPivot(pivot);
-    return rect;
-}
-
-Text& AddLabel(Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size,
-               const std::string& text, float fontSize, Color color = kWhite) {
-    auto& label = AddElement(scene, name, parent, anchor, position, size).Object().AddComponent<Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    return label;
-}
+using widgets::Element;
+using widgets::Label;
 
 // A panel that fills its parent, behind the parent's other children.
 Image& AddFill(Scene& scene, const std::string& name, GameObject& parent, Color color, Vec2 size, float radius,
@@ -101,13 +86,13 @@ struct ButtonLook {
 
 GameObject& AddButton(Scene& scene, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
                       const ButtonLook& look, std::function<void()> onClick) {
-    GameObject& object = AddElement(scene, name, parent, anchor, position, look.size).Object();
+    GameObject& object = Element(scene, name, parent, anchor, position, look.size).Object();
     auto& image = object.AddComponent<Image>();
     image.SetSprite(RoundedPanel(look.size, 10, true));
     image.SetColor(look.color);
     object.AddComponent<Button>().onClick.AddListener(std::move(onClick));
     if (!look.label.empty())
-        AddLabel(scene, "Label", object, {0.5f, 0.5f}, {0, 0}, look.size, look.label, look.fontSize);
+        Label(scene, "Label", object, {0.5f, 0.5f}, {0, 0}, look.size, look.label, look.fontSize);
     return object;
 }
 
@@ -120,9 +105,9 @@ void AddMask(Scene& scene, GameObject& button, Vec2 size) {
 // One of the messages of the balance test: a panel with its words, hidden until needed.
 GameObject& AddMessage(Scene& scene, const std::string& name, GameObject& parent, Vec2 position, Vec2 size,
                        const std::string& words, float fontSize, Color color) {
-    GameObject& object = AddElement(scene, name, parent, {0.5f, 0.5f}, position, size).Object();
+    GameObject& object = Element(scene, name, parent, {0.5f, 0.5f}, position, size).Object();
     AddFill(scene, "Panel", object, color, size, 14, false);
-    AddLabel(scene, "Words", object, {0.5f, 0.5f}, {0, 0}, size, words, fontSize);
+    Label(scene, "Words", object, {0.5f, 0.5f}, {0, 0}, size, words, fontSize);
     object.SetActive(false);
     return object;
 }
@@ -167,6 +152,9 @@ GameObject& BuildInGameScreen(Scene& scene, LevelManager& manager) {
     barRect.SetPivot({0.5f, 0});
     barRect.SetSizeDelta({0, kBarHeight});
     GameObject& bar = barRect.Object();
+    auto& barScale = bar.AddComponent<InGameBarScale>();
+    barScale.m_buttonHeight = kButtonSize;
+    barScale.m_barHeight = kBarHeight;
     auto& barImage = bar.AddComponent<Image>();
     barImage.SetColor(kBarColor);
     barImage.SetRaycastTarget(false);
@@ -182,7 +170,7 @@ GameObject& BuildInGameScreen(Scene& scene, LevelManager& manager) {
                                  call(&LevelManager::OnPressedPrev));
     AddMask(scene, prev, arrow.size);
     manager.m_textLevelNumber =
-        &AddLabel(scene, "Text - Level Number", bar, {0, 0}, {294 + 55, row}, {110, 50}, "1-1", 38);
+        &Label(scene, "Text - Level Number", bar, {0, 0}, {294 + 55, row}, {110, 50}, "1-1", 38);
     GameObject& next = AddButton(scene, "Next", bar, {0, 0}, {410 + 26, row}, {arrow.size, arrow.color, ">", 30},
                                  call(&LevelManager::OnPressedNext));
     AddMask(scene, next, arrow.size);
@@ -192,21 +180,21 @@ GameObject& BuildInGameScreen(Scene& scene, LevelManager& manager) {
     // Points of the run (the score button: what every block is worth), best and total.
     GameObject& score = AddButton(scene, "ScoreValue", bar, {1, 0}, {-494 + 58, row}, {{116, kButtonSize}},
                                   call(&LevelManager::OnPressedScoreValue));
-    AddLabel(scene, "Caption", score, {0.5f, 1}, {0, -10}, {116, 16}, "POINTS", 13, kCaption);
-    manager.m_textPoints = &AddLabel(scene, "Text - Points", score, {0.5f, 0}, {0, 19}, {116, 32}, "0", 28);
-    GameObject& best = AddElement(scene, "Best", bar, {1, 0}, {-370 + 50, row}, {100, kButtonSize}).Object();
-    AddLabel(scene, "Caption", best, {0.5f, 1}, {0, -10}, {100, 16}, "BEST", 13, kCaption);
-    manager.m_textPointsBest = &AddLabel(scene, "Text - Points Best", best, {0.5f, 0}, {0, 19}, {100, 32}, "0", 28);
-    GameObject& total = AddElement(scene, "Total", bar, {1, 0}, {-262 + 50, row}, {100, kButtonSize}).Object();
-    AddLabel(scene, "Caption", total, {0.5f, 1}, {0, -10}, {100, 16}, "TOTAL", 13, kCaption);
+    Label(scene, "Caption", score, {0.5f, 1}, {0, -10}, {116, 16}, "POINTS", 13, kCaption);
+    manager.m_textPoints = &Label(scene, "Text - Points", score, {0.5f, 0}, {0, 19}, {116, 32}, "0", 28);
+    GameObject& best = Element(scene, "Best", bar, {1, 0}, {-370 + 50, row}, {100, kButtonSize}).Object();
+    Label(scene, "Caption", best, {0.5f, 1}, {0, -10}, {100, 16}, "BEST", 13, kCaption);
+    manager.m_textPointsBest = &Label(scene, "Text - Points Best", best, {0.5f, 0}, {0, 19}, {100, 32}, "0", 28);
+    GameObject& total = Element(scene, "Total", bar, {1, 0}, {-262 + 50, row}, {100, kButtonSize}).Object();
+    Label(scene, "Caption", total, {0.5f, 1}, {0, -10}, {100, 16}, "TOTAL", 13, kCaption);
     manager.m_textPointsTotal =
-        &AddLabel(scene, "Text - Points Total", total, {0.5f, 0}, {0, 19}, {100, 32}, "0", 28);
+        &Label(scene, "Text - Points Total", total, {0.5f, 0}, {0, 19}, {100, 32}, "0", 28);
 
     GameObject& information = AddButton(scene, "InformationToggle", bar, {1, 0}, {-154 + 26, row},
                                         {arrow.size, arrow.color, "i", 30},
                                         call(&LevelManager::OnPressedInformationToggle));
     GameObject& cross =
-        AddLabel(scene, "Image - Red Cross", information, {0.5f, 0.5f}, {0, 0}, arrow.size, "\u2715", 40,
+        Label(scene, "Image - Red Cross", information, {0.5f, 0.5f}, {0, 0}, arrow.size, "\u2715", 40,
                  {0.92f, 0.15f, 0.12f, 1})
             .Object();
     cross.SetActive(false);
@@ -221,10 +209,10 @@ GameObject& BuildInGameScreen(Scene& scene, LevelManager& manager) {
     AddButton(scene, "Print", bar, {1, 0}, {-44 + 22, row}, {small, kDeveloperButtonColor, "PRI\nNT", 13},
               call(&LevelManager::OnPressedPrint));
     manager.m_textPlayEdit =
-        &AddLabel(scene, "Text - Play Edit", bar, {1, 0}, {-70, 82}, {130, 18}, "PLAY MODE", 13, kCaption);
+        &Label(scene, "Text - Play Edit", bar, {1, 0}, {-70, 82}, {130, 18}, "PLAY MODE", 13, kCaption);
 
     Text& description =
-        AddLabel(scene, "Text - Block Information", bar, {0.5f, 0}, {-40, 82}, {760, 28}, "", 20);
+        Label(scene, "Text - Block Information", bar, {0.5f, 0}, {-40, 82}, {760, 28}, "", 20);
     description.Object().SetActive(false);
     manager.m_textBlockInformation = &description;
 
@@ -235,9 +223,9 @@ GameObject& BuildInGameScreen(Scene& scene, LevelManager& manager) {
                                              "TAKE A DEEP BREATH", 32, kPanelColor);
     takeADeepBreath.FindChild("Words")->GetComponent<RectTransform>()->SetAnchoredPosition({0, 18});
     GameObject& timerBack =
-        AddElement(scene, "Timer Bar Back", takeADeepBreath, {0.5f, 0.5f}, {0, -24}, {308, 22}).Object();
+        Element(scene, "Timer Bar Back", takeADeepBreath, {0.5f, 0.5f}, {0, -24}, {308, 22}).Object();
     AddFill(scene, "Panel", timerBack, {0.02f, 0.02f, 0.05f, 0.8f}, {308, 22}, 8, false);
-    auto& timerRect = AddElement(scene, "Sprite - Timer Bar", timerBack, {0, 0.5f}, {4, 0}, {3, 0.14f}, {0, 0.5f});
+    auto& timerRect = Element(scene, "Sprite - Timer Bar", timerBack, {0, 0.5f}, {4, 0}, {3, 0.14f}, {0, 0.5f});
     timerRect.Object().SetLocalScale({100, 100, 1});
     auto& timerImage = timerRect.Object().AddComponent<Image>();
     timerImage.SetColor({0.98f, 0.78f, 0.2f, 1});
@@ -255,10 +243,11 @@ GameObject& BuildInGameScreen(Scene& scene, LevelManager& manager) {
     manager.m_spriteSlowingDown = &slowingDown;
     manager.m_spriteTimerBar = &timerBar;
     manager.m_spritePerfectBalance = &perfectBalance;
+    manager.m_textPerfectBalance = perfectBalance.FindChild("Words")->GetComponent<Text>();
     manager.m_notificationSprites = {&takeADeepBreath, &timerBar, &slowingDown, &perfectBalance};
 
     // The level-end buttons, placed side by side below the middle when a run ends.
-    GameObject& endButtons = AddElement(scene, "Level End Buttons", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}).Object();
+    GameObject& endButtons = Element(scene, "Level End Buttons", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0}).Object();
     const ButtonLook end{{76, 60}, kEndButtonColor, "", 17};
     GameObject& endPrev = AddButton(scene, "Prev", endButtons, {0.5f, 0.5f}, {-83, -114},
                                     {end.size, end.color, "PREV", 17}, call(&LevelManager::OnPressedPrev));

@@ -6,6 +6,9 @@ class GameObject;
 class LevelManager;
 class Scene;
 
+// The height of the bar along the bottom, in reference units: the playfield shows above it.
+inline constexpr float kInGameBarHeight = 100;
+
 // The in-game screen on the 1024 x 768 reference canvas: a bar along the bottom with the menu,
 // retry, previous and next buttons, the level number, the points, best and total, the
 // information toggle and the developers' play/edit and print buttons, the block description

@@ -1,5 +1,6 @@
 #include "content/ScreensLayout.h"
 
+#include "content/InGameScreen.h"
 #include "content/pictures/SceneryPictures.h"
 #include "platform/Scene.h"
 #include "platform/render/Sprite.h"
@@ -51,9 +52,10 @@ void BuildScenery(Scene& scene) {
     auto& clouds = scene.CreateObject("Clouds Manager").AddComponent<CloudsManager>();
     for (int i = 0; i < art::kCloudVariants; ++i) clouds.m_sprites.push_back(Sprite::FromTexture(art::CloudPicture(i)));
     clouds.m_spriteToilet = Sprite::FromTexture(art::JokeCloudPicture());
+    clouds.m_coveredAtBottom = kInGameBarHeight;
     for (int i = 0; i < kCloudPool; ++i) {
         GameObject& cloud = scene.CreateObject("Cloud " + std::to_string(i), &clouds.Object());
-        SkyRenderer(cloud, kCloudOrder).SetColor({1, 1, 1, 0.92f});
+        SkyRenderer(cloud, kCloudOrder).SetColor(clouds.m_dayColor);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "screens/ScreenManagerLevelSelection.h"
 #include "screens/ScreenManagerSettings.h"
 #include "screens/ScreenManagerTheEnd.h"
+#include "screens/ScreenBackKey.h"
 #include "screens/ScreenManagerTitle.h"
 #include "screens/SettingsSliderHandler.h"
 #include "screens/TheEndMedal.h"
@@ -133,7 +134,8 @@ Text& Heading(Scene& scene, GameObject& parent, Vec2 position, const std::string
 
 // --- Title ---------------------------------------------------------------------------------
 
-void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCanvas, bool startInLevel) {
+void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCanvas, bool startInLevel,
+                bool developer) {
     auto& title = scene.CreateObject("Screen Manager Title", &managers).AddComponent<ScreenManagerTitle>();
     title.m_canvasLevelSelection = &levelSelectionCanvas;
     title.m_startHidden = startInLevel;
@@ -208,12 +210,21 @@ void BuildTitle(Scene& scene, GameObject& managers, GameObject& levelSelectionCa
                Bind(title, [](ScreenManagerTitle& t) { t.OnPressedInstructions(); }), 24, {0.5f, 0});
     BlueButton(scene, "Credits", bottom.Object(), {240, 84}, small, "CREDITS",
                Bind(title, [](ScreenManagerTitle& t) { t.OnPressedCredits(); }), 24, {0.5f, 0});
+#ifndef __EMSCRIPTEN__
+    // The desktop game's way out; in a browser the tab is closed instead.
+    const Vec2 quitSize{150, 40};
+    ButtonObject(scene, "Quit", bottom.Object(), {0.5f, 0}, {0, 28}, quitSize, Box(quitSize, kRedButton),
+                 Bind(title, [](ScreenManagerTitle& t) { t.OnPressedQuit(); }), "QUIT", 20);
+#endif
+    // A labelled button that skips the whole progression is a developer's tool, not a player's.
     const Vec2 unlockSize{150, 30};
-    ButtonObject(scene, "UnlockAll", bottom.Object(), {1, 0}, {-90, 24}, unlockSize,
-                 Box(unlockSize, {.fill = {0.4f, 0.28f, 0.2f, 0.6f}, .fillBottom = {0.3f, 0.2f, 0.14f, 0.6f},
-                                  .edge = {0.2f, 0.1f, 0.06f, 0.8f}, .edgeWidth = 2, .radius = 10, .gloss = 0}),
-                 Bind(title, [](ScreenManagerTitle& t) { t.OnPressedUnlockAll(); }), "OPEN ALL PACKS", 13,
-                 {1, 0.94f, 0.85f, 1});
+    if (developer) {
+        ButtonObject(scene, "UnlockAll", bottom.Object(), {1, 0}, {-90, 24}, unlockSize,
+                     Box(unlockSize, {.fill = {0.4f, 0.28f, 0.2f, 0.6f}, .fillBottom = {0.3f, 0.2f, 0.14f, 0.6f},
+                                      .edge = {0.2f, 0.1f, 0.06f, 0.8f}, .edgeWidth = 2, .radius = 10, .gloss = 0}),
+                     Bind(title, [](ScreenManagerTitle& t) { t.OnPressedUnlockAll(); }), "OPEN ALL PACKS", 13,
+                     {1, 0.94f, 0.85f, 1});
+    }
 
     // Four buttons nobody sees, in the corners of the screen.
     const struct {
@@ -290,9 +301,10 @@ void BuildLevelSelection(Scene& scene, GameObject& managers, GameObject& canvas,
         &Label(scene, "Text - Total Points", root, {0.5f, 0.5f}, {412, kBandY - 12}, {120, 40}, "0", 34, kGold);
 
     // The bottom band with the pack buttons of the three games in rows, the last one "FIN".
-    // Wider than any screen, so that it covers the in-game buttons beneath it.
-    AddImage(Element(scene, "Bottom Band", root, {0.5f, 0.5f}, {0, -290}, {1700, 196}).Object(),
-             Box({1700, 196}, kOpaqueBand), kWhite, true);
+    // Wider than the widest screen shape (21:9 is 1792 reference units), so that it covers the
+    // in-game buttons beneath it: a tap beside the pack buttons must not reach the bar.
+    AddImage(Element(scene, "Bottom Band", root, {0.5f, 0.5f}, {0, -290}, {1900, 196}).Object(),
+             Box({1900, 196}, kOpaqueBand), kWhite, true);
     const auto lock = SpriteOf(art::LockPicture());
     const int packButtons[3] = {21, 16, 16};
     std::vector<Ref<GameObject>>* lists[3] = {&selection.m_buttonsLevelPackSkewpoise1,
@@ -499,13 +511,15 @@ void BuildInstructions(Scene& scene, GameObject& managers, GameObject& canvas) {
           "for a PERFECT STRIKE and 10 bonus points.\n"
           "Points open the next level packs.",
           20, kGold);
-    // The hand stands on its wrist and carries a shape on its fingertip down the card: it slides
-    // from y -268 to -322, so it stands above the card's lower edge (-350) all the way.
-    RectTransform& hand = Element(scene, "Image - Hand", card, {0.5f, 0.5f}, {-64, -268}, {66, 88}, {0.5f, 0});
+    // The hand stands on its wrist and carries a shape down the card, held where the game holds
+    // it: the block offset from the fingertip (1.2 below it by default, set when shown). It
+    // slides from y -250 to -300, so the shape stays above the card's lower edge (-350).
+    RectTransform& hand = Element(scene, "Image - Hand", card, {0.5f, 0.5f}, {-64, -250}, {66, 88}, {0.5f, 0});
     AddImage(hand.Object(), SpriteOf(art::HandPicture()));
-    AddImage(Element(scene, "Image - Held Shape", hand.Object(), {0.5f, 1}, {0, 38}, {76, 76}).Object(),
-             SpriteOf(art::TBlockPicture()));
+    RectTransform& heldShape = Element(scene, "Image - Held Shape", hand.Object(), {0.5f, 1}, {0, -90}, {76, 76});
+    AddImage(heldShape.Object(), SpriteOf(art::TBlockPicture()));
     instructions.m_imageHand = &hand;
+    instructions.m_imageHeldShape = &heldShape;
     instructions.m_screenA = &pageA;
 
     GameObject& pageB = Stretched(scene, "Page B", card).Object();
@@ -576,13 +590,14 @@ void BuildOverscan(Scene& scene, GameObject& managers, LevelManager& levelManage
 
 }  // namespace
 
-void BuildScreens(Scene& scene, LevelManager& levelManager, bool startInLevel) {
+void BuildScreens(Scene& scene, LevelManager& levelManager, bool startInLevel, bool developer) {
     GameObject& managers = scene.CreateObject("Screens");
+    managers.AddComponent<ScreenBackKey>();
     BuildOverscan(scene, managers, levelManager);
     GameObject& levelSelectionCanvas = MakeCanvas(scene, "Canvas - Level Selection", kLevelSelectionOrder);
     BuildLevelSelection(scene, managers, levelSelectionCanvas, startInLevel);
     BuildTheEnd(scene, managers, levelSelectionCanvas);
-    BuildTitle(scene, managers, levelSelectionCanvas, startInLevel);
+    BuildTitle(scene, managers, levelSelectionCanvas, startInLevel, developer);
     GameObject& popUps = MakeCanvas(scene, "Canvas - Pop-Ups", kPopUpOrder);
     BuildSettings(scene, managers, popUps);
     BuildInstructions(scene, managers, popUps);

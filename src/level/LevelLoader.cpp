@@ -8,7 +8,9 @@
 
 #include "blocks/Block.h"
 #include "blocks/BlockCart.h"
+#include "blocks/ItemPiece.h"
 #include "level/BodyCatalogue.h"
+#include "level/BodyFacts.h"
 #include "level/LevelTextReader.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
@@ -17,7 +19,6 @@
 #include "platform/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
-#include "play/LevelManager.h"
 #include "registry/BlockStorage.h"
 
 namespace skew {
@@ -26,19 +27,13 @@ namespace {
 // From text units to the half-converted units that CloneTextBody takes.
 constexpr float kTextScale = 0.875f;
 
-// Ids whose entry carries a size S before the position (some of them have no body).
-bool IsScaleId(int id) {
-    static constexpr int kScaleIds[] = {20, 34, 41, 44, 46, 50, 52, 56, 71, 76,
-                                        77, 78, 79, 81, 91, 92, 93, 94, 95, 97};
-    return std::find(std::begin(kScaleIds), std::end(kScaleIds), id) != std::end(kScaleIds);
-}
-bool IsCartId(int id) { return id >= 83 && id <= 86; }
+bool IsScaleId(int id) { return FactsOf(id).scaled; }
+bool IsCartId(int id) { return FactsOf(id).cart; }
+bool IsBoxId(int id) { return FactsOf(id).box; }
 
 const std::string kBoundsText = std::to_string(LevelLoader::kMaxBodies) + " bodies, " +
                                 std::to_string(LevelLoader::kMaxShapes) + " physics shapes or " +
                                 std::to_string(static_cast<int>(LevelLoader::kMaxArea)) + " square units of blocks";
-// Ids whose entry gives a width and height.
-bool IsBoxId(int id) { return id == 28 || id == 82 || IsCartId(id) || id == 96 || id == 98; }
 
 double AngleFor(BodyRecipe::Angle use, double given) {
     switch (use) {
@@ -61,9 +56,8 @@ void SetHitPoints(GameObject& object, double hitPoints) {
 
 }  // namespace
 
-LevelLoader::LevelLoader(const std::string& levelData) {
-    const Ref<LevelManager> manager = LevelManager::GetInstance();
-    const Game game = manager ? manager->GetGame() : Game::Skewpoise1;
+LevelLoader::LevelLoader(const std::string& levelData, Game game, int levelID)
+    : m_game(game), m_levelID(levelID) {
     if (levelData.starts_with("//")) {
         ReadPrintout(levelData);
         return;
@@ -81,9 +75,9 @@ LevelLoader::LevelLoader(const std::string& levelData) {
         if (text.AtEnd()) break;
         // The largest real level has a few dozen bodies; a pile of hundreds would take minutes.
         if (bodies == kMaxBodies || IsFull()) {
-            const int level = manager ? manager->GetLevelID() : 0;
-            Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) +
+            Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) +
                 ": more than " + kBoundsText + "; the rest of the level is left out");
+            m_failed = true;
             break;
         }
         hasEntries = true;
@@ -93,9 +87,8 @@ LevelLoader::LevelLoader(const std::string& levelData) {
     m_entryForce = 0;  // the force of edit mode's creations, however the text ended
     if (text.Failed()) {
         m_failed = true;
-        const int level = manager ? manager->GetLevelID() : 0;
-        Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(level) + ": " +
-            text.DescribeFailure());
+        Log("LevelLoader(): " + std::string(GameName(game)) + " level index " + std::to_string(levelID) +
+            ": " + text.DescribeFailure());
     }
 }
 
@@ -123,9 +116,8 @@ bool LevelLoader::ParseEntry(LevelTextReader& text, const Dialect& dialect) {
     if (text.Failed()) return false;
     if (std::abs(scale) > kMaxSize || std::abs(width) > kTextScale * kMaxSize ||
         std::abs(height) > kTextScale * kMaxSize) {
-        const Ref<LevelManager> manager = LevelManager::GetInstance();
-        Log("LevelLoader(): " + std::string(GameName(manager ? manager->GetGame() : Game::Skewpoise1)) +
-            " level index " + std::to_string(manager ? manager->GetLevelID() : 0) + ": body " + std::to_string(id) +
+        Log("LevelLoader(): " + std::string(GameName(m_game)) + " level index " + std::to_string(m_levelID) +
+            ": body " + std::to_string(id) +
             " is larger than " + std::to_string(static_cast<int>(kMaxSize)) + " text units; left out");
         if (admitsWords && (text.NextIs("ON") || text.NextIs("OFF"))) text.Skip();
         return false;
@@ -246,6 +238,9 @@ b2Body* LevelLoader::InstantiateTemplate(int templateNumber, double angle, doubl
         scene.DestroyImmediate(copy);  // every block of the registry carries its record
         return nullptr;
     }
+    // The blocks play their own game's sounds.
+    for (Block* block : copy.GetComponentsInChildren<Block>(true)) block->m_game = m_game;
+    for (SpecialItem* item : copy.GetComponentsInChildren<SpecialItem>(true)) item->m_game = m_game;
     for (const Collider* collider : copy.GetComponentsInChildren<Collider>(true)) m_shapes += collider->ShapeCount();
     body->iD = id;
     body->startX = x;

@@ -9,7 +9,8 @@ class LevelTextReader;
 class b2Body;
 
 // Turns one level text into the bodies of the level, each a child of the block registry's
-// object, in the order of its entries. The dialect follows the current game of LevelManager.
+// object, in the order of its entries. The dialect follows the game the caller names; the game and
+// level index also go into the log lines, and every block made is told its game.
 // A text that breaks the grammar gets one log line; parsing stops there and the bodies made so
 // far stay.
 // Also the body catalogue: CloneBody makes the body of a body id from its template.
@@ -45,7 +46,7 @@ public:
     };
     WorldLimits PrintoutLimits() const;
 
-    explicit LevelLoader(const std::string& levelData);
+    explicit LevelLoader(const std::string& levelData, Game game = Game::Skewpoise1, int levelID = 0);
 
     // Half-converted text values (as the parser produces them) to world units, then CloneBody.
     b2Body* CloneTextBody(int id, double scale, double angle, double width, double height, double x,
@@ -54,10 +55,16 @@ public:
     b2Body* CloneBody(int id, double scale, double angle, double width, double height, double x,
                       double y);
     void ClearLevel();
-    // The text broke the grammar (or held no entries): what was built is not the level it names.
+    // The text broke the grammar (or held no entries), was cut at the bounds above, or is a printout
+    // that was refused: what was built is not the level it names.
     bool Failed() const { return m_failed; }
 
+    Game GetGame() const { return m_game; }
+
 private:
+    Game m_game;
+    int m_levelID;
+
     // A body's values in world units, as CloneBody takes them.
     struct WorldValues {
         double scale, angle, width, height, x, y;

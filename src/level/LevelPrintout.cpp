@@ -57,7 +57,8 @@ void LevelLoader::ReadPrintout(const std::string& printout) {
     };
     // A printout that does not read whole, or holds what no text could, builds nothing: half a layout
     // would pass for the level, and a value out of range can abort the physics or cost minutes.
-    const auto refuse = [](size_t lineNumber, const std::string& why) {
+    const auto refuse = [this](size_t lineNumber, const std::string& why) {
+        m_failed = true;
         Log("LevelLoader(): printout line " + std::to_string(lineNumber) + " " + why + "; nothing is built");
     };
     const WorldLimits limits = PrintoutLimits();

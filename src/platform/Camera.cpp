@@ -1,17 +1,48 @@
 #include "platform/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace skew {
 namespace {
 int g_width = 1024;
 int g_height = 768;
+int g_windowWidth = 1024;
+int g_windowHeight = 768;
+float g_narrowest = 0;
+float g_widest = 0;  // 0: no limit
+float g_pointsPerPixel = 1;
 Vec2 g_cameraPosition;
+
+void FitArea() {
+    g_width = g_windowWidth;
+    g_height = g_windowHeight;
+    const float aspect = static_cast<float>(g_windowWidth) / static_cast<float>(g_windowHeight);
+    if (g_narrowest > 0 && aspect < g_narrowest)
+        g_height = std::max(1, static_cast<int>(std::lround(g_windowWidth / g_narrowest)));
+    else if (g_widest > 0 && aspect > g_widest)
+        g_width = std::max(1, static_cast<int>(std::lround(g_windowHeight * g_widest)));
+}
 }  // namespace
 
 int Screen::Width() { return g_width; }
 int Screen::Height() { return g_height; }
+int Screen::WindowWidth() { return g_windowWidth; }
+int Screen::WindowHeight() { return g_windowHeight; }
+Vec2 Screen::AreaOrigin() {
+    return {static_cast<float>((g_windowWidth - g_width) / 2), static_cast<float>((g_windowHeight - g_height) / 2)};
+}
 void Screen::SetSize(int width, int height) {
-    g_width = width > 0 ? width : 1;
-    g_height = height > 0 ? height : 1;
+    g_windowWidth = width > 0 ? width : 1;
+    g_windowHeight = height > 0 ? height : 1;
+    FitArea();
+}
+float Screen::PointsPerPixel() { return g_pointsPerPixel; }
+void Screen::SetPointsPerPixel(float points) { g_pointsPerPixel = points > 0 ? points : 1; }
+void Screen::SetAspectRange(float narrowest, float widest) {
+    g_narrowest = narrowest;
+    g_widest = widest;
+    FitArea();
 }
 
 float Camera::PixelsPerUnit() { return static_cast<float>(g_height) / (2 * kHalfHeight); }

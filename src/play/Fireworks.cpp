@@ -5,7 +5,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/render/ParticleSystem.h"
-#include "screens/ScreenManagerLevelSelection.h"
+#include "platform/ui/ScreenCover.h"
 
 namespace skew {
 namespace {
@@ -18,8 +18,7 @@ void Fireworks::OnCreate() {
     const int colour = Random::Range(0, 4);
     if (m_particleSystem) m_particleSystem->settings.startColor = kColours[colour];
     // Behind the level selection the celebration goes on in silence.
-    const Ref<ScreenManagerLevelSelection> selection = ScreenManagerLevelSelection::GetInstance();
-    if (selection && selection->IsVisible()) return;
+    if (CoveringScreens().levelSelection) return;
     if (Ref<SFXPlayer3D> sfx = SFXPlayer3D::GetInstance()) sfx->PlaySFXFinalExplosions(Object().Position());
 }
 

@@ -6,6 +6,7 @@
 #include "audio/SFXPlayer.h"
 #include "blocks/Block.h"
 #include "blocks/BlockBG.h"
+#include "blocks/RoundPoints.h"
 #include "catalogue/LevelDataManager.h"
 #include "level/LevelLoader.h"
 #include "platform/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/ScreenCover.h"
 #include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
 #include "play/NotificationSprite.h"
@@ -55,7 +57,14 @@ LevelManager::~LevelManager() = default;
 
 Ref<LevelManager> LevelManager::GetInstance() { return s_instance; }
 
-void LevelManager::OnCreate() { s_instance = this; }
+void LevelManager::OnCreate() {
+    s_instance = this;
+    // The blocks below count their points into the round through this.
+    const Ref<LevelManager> self = this;
+    TheRoundPoints().add = [self](int points) {
+        if (self) self.Get()->AddPoints(points);
+    };
+}
 
 void LevelManager::OnStart() {
     Time::SetTargetFrameRate(60);
@@ -102,7 +111,7 @@ void LevelManager::LoadLevel() {
     const char* catalogued = LevelDataManager::GetLevelData(m_game, m_levelID);
     std::string text = m_levelTextOverride ? *m_levelTextOverride : catalogued ? catalogued : kEmptyLevel;
     m_level.reset();
-    m_level = std::make_unique<LevelLoader>(text);
+    m_level = std::make_unique<LevelLoader>(text, m_game, m_levelID);
     m_keepsProgress =
         !m_level->Failed() && (catalogued && (text == catalogued || (m_levelTextOverride && m_levelTextKeepsProgress)));
 
@@ -267,9 +276,8 @@ void LevelManager::UpdateBlockInformation() {
 }
 
 bool LevelManager::IsMenuInFront() const {
-    const Ref<ScreenManagerLevelSelection> selection = ScreenManagerLevelSelection::GetInstance();
-    const Ref<ScreenManagerTheEnd> theEnd = ScreenManagerTheEnd::GetInstance();
-    return (selection && selection->IsVisible()) || (theEnd && theEnd->IsVisible());
+    const ScreenCover cover = CoveringScreens();
+    return cover.levelSelection || cover.theEnd;
 }
 
 void LevelManager::OnUpdate() {
@@ -286,9 +294,7 @@ void LevelManager::OnUpdate() {
 }
 
 void LevelManager::SetColliderTrigger(GameObject& block, bool trigger) {
-    if (auto* box = block.GetComponent<BoxCollider>()) box->SetTrigger(trigger);
-    if (auto* polygon = block.GetComponent<PolygonCollider>()) polygon->SetTrigger(trigger);
-    if (auto* circle = block.GetComponent<CircleCollider>()) circle->SetTrigger(trigger);
+    BlockStorage::SetColliderTrigger(block, trigger);
 }
 
 }  // namespace skew

@@ -37,6 +37,7 @@ public:
     Ref<GameObject> m_spriteSlowingDown;
     Ref<GameObject> m_spriteTimerBar;  // a local x scale of 100 is the full bar
     Ref<GameObject> m_spritePerfectBalance;  // its first two children carry particle systems
+    Ref<Text> m_textPerfectBalance;          // its words: the panel names the ending it shows
     Ref<GameObject> m_buttonPerfectBalancePrev;
     Ref<GameObject> m_buttonPerfectBalanceRetry;
     Ref<GameObject> m_buttonPerfectBalanceNext;
@@ -145,6 +146,10 @@ public:
     void HandleTouch();
     // The lower end of the step of s degrees that contains a (brought into [-180, 180]).
     static float SnapAngle(float a, float s);
+    // In the free turning, a second finger that lifts the frame after it came down (a tap, a
+    // desktop's wheel notch or quick key press) turns the shape by this much: a tenth of a
+    // second of the continuous turn, where the rule alone would not turn it at all.
+    static constexpr float kFreeTapDegrees = 13.5f;
 
     // The balance test and the two endings.
     void CompleteLevel(bool isPerfectStrike);
@@ -177,12 +182,17 @@ public:
 private:
     // The world point of the pointer (of the first touch while a block is held).
     Vec2 PointerWorldPoint() const;
-    bool IsTouchOnButton() const;
+    // The object of the collider at the world point, if any (the hand's and edit mode's lookup).
+    static GameObject* ObjectAt(Scene& scene, Vec2 world);
+    // Whether the press under way began on a button: the hand leaves it alone until it lifts.
+    bool IsTouchOnButton();
+    bool m_pressBeganOnButton = false;
     // Steps of HandleTouch; each returns false when the frame's handling ends there.
     bool HandleHeldBlock(GameObject& held, Vec2 pointerWorld);
     bool HandleTouchedBlock(Vec2 pointerWorld);
     void RefusePickUp(GameObject& touched, Vec2 pointerWorld);
     void TurnWithSecondFinger(Vec2 pointerWorld);
+    bool m_secondFingerJustDown = false;  // came down last frame, not yet held or moved
     // The timer bar, the out-of-bounds clean-up and the perfect strike test of a frame.
     void UpdateRunProgress();
     void UpdateFireworks();

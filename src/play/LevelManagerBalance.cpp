@@ -14,6 +14,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
 #include "play/LevelManager.h"
 #include "play/ShoutsManager.h"
@@ -142,6 +143,7 @@ void LevelManager::CompleteLevel(bool isPerfectStrike) {
     HideNotifications();
     if (Ref<ShoutsManager> shouts = ShoutsManager::GetInstance()) shouts->EnableShout(-1);
 
+    if (Text* words = m_textPerfectBalance.Get()) words->SetText(isPerfectStrike ? "PERFECT STRIKE!" : "PERFECT BALANCE!");
     if (GameObject* balance = m_spritePerfectBalance.Get()) {
         balance->SetActive(true);
         if (isPerfectStrike) {

@@ -30,11 +30,6 @@ void PlayButtonClick() {
     if (Ref<SFXPlayer> sfx = SFXPlayer::GetInstance()) sfx->PlaySFXButtonClick();
 }
 
-GameObject* ObjectAt(Scene& scene, Vec2 world) {
-    Collider* collider = scene.Physics().OverlapPoint(world);
-    return collider ? &collider->Object() : nullptr;
-}
-
 // The level loader's factor on a text entry's scale, which the printout undoes.
 double RadiusFactor(int id) { return id == 27 ? 0.92 : 0.96; }
 

@@ -5,8 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/ScreenCover.h"
 #include "play/LevelManager.h"
-#include "screens/ScreenManagerLevelSelection.h"
 
 namespace skew {
 
@@ -84,8 +84,7 @@ void LevelManager::HideStartingInfos() {
 
 void LevelManager::UpdateStartingInfos() {
     // Behind the level selection a tip waits, whole, for the player to come back.
-    const Ref<ScreenManagerLevelSelection> selection = ScreenManagerLevelSelection::GetInstance();
-    if ((selection && selection->IsVisible()) || m_startingInfoTime <= 0) return;
+    if (CoveringScreens().levelSelection || m_startingInfoTime <= 0) return;
     m_startingInfoTime = std::max(0.0f, m_startingInfoTime - Time::UnscaledDeltaTime());
     const float alpha = m_startingInfoTime <= 0.5f ? m_startingInfoTime * 2 : 1.0f;
     for (const Ref<SpriteRenderer>& sprite : m_spriteStartingInfos) {

@@ -48,11 +48,6 @@ float WrapDegrees(float a) {
     return a;
 }
 
-GameObject* ObjectAt(Scene& scene, Vec2 world) {
-    Collider* collider = scene.Physics().OverlapPoint(world);
-    return collider ? &collider->Object() : nullptr;
-}
-
 // The positioned sounds of the hand, at the block's place.
 void PlayAt(void (SFXPlayer3D::*sound)(Vec3), const GameObject& block) {
     if (Ref<SFXPlayer3D> sounds = SFXPlayer3D::GetInstance()) (sounds.Get()->*sound)(block.Position());
@@ -63,6 +58,11 @@ bool IsWheel(const GameObject& object) {
 }
 
 }  // namespace
+
+GameObject* LevelManager::ObjectAt(Scene& scene, Vec2 world) {
+    Collider* collider = scene.Physics().OverlapPoint(world);
+    return collider ? &collider->Object() : nullptr;
+}
 
 float LevelManager::SnapAngle(float a, float s) {
     a = WrapDegrees(a);
@@ -82,14 +82,21 @@ Vec2 LevelManager::PointerWorldPoint() const {
     return Camera::ScreenToWorld(Input::PointerPosition());
 }
 
-bool LevelManager::IsTouchOnButton() const {
-    if (!Input::PointerWentDown()) return false;
-    for (RectTransform* element : UiSystem::RaycastAll(GetScene(), Input::PointerPosition())) {
-        // Buttons are named after what they do; the controls themselves say what they are.
-        const GameObject& object = element->Object();
-        if (object.Name().find("Button") != std::string::npos || object.GetComponentInParent<Button>()) return true;
+bool LevelManager::IsTouchOnButton() {
+    if (Input::PointerWentDown()) {
+        m_pressBeganOnButton = false;
+        for (RectTransform* element : UiSystem::RaycastAll(GetScene(), Input::PointerPosition())) {
+            // Buttons are named after what they do; the controls themselves say what they are.
+            const GameObject& object = element->Object();
+            if (object.Name().find("Button") != std::string::npos || object.GetComponentInParent<Button>())
+                m_pressBeganOnButton = true;
+        }
     }
-    return false;
+    // Remembered to the release: a press that slides off a button must not take what lies
+    // under the finger (in edit mode that is every block).
+    const bool onButton = m_pressBeganOnButton;
+    if (!Input::PointerIsDown()) m_pressBeganOnButton = false;
+    return onButton;
 }
 
 void LevelManager::HandleTouch() {
@@ -126,6 +133,15 @@ bool LevelManager::HandleHeldBlock(GameObject& held, Vec2 pointerWorld) {
     const bool intoContainer = storage && storage->IsInsideShapeContainer(held);
     if (intoContainer) {
         if (!m_isInEditMode && record) record->ReturnToStartingPosition();
+        // Left where it was let go, a block waits there as the container's shapes do (and as
+        // edit mode's clones are made): otherwise a dynamic one falls through everything.
+        if (m_isInEditMode && storage) {
+            storage->FreezeBlock(held);
+            if (auto* body = held.GetComponent<RigidBody>(); body && body->GetBodyType() == BodyType::Kinematic) {
+                body->SetVelocity({});
+                body->SetAngularVelocity(0);
+            }
+        }
         PlayAt(&SFXPlayer3D::PlaySFXReturnShape, held);
     } else if (item) {
         if (!item->CanBeApplied()) {
@@ -216,8 +232,15 @@ void LevelManager::TurnWithSecondFinger(Vec2 pointerWorld) {
     const int mode = RotationMode();
     float turned;
     if (mode == 0) {
-        if (finger.phase != TouchPhase::Moved && finger.phase != TouchPhase::Stationary) return;
-        turned = WrapDegrees(a + d * Time::DeltaTime() * kContinuousTurnSpeed);
+        const bool tapped = finger.phase == TouchPhase::Ended && m_secondFingerJustDown;
+        m_secondFingerJustDown = finger.phase == TouchPhase::Began;
+        if (tapped) {
+            turned = WrapDegrees(a + d * kFreeTapDegrees);
+        } else if (finger.phase == TouchPhase::Moved || finger.phase == TouchPhase::Stationary) {
+            turned = WrapDegrees(a + d * Time::DeltaTime() * kContinuousTurnSpeed);
+        } else {
+            return;
+        }
     } else {
         if (finger.phase != TouchPhase::Began) return;
         const float step = mode == 1 ? 22.5f : 45.0f;

@@ -1,10 +1,14 @@
 #include "play/PointsManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "blocks/RoundPoints.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
 
 namespace skew {
 namespace {
@@ -15,12 +19,58 @@ constexpr float kDriftSpeed = 20;
 constexpr float kEdgeX = 6.25f;
 constexpr float kEdgeY = 4.75f;
 
+// How far a digit's centre keeps from the screen's edges (and the bar's top), and from another
+// digit's centre: a digit is 0.55 high and a little narrower.
+constexpr float kEdgeMargin = 0.35f;
+constexpr float kDigitSpacing = 0.45f;
+
 }  // namespace
+
+Vec3 PointsManager::ReadablePlace(Vec3 position) const {
+    const Vec2 camera = Camera::Position();
+    const float covered = m_coveredAtBottom * Canvas::Scale() / Camera::PixelsPerUnit();
+    const float left = camera.x - Camera::HalfWidth() + kEdgeMargin;
+    const float right = camera.x + Camera::HalfWidth() - kEdgeMargin;
+    const float bottom = camera.y - Camera::kHalfHeight + covered + kEdgeMargin;
+    const float top = camera.y + Camera::kHalfHeight - kEdgeMargin;
+    Vec3 place{std::clamp(position.x, left, std::max(left, right)), std::clamp(position.y, bottom, std::max(bottom, top)),
+               position.z};
+    // Side by side with the digits it would cover: to the right, or to the left at the edge.
+    auto covers = [&](Vec3 at) {
+        for (const Ref<GameObject>& sprite : m_sprites) {
+            const GameObject* shown = sprite.Get();
+            if (!shown || !shown->ActiveSelf()) continue;
+            const Vec3 other = shown->Position();
+            const float apart = kDigitSpacing - 1e-3f;  // one spacing to the side is clear
+            if (std::abs(other.x - at.x) < apart && std::abs(other.y - at.y) < apart) return true;
+        }
+        return false;
+    };
+    for (int step = 1; step <= 8 && covers(place); ++step) {
+        const float shift = kDigitSpacing * static_cast<float>((step + 1) / 2) * (step % 2 ? 1 : -1);
+        Vec3 beside{place.x + shift, place.y, place.z};
+        if (beside.x < left || beside.x > right) continue;
+        if (!covers(beside)) return beside;
+    }
+    return place;
+}
 
 Ref<PointsManager> PointsManager::GetInstance() { return s_instance; }
 
 void PointsManager::OnCreate() {
     s_instance = this;
+    // The blocks below show their points through these; a destroyed pool shows nothing.
+    RoundPoints& hooks = TheRoundPoints();
+    const Ref<PointsManager> self = this;
+    hooks.show = [self](int points, Vec3 position, float seconds) {
+        return self ? self.Get()->AddPoint(points, position, seconds) : nullptr;
+    };
+    hooks.fadeAway = [self](GameObject* sprite) {
+        if (self) self.Get()->FadeAway(sprite);
+    };
+    hooks.clearShown = [self] {
+        if (self) self.Get()->Clear();
+    };
     m_directions.assign(m_sprites.size(), Vec3{});
     m_times.assign(m_sprites.size(), 0);
     Clear();
@@ -50,8 +100,9 @@ GameObject* PointsManager::AddPoint(int points, Vec3 position, float seconds) {
     for (size_t i = 0; i < m_sprites.size() && i < m_times.size(); ++i) {
         GameObject* sprite = m_sprites[i].Get();
         if (!sprite || sprite->ActiveSelf()) continue;
+        const Vec3 place = ReadablePlace(position);
         sprite->SetActive(true);
-        sprite->SetPosition(position);
+        sprite->SetPosition(place);
         if (auto* renderer = sprite->GetComponent<SpriteRenderer>()) {
             renderer->SetSprite(m_numbers[points - 1]);
             renderer->SetColor({1, 1, 1, 1});

@@ -2,6 +2,7 @@
 
 #include "blocks/Block.h"
 #include "blocks/BlockWood.h"
+#include "level/BodyFacts.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
 #include "platform/physics/RigidBody.h"
@@ -20,26 +21,9 @@ const ObjectTemplate* BlockStorage::GetTemplate(int templateNumber) const {
     return it == m_templates.end() || !it->second ? nullptr : &it->second->description;
 }
 
-bool BlockStorage::IsCart(int id) { return id >= 83 && id <= 86; }
-bool BlockStorage::IsBackgroundBlock(int id) { return id == 27 || id == 28; }
-
-bool BlockStorage::IsBlockMovable(int id) {
-    switch (id) {
-        case 27: case 28:                    // background blocks
-        case 41: case 44:                    // saws
-        case 45: case 58: case 60: case 65:  // hinged pieces
-        case 51: case 59: case 62: case 63:  // rotating crosses
-        case 81:                             // turbine
-        case 82:                             // gravity box
-        case 83: case 84: case 85: case 86:  // carts
-        case 87: case 88: case 89: case 90:  // motorised hinges
-        case 91:                             // motorised circle
-        case 93:                             // black hole
-            return false;
-        default:
-            return true;
-    }
-}
+bool BlockStorage::IsCart(int id) { return FactsOf(id).cart; }
+bool BlockStorage::IsBackgroundBlock(int id) { return FactsOf(id).background; }
+bool BlockStorage::IsBlockMovable(int id) { return !FactsOf(id).fixed; }
 
 bool BlockStorage::IsBlockMovable(const GameObject& block) const {
     const b2Body* body = block.GetComponent<b2Body>();

@@ -55,6 +55,8 @@ public:
     bool AreThereBlocksOnlyInShapeContainer(const GameObject* ignored) const;
 
     // Freezing, damping and clean-up.
+    // Makes every collider of the block a trigger or a solid again.
+    static void SetColliderTrigger(GameObject& block, bool trigger);
     void FreezeBlock(GameObject& block);
     void UnFreezeBlock(GameObject& block);
     void StartFreezeShapeContainer();

@@ -8,8 +8,10 @@
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PolygonCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "play/LevelManager.h"
 #include "registry/ChildScan.h"
 
 namespace skew {
@@ -39,16 +41,22 @@ int RemoveFromPlay(GameObject& block, const b2Body& body) {
 
 }  // namespace
 
+void BlockStorage::SetColliderTrigger(GameObject& block, bool trigger) {
+    if (auto* box = block.GetComponent<BoxCollider>()) box->SetTrigger(trigger);
+    if (auto* polygon = block.GetComponent<PolygonCollider>()) polygon->SetTrigger(trigger);
+    if (auto* circle = block.GetComponent<CircleCollider>()) circle->SetTrigger(trigger);
+}
+
 void BlockStorage::FreezeBlock(GameObject& block) {
     if (RigidBody* body = block.GetComponent<RigidBody>(); body && body->GetBodyType() == BodyType::Dynamic)
         body->SetBodyType(BodyType::Kinematic);
-    LevelManager::SetColliderTrigger(block, true);
+    SetColliderTrigger(block, true);
 }
 
 void BlockStorage::UnFreezeBlock(GameObject& block) {
     RigidBody* body = block.GetComponent<RigidBody>();
     if (body && body->GetBodyType() == BodyType::Kinematic) body->SetBodyType(BodyType::Dynamic);
-    LevelManager::SetColliderTrigger(block, false);
+    SetColliderTrigger(block, false);
     if (body && body->GetBodyType() != BodyType::Static) Stop(*body);
 }
 

@@ -35,17 +35,29 @@ void OverscanManager::OnStart() {
     if (m_textGameName) m_textGameName->SetColor({1, 1, 1, 0});
     if (m_textLevel) m_textLevel->SetColor({1, 1, 1, 0});
     if (m_imagePerfectStrikeIndicator) m_imagePerfectStrikeIndicator->SetColor({1, 1, 1, 0});
+    FollowScreenShape();
+}
+
+// Wide enough, the side areas carry the vines and the labels and the bar drops its level
+// number; narrower, the labels would lie over the playfield. Followed whenever the window's
+// shape changes, not only at the start.
+void OverscanManager::FollowScreenShape() {
+    m_shapeWidth = Screen::Width();
+    m_shapeHeight = Screen::Height();
     const float ratio = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    if (ratio >= kWideScreenRatio) {
-        m_isOverscanUsed = true;
-        if (m_textLevelOriginal) m_textLevelOriginal->Object().SetActive(false);
-    } else {
-        if (m_imageVinesLeft) m_imageVinesLeft->Object().SetActive(false);
-        if (m_imageVinesRight) m_imageVinesRight->Object().SetActive(false);
+    m_isOverscanUsed = ratio >= kWideScreenRatio;
+    if (m_textLevelOriginal) m_textLevelOriginal->Object().SetActive(!m_isOverscanUsed);
+    if (m_imageVinesLeft) m_imageVinesLeft->Object().SetActive(m_isOverscanUsed);
+    if (m_imageVinesRight) m_imageVinesRight->Object().SetActive(m_isOverscanUsed);
+    if (!m_isOverscanUsed) {
+        if (m_textGameName) m_textGameName->SetColor({1, 1, 1, 0});
+        if (m_textLevel) m_textLevel->SetColor({1, 1, 1, 0});
+        if (m_imagePerfectStrikeIndicator) m_imagePerfectStrikeIndicator->SetColor({1, 1, 1, 0});
     }
 }
 
 void OverscanManager::OnUpdate() {
+    if (Screen::Width() != m_shapeWidth || Screen::Height() != m_shapeHeight) FollowScreenShape();
     if (!m_isOverscanUsed || !m_textGameName) return;
     const float step = std::min(Time::UnscaledDeltaTime(), kFadeStepLimit);
     const float current = m_textGameName->GetColor().a;

@@ -29,6 +29,7 @@ public:
     std::shared_ptr<Sprite> m_spritePerfectStrikeIndicatorYes;
     std::shared_ptr<Sprite> m_spritePerfectStrikeIndicatorNo;
     bool m_isOverscanUsed = false;
+    int m_shapeWidth = 0, m_shapeHeight = 0;  // the screen size it was laid out for
     std::string m_gameName = kNoGame;
 
     static Ref<OverscanManager> GetInstance();
@@ -42,6 +43,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void FollowScreenShape();
+
     static inline Ref<OverscanManager> s_instance;
 };
 

@@ -9,7 +9,9 @@
 
 namespace skew {
 
-std::string ScreenInFront() {
+namespace {
+
+std::string FrontScreen() {
     // Front to back: the pop-ups over the title, the title over the level selection and the end
     // screen, the end screen over the level selection.
     if (Ref<ScreenManagerSettings> s = ScreenManagerSettings::GetInstance(); s && s->IsShown())
@@ -26,5 +28,19 @@ std::string ScreenInFront() {
         return "ScreenManagerLevelSelection";
     return "";
 }
+
+}  // namespace
+
+ScreenCover ReadScreenCover() {
+    const Ref<ScreenManagerLevelSelection> selection = ScreenManagerLevelSelection::GetInstance();
+    const Ref<ScreenManagerTheEnd> theEnd = ScreenManagerTheEnd::GetInstance();
+    return {.front = FrontScreen(),
+            .levelSelection = selection && selection->IsVisible(),
+            .theEnd = theEnd && theEnd->IsVisible()};
+}
+
+void InstallScreenCover() { InstallScreenCoverQuery(&ReadScreenCover); }
+
+std::string ScreenInFront() { return FrontScreen(); }
 
 }  // namespace skew

@@ -1,6 +1,7 @@
 #include "screens/ScreenManagerInstructions.h"
 
 #include "audio/SFXPlayer.h"
+#include "catalogue/SettingsManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -10,9 +11,13 @@ namespace skew {
 namespace {
 
 constexpr float kHandSpeed = 20;  // UI units per second, downwards
-constexpr float kHandLowest = -322;
-constexpr float kHandJumpBelow = -300;
-constexpr Vec2 kHandStart{-64, -268};
+// The hand's wrist: from -250 down to -300, so the shape it carries (about 90 below its
+// fingertip, 88 above the wrist) stays above the card's lower edge (-350).
+constexpr float kHandLowest = -300;
+constexpr float kHandJumpBelow = -280;
+constexpr Vec2 kHandStart{-64, -250};
+// The reference canvas is 768 units high where the screen shows 10.24 world units.
+constexpr float kReferencePerWorldUnit = 75;
 constexpr float kHandPause = 1;
 
 SFXPlayer* Sounds() { return SFXPlayer::GetInstance().Get(); }
@@ -35,6 +40,12 @@ void ScreenManagerInstructions::OnStart() {
 void ScreenManagerInstructions::Show() {
     m_isHiding = false;
     m_isShowing = true;
+    // The picture holds the shape where the hand will: the block offset from the fingertip.
+    if (RectTransform* shape = m_imageHeldShape.Get()) {
+        const Ref<SettingsManager> settings = SettingsManager::GetInstance();
+        const Vec3 offset = settings ? settings->GetBlockOffset() : Vec3{0, -1.2f, 0};
+        shape->SetAnchoredPosition({offset.x * kReferencePerWorldUnit, offset.y * kReferencePerWorldUnit});
+    }
 }
 
 void ScreenManagerInstructions::Hide() {

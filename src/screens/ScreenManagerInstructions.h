@@ -12,6 +12,7 @@ class ScreenManagerInstructions : public Component {
 public:
     Ref<RectTransform> m_panelScreen;
     Ref<RectTransform> m_imageHand;
+    Ref<RectTransform> m_imageHeldShape;  // a child of the hand, about its fingertip
     Ref<GameObject> m_screenA;
     Ref<GameObject> m_screenB;
     bool m_isHiding = true;

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
+#include "screens/ScreenInFront.h"
 #include "screens/ScreenManagerTheEnd.h"
 #include "screens/ScreenManagerTitle.h"
 #include "screens/ScreenSlide.h"
@@ -51,6 +52,7 @@ Ref<ScreenManagerLevelSelection> ScreenManagerLevelSelection::GetInstance() { re
 
 void ScreenManagerLevelSelection::OnCreate() {
     s_instance = this;
+    InstallScreenCover();
     if (!m_perfectStrikeIndicatorTemplate || !m_panelScreen) return;
     m_perfectStrikeIndicators.clear();
     for (int i = 0; i < kIndicatorCount; ++i) {

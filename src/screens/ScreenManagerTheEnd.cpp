@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
+#include "screens/ScreenInFront.h"
 #include "screens/ScreenManagerTitle.h"
 #include "screens/ScreenSlide.h"
 
@@ -26,7 +27,10 @@ Game CurrentGame() {
 
 Ref<ScreenManagerTheEnd> ScreenManagerTheEnd::GetInstance() { return s_instance; }
 
-void ScreenManagerTheEnd::OnCreate() { s_instance = this; }
+void ScreenManagerTheEnd::OnCreate() {
+    s_instance = this;
+    InstallScreenCover();
+}
 
 void ScreenManagerTheEnd::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;

@@ -6,6 +6,7 @@
 #include "audio/BGMPlayer.h"
 #include "audio/SFXPlayer.h"
 #include "catalogue/LevelDataManager.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -146,6 +147,11 @@ void ScreenManagerTitle::OnPressedInstructions() {
 void ScreenManagerTitle::OnPressedUnlockAll() {
     PlayButtonClick();
     LevelDataManager::UnlockAll();
+}
+
+void ScreenManagerTitle::OnPressedQuit() {
+    PlayButtonClick();
+    if (Engine::Exists()) Engine::Get().RequestQuit();
 }
 
 void ScreenManagerTitle::OnPressedHiddenButton(int id) {

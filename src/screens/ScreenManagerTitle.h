@@ -40,6 +40,8 @@ public:
     void OnPressedInstructions();
     void OnPressedUnlockAll();
     void OnPressedHiddenButton(int id);
+    // The desktop game's way out (a browser tab is closed instead).
+    void OnPressedQuit();
 
     void DetachTitleLogo();
     void UpdateTitleLogo(float dt);

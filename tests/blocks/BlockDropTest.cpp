@@ -69,9 +69,9 @@ TEST_P(BlockDropTest, AHeldBlockMayBeDroppedWhereItOnlyTouches) {
 
     // Everything shrunk for the test is put back, and the physics steps on its own again.
     EXPECT_TRUE(scene.Physics().IsAutoStepping());
-    if (auto* circle = held.GetComponent<CircleCollider>()) EXPECT_EQ(circle->Radius(), 0.5f);
-    if (auto* box = held.GetComponent<BoxCollider>()) EXPECT_EQ(box->Size(), (Vec2{1, 1}));
-    if (auto* polygon = held.GetComponent<PolygonCollider>()) EXPECT_EQ(polygon->Points(), outline);
+    if (auto* circle = held.GetComponent<CircleCollider>()) { EXPECT_EQ(circle->Radius(), 0.5f); }
+    if (auto* box = held.GetComponent<BoxCollider>()) { EXPECT_EQ(box->Size(), (Vec2{1, 1})); }
+    if (auto* polygon = held.GetComponent<PolygonCollider>()) { EXPECT_EQ(polygon->Points(), outline); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,8 +95,8 @@ TEST_F(BlockDropTest, ATinyPieceIsShrunkToASliverNotBelowNothing) {
         if (auto* box = held.GetComponent<BoxCollider>()) box->SetSize({0.3f, 0.3f});
         Frames(1);
         EXPECT_FALSE(held.GetComponent<Block>()->IsTouchingABlock());
-        if (auto* circle = held.GetComponent<CircleCollider>()) EXPECT_EQ(circle->Radius(), 0.15f);
-        if (auto* box = held.GetComponent<BoxCollider>()) EXPECT_EQ(box->Size(), (Vec2{0.3f, 0.3f}));
+        if (auto* circle = held.GetComponent<CircleCollider>()) { EXPECT_EQ(circle->Radius(), 0.15f); }
+        if (auto* box = held.GetComponent<BoxCollider>()) { EXPECT_EQ(box->Size(), (Vec2{0.3f, 0.3f})); }
         scene.DestroyImmediate(held);
     }
 }

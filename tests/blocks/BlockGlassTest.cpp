@@ -113,7 +113,7 @@ TEST_P(BlockGlassPhaseTest, CracksShowFromAThirdAndFromTwoThirdsOfTheHitPoints) 
     EXPECT_EQ(glass.m_glassPhase, c.phase);
     EXPECT_EQ(Cracks(), c.cracks);
     const auto& shown = SpriteOf(block).GetSprite();
-    if (c.phase > 0) EXPECT_EQ(shown, c.secondPicture ? glass.m_spritePhase2 : glass.m_spritePhase1);
+    if (c.phase > 0) { EXPECT_EQ(shown, c.secondPicture ? glass.m_spritePhase2 : glass.m_spritePhase1); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

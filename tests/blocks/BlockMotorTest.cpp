@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(BlockCartToggle, BlockCartToggleTest,
                          ::testing::Values(CartSpeedCase{85, 200}, CartSpeedCase{86, -200}),
                          [](const auto& info) { return "Id" + std::to_string(info.param.id); });
 
+// Off, the motor stays engaged at speed 0: it brakes the arm (see the play scenario).
 TEST_F(BlockTest, AMotorHingeRunsFromItsFirstActivationAndTheFirstTapStopsIt) {
     GameObject& arm = MakeBlock("087 MotorHinge", 87);
     arm.GetComponent<b2Body>()->force = 2;
@@ -180,7 +181,7 @@ TEST_F(BlockTest, AMotorHingeRunsFromItsFirstActivationAndTheFirstTapStopsIt) {
     EXPECT_FLOAT_EQ(hinge.MotorSpeed(), static_cast<float>(2 * 0.7 * -66.6));
 
     arm.GetComponent<Block>()->Toggle();
-    EXPECT_FALSE(hinge.UseMotor());
+    EXPECT_TRUE(hinge.UseMotor());
     EXPECT_EQ(hinge.MotorSpeed(), 0);
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 using Sounds = std::vector<std::string>;
 
-// Blocks with the scene's positioned sounds and collision particles, in a game chosen per test
-// (the level manager is disabled: it only tells the game and never loads a level).
+// Blocks with the scene's positioned sounds and collision particles, each told the game chosen per
+// test as a loader tells it (the level manager is disabled and never loads a level).
 class BlockSoundTest : public BlockTest {
 protected:
     BlockSoundTest() {
@@ -83,13 +83,14 @@ class BlockHitTest : public BlockSoundTest, public ::testing::WithParamInterface
 // the falling box when it is reported: only the speed it had before tells it was an impact.
 TEST_P(BlockHitTest, ALandingBlockSoundsByGameMetalAndSilentGroup) {
     const HitCase& c = GetParam();
-    levelManager.m_game = c.game;
+    core.m_game = c.game;
     body.SetBodyType(BodyType::Static);
     core.m_makeNoSoundGroup = c.restingSilent;
     GameObject& falling = MakeBlock("falling");
     falling.SetPosition({0, 1.6f});
     falling.GetComponent<RigidBody>()->SetBodyType(BodyType::Dynamic);
     Block& fallingCore = *falling.GetComponent<Block>();
+    fallingCore.m_game = c.game;
     fallingCore.m_makeNoSoundGroup = c.fallingSilent;
     fallingCore.m_isMetal = c.fallingMetal;
     // Step by step up to the landing, at about 3 units per second.
@@ -148,7 +149,7 @@ class BlockVanishSoundTest : public BlockSoundTest, public ::testing::WithParamI
 
 TEST_P(BlockVanishSoundTest, TheExplosionSoundComesFirstAndGlassAlwaysBreaksAudibly) {
     const VanishSoundCase& c = GetParam();
-    levelManager.m_game = c.game;
+    core.m_game = c.game;
     core.m_isGlass = c.glass;
     Frames(1);
     core.Vanish(false, false, c.explosionSound);
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Broken by damage in its first phase: the break sound, then the crack of the same step; no
 // block explosion sound.
 TEST_F(BlockSoundTest, GlassBrokenByDamageBreaksThenCracks) {
-    levelManager.m_game = Game::Skewpoise2;
+    core.m_game = Game::Skewpoise2;
     core.m_isGlass = true;
     core.SetHitPoints(80);
     auto& glass = block.AddComponent<BlockGlass>();

@@ -183,7 +183,8 @@ TEST_F(BootGateTest, TheReplyIsLoggedEscapedAndCut) {
         {"control, quote, backslash and non-ASCII bytes", "\x1b[2J\"\\\xc3\xa9\r\t|Can|Proceed|y",
          "\"\\x1b[2J\\\"\\\\\\xc3\\xa9\\r\\t\" \"Can\" \"Proceed\" 4"},
         {"three megabytes", huge + "|Can|Proceed|y",
-         "\"" + huge.substr(0, kBootReplyLogFieldMax) + "...(3000000 bytes)\" \"Can\" \"Proceed\" 4"},
+         std::string("\"") + huge.substr(0, kBootReplyLogFieldMax) +
+             "...(3000000 bytes)\" \"Can\" \"Proceed\" 4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,6 +50,12 @@ TEST(DesktopInstallTest, InstallPutsTheGameWhereADesktopFindsIt) {
     EXPECT_EQ(EntryValue(entry, "Name"), "Skewpoise Collection");
     EXPECT_EQ(EntryValue(entry, "Icon"), "skewpoise");
     EXPECT_EQ(EntryValue(entry, "Exec"), std::string(SKEW_INSTALL_BINDIR) + "/skewpoise-launch");
+    // A menu that finds fault with an entry may leave the game out of it (scripts/install-deps.sh
+    // brings the validator).
+    const test::RunResult valid = test::RunCommand(
+        "desktop-file-validate " + (share / "applications" / "skewpoise.desktop").string() + " 2>&1");
+    EXPECT_EQ(valid.status, 0) << valid.out;
+    EXPECT_EQ(valid.out, "") << "not even a hint";
 
     const auto icon = Texture::Load((share / "icons/hicolor/256x256/apps/skewpoise.png").string());
     ASSERT_TRUE(icon);

@@ -22,7 +22,9 @@ bool Covers(Rect outer, Rect inner) {
 }
 
 std::string Describe(Rect r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") + (" + std::to_string(r.width) + " x " +
+    // Starting from a string, not a literal: g++ 12 at -O3 takes "(" + string for an overlapping copy.
+    std::string text = "(";
+    return text + std::to_string(r.x) + ", " + std::to_string(r.y) + ") + (" + std::to_string(r.width) + " x " +
            std::to_string(r.height) + ")";
 }
 

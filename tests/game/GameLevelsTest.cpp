@@ -2,6 +2,7 @@
 
 #include "GameSceneFixture.h"
 #include "blocks/Block.h"
+#include "blocks/ItemPiece.h"
 #include "catalogue/LevelDataManager.h"
 #include "level/LevelLoader.h"
 #include "platform/Log.h"
@@ -123,6 +124,31 @@ TEST_F(GameSceneTest, EveryBodyIdIsCreatedFromItsTemplate) {
     LogCapture log;
     Frames(3);  // first activation of every kind together
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+// A block plays its own game's sounds: whatever makes it, a level of that game or edit mode's
+// clone, tells it the game, items included.
+TEST_F(GameSceneTest, EveryBlockAndItemIsToldTheGameOfItsLevel) {
+    Load({Game::Skewpoise1, 0});
+    for (Game game : {Game::Skewpoise1, Game::Skewpoise2, Game::Skewpoise3}) {
+        SCOPED_TRACE(GameName(game));
+        LevelManager::GetInstance()->SetGame(game, 0);
+        LevelLoader& loader = *LevelManager::GetInstance()->GetLevel();
+        ASSERT_EQ(loader.GetGame(), game);
+        for (const auto& entry : BlockStorage::GetInstance()->m_templates)
+            loader.CloneBody(entry.first, 0.4, 0, 1, 0.5, 0, -2);
+        int blocks = 0, items = 0;
+        for (const Block* block : Registry().GetComponentsInChildren<Block>(true)) {
+            EXPECT_EQ(block->m_game, game) << block->Object().Name();
+            ++blocks;
+        }
+        for (const SpecialItem* item : Registry().GetComponentsInChildren<SpecialItem>(true)) {
+            EXPECT_EQ(item->m_game, game) << item->Object().Name();
+            ++items;
+        }
+        EXPECT_GT(blocks, 20);
+        EXPECT_GE(items, 4) << "a clone of each item kind at least";
+    }
 }
 
 // Left alone in the air, each kind moves as its material says: bricks fall, helium rises, a G

@@ -12,7 +12,13 @@
 
 namespace skew::test {
 
-EndpointProcess::EndpointProcess(bool refuse) {
+EndpointProcess::EndpointProcess(bool refuse, const std::vector<std::string>& moreArguments) {
+    std::vector<std::string> arguments{SKEW_ENDPOINT_BINARY, "--port", "0"};
+    if (refuse) arguments.emplace_back("--refuse");
+    arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     int out[2];
     if (pipe(out) != 0) return;
     m_pid = fork();
@@ -20,8 +26,7 @@ EndpointProcess::EndpointProcess(bool refuse) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        const char* refuseArgument = refuse ? "--refuse" : nullptr;
-        execl(SKEW_ENDPOINT_BINARY, SKEW_ENDPOINT_BINARY, "--port", "0", refuseArgument, nullptr);
+        execv(SKEW_ENDPOINT_BINARY, argv.data());
         _exit(127);
     }
     close(out[1]);

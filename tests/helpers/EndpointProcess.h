@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace skew::test {
@@ -8,7 +9,7 @@ namespace skew::test {
 // (SIGTERM, then reaped) at scope end.
 class EndpointProcess {
 public:
-    explicit EndpointProcess(bool refuse = false);
+    explicit EndpointProcess(bool refuse = false, const std::vector<std::string>& moreArguments = {});
     ~EndpointProcess();
     EndpointProcess(const EndpointProcess&) = delete;
     EndpointProcess& operator=(const EndpointProcess&) = delete;

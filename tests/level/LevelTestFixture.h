@@ -79,7 +79,7 @@ protected:
     LevelLoader& Load(Game game, const std::string& text, int level = 0) {
         manager->m_game = game;
         manager->m_levelID = level;
-        loader = std::make_unique<LevelLoader>(text);
+        loader = std::make_unique<LevelLoader>(text, game, level);
         return *loader;
     }
     // The records of the registry's children, in the order they were made.

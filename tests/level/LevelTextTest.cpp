@@ -158,6 +158,23 @@ TEST_F(LevelTextTest, BodiesPastTheBoundAreLeftOutWithOneLine) {
     EXPECT_NE(log.Lines()[0].find("more than " + std::to_string(LevelLoader::kMaxBodies) + " bodies"),
               std::string::npos)
         << log.Lines()[0];
+    EXPECT_TRUE(loader->Failed()) << "what was built is not the whole level";
+}
+
+// A printout that is refused builds nothing, and the loader says it is not the level it names.
+TEST_F(LevelTextTest, ARefusedPrintoutBuildsNothingAndCountsAsFailed) {
+    for (const char* printout : {"//\ncloneBodyNormalized2(20, 1e19, 0, 0, 0, 0, 0);\n",
+                                 "//\ncloneBodyNormalized2(1, 0, 0, 0, 0, 0, 0);\nnot a call\n"}) {
+        SCOPED_TRACE(printout);
+        log.Clear();
+        Load(Game::Skewpoise1, printout);
+        EXPECT_TRUE(Bodies().empty());
+        EXPECT_TRUE(loader->Failed());
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    Load(Game::Skewpoise1, "//\ncloneBodyNormalized2(20, 0.5, 0, 0, 0, 0, 0);\n");
+    EXPECT_EQ(Bodies().size(), 1u);
+    EXPECT_FALSE(loader->Failed());
 }
 
 // A background box thousands of units tall took the loader's fuzzer 35 s to break into particles.

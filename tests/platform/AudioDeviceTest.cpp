@@ -98,5 +98,46 @@ TEST(AudioDeviceTest, MixerPlaysStopsPausesAndMutesVoices) {
               0);
 }
 
+// A long clip made in steps is never made inside Play: its voice waits, counts as playing,
+// and starts once the frames have made it and converted it for the device.
+TEST(AudioDeviceTest, ATrackPlayedBeforeItIsMadeStartsOnceReady) {
+    AudioDriverChoice choice("dummy");
+    Engine engine;
+    auto system = std::make_unique<AudioSystem>(AudioSystem::Output::Device);
+    AudioSystem& audio = *system;
+    engine.AddSystem(std::move(system));
+    if (!audio.HasDevice()) GTEST_SKIP() << "SDL's dummy audio driver did not open";
+    engine.LoadEmptyScene();
+
+    auto made = std::make_shared<std::vector<float>>();
+    AudioClip::Steps steps{[made](double) {
+                               made->insert(made->end(), 2205, 0.2f);
+                               return made->size() >= 20 * 22050;
+                           },
+                           [made] { return *made; }};
+    const auto track = std::make_shared<AudioClip>("track", 20 * 22050, 22050, 1, std::move(steps));
+    const int voice = audio.Play(track, true, 0.5f, 0);
+    ASSERT_NE(voice, 0);
+    EXPECT_FALSE(track->IsRendered()) << "not made inside Play";
+    EXPECT_TRUE(audio.IsPlaying(voice)) << "waiting counts as playing";
+    audio.SetMix(voice, 0.8f, 0.2f);  // kept for when it starts
+
+    const int stopped = audio.Play(track, false, 1, 0);
+    audio.Stop(stopped);
+    EXPECT_FALSE(audio.IsPlaying(stopped)) << "a waiting voice can be stopped";
+
+    int frames = 0;
+    while (!track->IsRendered() && frames < 600) {
+        engine.RunFrame(1 / 60.0f);
+        ++frames;
+    }
+    for (int i = 0; i < 60; ++i) engine.RunFrame(1 / 60.0f);  // the conversion, a few pieces a frame
+    EXPECT_TRUE(track->IsRendered());
+    EXPECT_TRUE(audio.IsPlaying(voice)) << "started and looping";
+    EXPECT_FALSE(audio.IsPlaying(stopped));
+    audio.Stop(voice);
+    EXPECT_FALSE(audio.IsPlaying(voice));
+}
+
 }  // namespace
 }  // namespace skew

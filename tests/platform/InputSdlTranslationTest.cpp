@@ -109,6 +109,19 @@ TEST_F(InputSdlTranslationTest, MouseAndFingersGoThroughThePhasesOverFrames) {
     }
 }
 
+// In a window of another shape than the game keeps, points count from the game's area in the
+// middle: a 1024 x 1024 window holds a 4:3 area 128 pixels up from its bottom.
+TEST_F(InputSdlTranslationTest, PointsCountFromTheGameAreaOfALetterboxedWindow) {
+    Screen::SetAspectRange(4.0f / 3, 21.0f / 9);
+    Screen::SetSize(1024, 1024);
+    ASSERT_EQ(Screen::Height(), 768);
+    Frame({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200), Finger(SDL_FINGERDOWN, 31, 0.5f, 0.5f)});
+    ExpectTouches({{0, TouchPhase::Began, {100, 1024 - 200 - 128}}, {1, TouchPhase::Began, {512, 384}}},
+                  "mouse and finger");
+    Screen::SetAspectRange(0, 0);
+    Screen::SetSize(1024, 768);
+}
+
 TEST_F(InputSdlTranslationTest, PointerFollowsTheMouseWithoutAButtonAndReportsItsClicks) {
     Frame({MouseMotion(40, 8)});
     EXPECT_TRUE(input.CurrentTouches().empty());

@@ -108,10 +108,11 @@ TEST_F(RenderDrawListTest, RepeatedTextureIsCutIntoPiecesWithinOneRepeat) {
     ASSERT_EQ(1u, list.DrawCallCount());
     EXPECT_NEAR(50 * 30, Area(list, list.Batches()[0]), 0.01);
     for (const DrawVertex& v : list.Vertices()) {
-        EXPECT_GE(v.u, -1e-5f);
-        EXPECT_LE(v.u, 1 + 1e-5f);
-        EXPECT_GE(v.v, -1e-5f);
-        EXPECT_LE(v.v, 1 + 1e-5f);
+        // SDL refuses a batch with any coordinate outside 0..1, however slightly.
+        EXPECT_GE(v.u, 0);
+        EXPECT_LE(v.u, 1);
+        EXPECT_GE(v.v, 0);
+        EXPECT_LE(v.v, 1);
         // Position and texture coordinate still agree, 20 pixels a repeat across; on a cut
         // both 0 and 1 are right.
         const float u = v.x / 20;

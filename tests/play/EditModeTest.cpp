@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kPlatform = "28 0 8 200 20 0";
 const std::string kLevel = std::string(kPlatform) + " 1 0 6 0 1 -5 -10 0";
 constexpr Vec2 kRestingBox{0, -2.25f};
-constexpr Vec2 kEmptySpace{4.5f, 0.5f};
 
 struct BodyState {
     int id;
@@ -85,6 +84,23 @@ TEST_F(EditMode, AFixedBlockIsPickedUpAndStaysWhereDroppedInTheContainer) {
     EXPECT_NEAR(platform->Position().x, 3, 1e-3);
     EXPECT_NEAR(platform->Position().y, 4.3f - 1.2f, 1e-3) << "not sent back to where it started";
     EXPECT_EQ(TypeOf(*platform), BodyType::Static);
+}
+
+// A dynamic block let go in the container waits there, frozen as the container's shapes are,
+// instead of falling through everything.
+TEST_F(EditMode, ADynamicBlockLetGoInTheContainerWaitsThere) {
+    Edit("40 down 0 -2.25\n41 move 1 2\n42 move 1.5 4.6\n44 up\n");
+    Frames(42);
+    GameObject* box = Block(1);
+    ASSERT_EQ(Held(), box);
+    Frames(3);
+    ASSERT_EQ(Held(), nullptr);
+    const Vec3 dropped = box->Position();
+    EXPECT_NEAR(dropped.y, 4.6f - 1.2f, 1e-3);
+    Frames(60);
+    EXPECT_EQ(TypeOf(*box), BodyType::Kinematic);
+    EXPECT_NEAR(box->Position().x, dropped.x, 1e-4);
+    EXPECT_NEAR(box->Position().y, dropped.y, 1e-4) << "it stays where it was let go";
 }
 
 TEST_F(EditMode, EWithAnEmptyHandCreatesTheNextIdAtThePointerAndQStepsBackOverIdsWithoutBody) {
@@ -284,8 +300,9 @@ TEST_F(EditMode, CatalogueLevelsSurviveThePrintoutRoundTrip) {
             EXPECT_NEAR(loaded[i].position.x, printed[i].position.x, 1e-4);
             EXPECT_NEAR(loaded[i].position.y, printed[i].position.y, 1e-4);
             const bool randomAngle = loaded[i].id == 41 || loaded[i].id == 44;  // saws turn anew
-            if (!randomAngle)
+            if (!randomAngle) {
                 EXPECT_NEAR(std::remainder(loaded[i].angle - printed[i].angle, 360.0f), 0, 1e-3);
+            }
             EXPECT_NEAR(loaded[i].radius, printed[i].radius, 1e-6);
             EXPECT_NEAR(loaded[i].width, printed[i].width, 1e-6);
             EXPECT_NEAR(loaded[i].height, printed[i].height, 1e-6);

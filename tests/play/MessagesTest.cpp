@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "blocks/DropShadow.h"
 #include "content/GameScene.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -87,10 +89,56 @@ TEST_F(PointsManagerTest, ASpriteNearAnEdgeDriftsInwardsAndAVerticalEdgeWins) {
         points->Clear();
         GameObject* sprite = points->AddPoint(2, c.at, 6);
         ASSERT_NE(sprite, nullptr);
+        const Vec3 shown = sprite->Position();  // brought onto the screen (see below)
         Seconds(1);
-        EXPECT_NEAR(sprite->Position().x - c.at.x, c.drift.x, 1e-3) << c.at.x << "," << c.at.y;
-        EXPECT_NEAR(sprite->Position().y - c.at.y, c.drift.y, 1e-3) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(sprite->Position().x - shown.x, c.drift.x, 1e-3) << c.at.x << "," << c.at.y;
+        EXPECT_NEAR(sprite->Position().y - shown.y, c.drift.y, 1e-3) << c.at.x << "," << c.at.y;
     }
+}
+
+// A digit is shown where it can be read: a block that left the screen shows it on the edge row,
+// above the bar that covers the bottom (100 reference units, 1.33 world units at 4:3), at any
+// screen shape; a digit that would cover another one moves beside it.
+TEST_F(PointsManagerTest, ADigitIsShownOnTheScreenAboveTheBarAndBesideAnother) {
+    points->m_coveredAtBottom = 100;
+    const struct {
+        int width, height;
+        Vec3 at;
+        Vec2 expected;
+    } cases[] = {
+        {1024, 768, {1, -7, 0}, {1, -5.12f + 1.3333f + 0.35f}},  // fell off the bottom
+        {1024, 768, {2, -4.2f, 0}, {2, -5.12f + 1.3333f + 0.35f}},  // behind the bar
+        {1024, 768, {-9, 3, 0}, {-6.8267f + 0.35f, 3}},  // off the left side
+        {1024, 768, {8, 9, 0}, {6.8267f - 0.35f, 5.12f - 0.35f}},
+        {1920, 1080, {8.5f, -6, 0}, {8.5f, -5.12f + 1.3333f + 0.35f}},  // seen on a wide screen
+        {1920, 1080, {9.5f, 0, 0}, {9.1022f - 0.35f, 0}},
+        {600, 900, {0, -6, 0}, {0, -5.12f + 100 * (600.0f / 1024) / (900 / 10.24f) + 0.35f}},  // portrait
+        {1024, 768, {0.5f, 0.5f, 0}, {0.5f, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.at.x) +
+                     ", " + std::to_string(c.at.y));
+        Screen::SetSize(c.width, c.height);
+        points->Clear();
+        GameObject* sprite = points->AddPoint(2, c.at, 6);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_NEAR(sprite->Position().x, c.expected.x, 2e-3);
+        EXPECT_NEAR(sprite->Position().y, c.expected.y, 2e-3);
+    }
+    Screen::SetSize(1024, 768);
+
+    // The erase bomb's 1 and its target's 2 at one place, and a third at the right edge.
+    points->Clear();
+    GameObject* two = points->AddPoint(2, {1, 1, 0}, 6);
+    GameObject* one = points->AddPoint(1, {1, 1, 0}, 6);
+    ASSERT_TRUE(two && one);
+    EXPECT_GE(std::abs(one->Position().x - two->Position().x), 0.45f - 1e-4f);
+    EXPECT_NEAR(one->Position().y, two->Position().y, 1e-5);
+    points->Clear();
+    GameObject* edge = points->AddPoint(3, {9, 0, 0}, 6);
+    GameObject* beside = points->AddPoint(4, {9, 0, 0}, 6);
+    ASSERT_TRUE(edge && beside);
+    EXPECT_NEAR(beside->Position().x, edge->Position().x - 0.45f, 1e-4) << "to the left, on the screen";
 }
 
 TEST_F(PointsManagerTest, ASpriteIsOpaqueUntilItsLastSecondThenFreesItsPlace) {

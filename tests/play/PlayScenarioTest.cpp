@@ -8,6 +8,7 @@
 #include "catalogue/LevelDataManager.h"
 #include "catalogue/SettingsManager.h"
 #include "platform/Scene.h"
+#include "platform/input/SecondFingerEmulation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -183,6 +184,42 @@ TEST_F(PlayScenario, SecondFingerTurnsTheHeldShapeInEachRotationMode) {
     }
 }
 
+// The desktop's wheel and keys turn the held shape in every mode: a wheel notch or a quick key
+// press is a tap beside the pointer, up on the right and down on the left, that turns a step in
+// the stepped modes and a little in the free one; a key held turns it as a finger held does.
+TEST_F(PlayScenario, EveryTurningModeTurnsByWheelAndByKeys) {
+    const float freeTap = LevelManager::kFreeTapDegrees;
+    const struct {
+        int mode;
+        int notches;
+        const char* keys;
+        float expected;
+    } cases[] = {
+        {0, 6, "", 6 * freeTap},
+        {0, -2, "", -2 * freeTap},
+        {0, 0, "42 key D\n", freeTap},
+        {0, 0, "42 key A\n60 key A\n", -2 * freeTap},
+        {0, 0, "42 hold D 21\n", 135.0f * 20 / 60},
+        {1, 3, "", 3 * 22.5f},
+        {1, 0, "42 hold A 20\n", -22.5f},
+        {2, -2, "", -90},
+        {2, 1, "", 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + ": " + std::to_string(c.notches) + " notches, " + c.keys);
+        Replay(std::string(kPlatform) + " 1 3 6 0 1 -5 -10 0",
+               std::string("40 down -1.848 3.665\n41 move 0 1\n") + c.keys + "130 up\n");
+        SettingsManager::GetInstance()->SetRotationMode(c.mode);
+        Frames(42);
+        application->GetEngine().GetSystem<SecondFingerEmulation>()->AddWheelNotches(c.notches);
+        Frames(80);
+        GameObject* shape = Block(1, 1);
+        ASSERT_EQ(Manager().GetHeldBlock(), shape);
+        EXPECT_NEAR(Degrees(shape->Rotation()), c.expected, 0.01f);
+        Frames(10);
+    }
+}
+
 // Each special item let go over its target acts on it and is used up, worth 1 point; let go
 // where it has nothing to act on, it blinks and stays in the hand.
 TEST_F(PlayScenario, SpecialItemsActOnTheBlockTheyAreDroppedOn) {
@@ -223,8 +260,8 @@ TEST_F(PlayScenario, SpecialItemsActOnTheBlockTheyAreDroppedOn) {
             const bool vanished = c.effect == Effect::Vanishes;
             EXPECT_EQ(!targetRef, vanished);
             EXPECT_EQ(Manager().GetPoints(), vanished ? 3 : 1);
-            if (c.effect == Effect::Burns) EXPECT_TRUE(target->GetComponent<BlockWood>()->IsBurning());
-            if (c.effect == Effect::NewGravity) EXPECT_TRUE(target->GetComponent<skew::Block>()->m_usingNewGravity);
+            if (c.effect == Effect::Burns) { EXPECT_TRUE(target->GetComponent<BlockWood>()->IsBurning()); }
+            if (c.effect == Effect::NewGravity) { EXPECT_TRUE(target->GetComponent<skew::Block>()->m_usingNewGravity); }
         }
     }
 }
@@ -264,6 +301,27 @@ TEST_F(PlayScenario, TapSwitchesAMotorOncePerPress) {
     EXPECT_NE(Manager().m_textBlockInformation->GetText(), "");
 }
 
+// A motor hinge switched off brakes its arm to a stop instead of spinning on; switched on again
+// it runs at its speed once more.
+TEST_F(PlayScenario, AMotorHingeSwitchedOffBrakesItsArm) {
+    Play(std::string(kPlatform) + " 87 10 2 0 SPEED -2 1 3 6 0 1 -5 -10 0");
+    Frames(1);
+    const Vec3 hingeAt = Block(87)->Position();
+    application.reset();
+    const std::string point = std::to_string(hingeAt.x) + " " + std::to_string(hingeAt.y);
+    Play(std::string(kPlatform) + " 87 10 2 0 SPEED -2 1 3 6 0 1 -5 -10 0",
+         "60 down " + point + "\n62 up\n180 down " + point + "\n182 up\n");
+    auto spin = [] { return std::abs(Block(87)->GetComponent<RigidBody>()->AngularVelocity()); };
+    Frames(60);
+    const float running = spin();
+    EXPECT_GT(running, 20.0f) << "degrees a second, motor on";
+    Frames(60);
+    EXPECT_FALSE(Block(87)->GetComponent<BlockMotorHinge>()->m_isOn);
+    EXPECT_LT(spin(), 1.0f) << "braked within a second";
+    Frames(120);
+    EXPECT_NEAR(spin(), running, 0.1f * running) << "back at speed";
+}
+
 // A starting block cannot be taken: the touch is refused with a burst of stars at the finger
 // and the block's description. The same touch where a button covers the block does nothing.
 TEST_F(PlayScenario, PickUpOfAStartingBlockIsRefusedUnlessAButtonIsOnTop) {
@@ -282,7 +340,35 @@ TEST_F(PlayScenario, PickUpOfAStartingBlockIsRefusedUnlessAButtonIsOnTop) {
             application->GetEngine().ActiveScene()->Find("Particle System - Bad Pickup Stars")->GetComponent<ParticleSystem>();
         EXPECT_EQ(stars->ParticleCount(), c.refused ? 1u : 0u) << "one star per refused press";
         EXPECT_EQ(Manager().m_textBlockInformation->Object().ActiveSelf(), c.refused);
-        if (c.refused) EXPECT_EQ(Manager().m_textBlockInformation->GetText(), Block(1)->GetComponent<skew::Block>()->GetDescription());
+        if (c.refused) { EXPECT_EQ(Manager().m_textBlockInformation->GetText(), Block(1)->GetComponent<skew::Block>()->GetDescription()); }
+        application.reset();
+    }
+}
+
+// A press that begins on a bar button belongs to the button until it lifts: in edit mode, where
+// every block can be taken, sliding off the button over a block takes nothing. The same slide
+// begun beside the button takes the block.
+TEST_F(PlayScenario, APressBegunOnAButtonLeavesTheBlocksAloneUntilItLifts) {
+    // The description toggle sits over world point (5.12, -4.67); the box lies under it.
+    const Vec2 onButton{5.12f, -4.67f};
+    const struct {
+        Vec2 press;
+        bool taken;
+    } cases[] = {{onButton, false}, {{5.12f, -4.1f}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press.y);
+        auto at = [](int frame, const char* what, Vec2 p) {
+            return std::to_string(frame) + " " + what + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+        };
+        Play(std::string(kPlatform) + " 1 3 6 0 1 13.85 11 0 1 -5 -10 0",
+             "2 click PlayEdit\n" + at(5, "down", c.press) + at(6, "move", c.press + Vec2{0, 0.3f}) +
+                 at(7, "move", {5.12f, -4.1f}) + at(9, "move", {4, -3}) + at(12, "move", {3, -2}));
+        Frames(14);
+        ASSERT_TRUE(Manager().m_isInEditMode);
+        EXPECT_EQ(Manager().GetHeldBlock() == Block(1, 1), c.taken);
+        if (!c.taken) {
+            EXPECT_FALSE(Manager().GetHeldBlock());
+        }
         application.reset();
     }
 }

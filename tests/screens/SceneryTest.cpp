@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -12,6 +14,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
 #include "scenery/AnimatedSprite.h"
 #include "scenery/BackgroundManager.h"
 #include "scenery/CloudsManager.h"
@@ -157,6 +160,73 @@ TEST_F(CloudsTest, WithoutPicturesCloudsStillDriftAndNothingBreaks) {
     for (GameObject* cloud : Active()) EXPECT_EQ(cloud->GetComponent<SpriteRenderer>()->GetSprite(), nullptr);
 }
 
+// At every screen shape a cloud comes in wholly beyond the right side, goes out wholly beyond
+// the left, and keeps its bottom above the bar (100 reference units) along the screen's bottom.
+TEST_F(CloudsTest, CloudsComeAndGoOutsideTheScreenAndStayAboveTheBarAtEveryShape) {
+    // Pictures of real cloud sizes: 3.2 by 1.6 and 2 by 1 units, at scales of 0.5 to 1.5.
+    clouds->m_sprites = {Sprite::FromTexture(Texture::Create(320, 160, {1, 1, 1, 1}), 100),
+                         Sprite::FromTexture(Texture::Create(200, 100, {1, 1, 1, 1}), 100)};
+    clouds->m_coveredAtBottom = 100;
+    const struct {
+        int width, height;
+    } shapes[] = {{1024, 768}, {1280, 1024}, {1920, 1080}, {2560, 1080}, {768, 1024}, {390, 844}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        Screen::SetSize(shape.width, shape.height);
+        const float halfWidth = Camera::HalfWidth();
+        const float barTop = -Camera::kHalfHeight + 100 * Canvas::Scale() / Camera::PixelsPerUnit();
+        for (size_t i = 0; i < clouds->Object().ChildCount(); ++i) clouds->Object().Child(i)->SetActive(false);
+        std::vector<GameObject*> before;
+        std::vector<float> lastRightEdge(clouds->Object().ChildCount());
+        int came = 0, went = 0;
+        for (int frame = 0; frame < 60 * 90; ++frame) {
+            engine.RunFrame(1 / 60.0f);
+            const std::vector<GameObject*> now = Active();
+            for (size_t i = 0; i < clouds->Object().ChildCount(); ++i) {
+                GameObject* cloud = clouds->Object().Child(i);
+                const bool wasActive = std::find(before.begin(), before.end(), cloud) != before.end();
+                const auto& sprite = cloud->GetComponent<SpriteRenderer>()->GetSprite();
+                if (!sprite) continue;  // never up yet
+                const float half = sprite->Size().x * cloud->LocalScale().x / 2;
+                const float halfHeight = sprite->Size().y * cloud->LocalScale().y / 2;
+                if (cloud->ActiveSelf() && !wasActive) {
+                    ++came;
+                    EXPECT_GE(cloud->Position().x - half, halfWidth - 1e-3f) << "came in on the screen";
+                    EXPECT_GE(cloud->Position().y - halfHeight, barTop - 1e-4f) << "below the bar's top";
+                }
+                if (!cloud->ActiveSelf() && wasActive) {
+                    ++went;
+                    EXPECT_LE(lastRightEdge[i], -halfWidth + CloudsManager::kDriftSpeed / 60 + 1e-4f)
+                        << "went out on the screen";
+                }
+                if (cloud->ActiveSelf()) lastRightEdge[i] = cloud->Position().x + half;
+            }
+            before = now;
+        }
+        EXPECT_GT(came, 5);
+        EXPECT_GT(went, 0);
+    }
+    Screen::SetSize(1024, 768);
+}
+
+// The last band of each game is a night sky: its clouds are dimmed, those already up as well.
+TEST_F(CloudsTest, CloudsDimInTheNightSky) {
+    engine.RunFrame(1 / 60.0f);
+    ASSERT_EQ(Active().size(), 1u);
+    const SpriteRenderer& first = *Active()[0]->GetComponent<SpriteRenderer>();
+    EXPECT_FLOAT_EQ(first.GetColor().r, 1);
+    clouds->ChangeLevel(Game::Skewpoise1, 59);
+    ASSERT_TRUE(BackgroundManager::IsNightBand(Game::Skewpoise1, 59));
+    EXPECT_LT(first.GetColor().r, 0.5f) << "the cloud already up";
+    clouds->m_spawnTime = 0;
+    Active()[0]->SetPosition({0, 0, 0});
+    engine.RunFrame(1 / 60.0f);
+    ASSERT_EQ(Active().size(), 2u);
+    for (GameObject* cloud : Active()) EXPECT_LT(cloud->GetComponent<SpriteRenderer>()->GetColor().r, 0.5f);
+    clouds->ChangeLevel(Game::Skewpoise1, 0);
+    EXPECT_FLOAT_EQ(first.GetColor().r, 1);
+}
+
 TEST(SceneryTest, AnimatedSpriteStepsAFrameAtATimeAndWrapsAnyList) {
     for (size_t frames : {0u, 1u, 3u}) {
         SCOPED_TRACE(frames);
@@ -170,7 +240,7 @@ TEST(SceneryTest, AnimatedSpriteStepsAFrameAtATimeAndWrapsAnyList) {
         const int first = animation.m_frameIndex;
         EXPECT_TRUE(frames == 0 || (first >= 0 && first < static_cast<int>(frames)));
         engine.RunFrame(1.0f);  // a long frame still advances one picture
-        if (frames) EXPECT_EQ(renderer.GetSprite(), animation.m_frames[first]);
+        if (frames) { EXPECT_EQ(renderer.GetSprite(), animation.m_frames[first]); }
         EXPECT_EQ(animation.m_frameIndex, frames ? static_cast<int>((first + 1) % frames) : 0);
     }
 }

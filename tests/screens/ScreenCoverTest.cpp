@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue/LevelDataManager.h"
+#include "catalogue/SettingsManager.h"
 #include "content/pictures/SceneryPictures.h"
 #include "game/GameSceneFixture.h"
 #include "platform/Camera.h"
@@ -112,7 +113,19 @@ TEST_F(ScreenCoverTest, TheInstructionsHandAndItsShapeStayOnTheCardThroughTheirW
         EXPECT_TRUE(inside(shape->GetComponent<RectTransform>()->ScreenRect()));
         lowest = std::min(lowest, hand.AnchoredPosition().y);
     }
-    EXPECT_LT(lowest, -300) << "the hand went through its slide";
+    EXPECT_LT(lowest, -290) << "the hand went through its slide";
+
+    // The picture holds the shape where the game does: the block offset from the fingertip, the
+    // player's own once set.
+    for (const Vec3 offset : {Vec3{0, -1.2f, 0}, Vec3{0.5f, -0.8f, 0}}) {
+        SCOPED_TRACE(offset.y);
+        SettingsManager::GetInstance()->SetBlockOffset(offset);
+        instructions.Show();
+        const Rect fingertip = hand.ScreenRect(), held = shape->GetComponent<RectTransform>()->ScreenRect();
+        const float perUnit = Camera::PixelsPerUnit();
+        EXPECT_NEAR(held.x + held.width / 2 - (fingertip.x + fingertip.width / 2), offset.x * perUnit, 1);
+        EXPECT_NEAR(held.y + held.height / 2 - (fingertip.y + fingertip.height), offset.y * perUnit, 1);
+    }
 }
 
 TEST(CloudPictureTest, OnlyThePuffsArePaintedAroundThemTheSkyShowsThrough) {

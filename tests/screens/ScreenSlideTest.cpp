@@ -120,7 +120,7 @@ TEST_F(TitleTest, HiddenSequenceOpensEveryPackOnlyInOrder) {
         EXPECT_EQ(!LevelDataManager::IsLevelPackLocked(Game::Skewpoise1, 20), c.opens);
         EXPECT_EQ(!LevelDataManager::IsLevelPackLocked(Game::Skewpoise3, 15), c.opens);
         EXPECT_TRUE(log.Contains("Pressed HIDDEN button iD = " + std::to_string(c.presses.back())));
-        if (c.opens) EXPECT_EQ(title->m_hiddenButtonProgress, 0) << "the sequence works again";
+        if (c.opens) { EXPECT_EQ(title->m_hiddenButtonProgress, 0) << "the sequence works again"; }
     }
 }
 

@@ -102,6 +102,67 @@ TEST_F(ScreensVisitTest, SettingsAndCreditsOverTheTitleAndBack) {
     EXPECT_TRUE(Has(Analytics(), "Credits"));
 }
 
+// Escape (and a phone's back button, which arrives as Escape) goes back one screen: from the
+// level to the level selection, from there to the title, from a pop-up to the title; the title
+// stays. The desktop title's QUIT ends the game.
+TEST_F(ScreensVisitTest, EscapeGoesBackAScreenAndTheTitleQuits) {
+    const std::string level = "5 click Skewpoise1\n70 click Level 0\n";
+    const struct {
+        const char* what;
+        std::string script;
+        int frames;
+        const char* screen;
+    } cases[] = {
+        {"from the level", level + "140 key Escape\n", 200, "ScreenManagerLevelSelection"},
+        {"from the level selection", level + "140 key Escape\n200 key Escape\n", 300, "ScreenManagerTitle"},
+        {"from the level selection over the title", "5 click Skewpoise1\n70 key Escape\n", 160, "ScreenManagerTitle"},
+        {"from the settings", "5 click Settings\n70 key Escape\n", 140, "ScreenManagerTitle"},
+        {"from the instructions", "5 click Instructions\n70 key Escape\n", 140, "ScreenManagerTitle"},
+        {"from the credits", "5 click Credits\n70 key Escape\n", 140, "ScreenManagerTitle"},
+        {"on the title", "5 key Escape\n", 60, "ScreenManagerTitle"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::RunResult run = Headless(c.script, c.frames);
+        ASSERT_EQ(run.status, 0);
+        EXPECT_TRUE(Has(run.out, std::string("\"screen\":\"") + c.screen + "\"")) << run.out.substr(0, 200);
+    }
+    const test::RunResult quit = Headless("5 click Quit\n", 600);
+    EXPECT_EQ(quit.status, 0);
+    EXPECT_TRUE(Has(quit.out, "\"frames\":6,")) << "ended at the click: " << quit.out.substr(0, 80);
+}
+
+// Players open every pack only by the four hidden buttons in turn; the labelled button that
+// does it at once is there only for developers.
+TEST_F(ScreensVisitTest, EveryPackOpensByTheHiddenSequenceOrTheDevelopersButton) {
+    const std::string intoPackFive = "10 click Skewpoise1\n75 click Level 5\n";
+    const std::string sequence = "5 click HiddenButton 0\n6 click HiddenButton 1\n7 click HiddenButton 2\n"
+                                 "8 click HiddenButton 3\n";
+    const struct {
+        const char* what;
+        std::string options, script;
+        bool opened;
+    } cases[] = {
+        {"nothing pressed", "", intoPackFive, false},
+        {"the developer's button, not shown to players", "", "5 click UnlockAll\n" + intoPackFive, false},
+        {"the developer's button, shown to developers", "--developer ", "5 click UnlockAll\n" + intoPackFive, true},
+        {"the hidden sequence", "", sequence + intoPackFive, true},
+        {"the hidden sequence out of turn", "", "5 click HiddenButton 1\n6 click HiddenButton 0\n"
+                                                "7 click HiddenButton 2\n8 click HiddenButton 3\n" + intoPackFive, false},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = m_dir.WriteFile("visit.txt", c.script);
+        const std::string data = (m_dir / ("data" + std::to_string(run++))).string();
+        const test::RunResult played =
+            test::RunCommand(std::string(SKEW_BINARY) + " --headless " + c.options + "--script " + path.string() +
+                             " --frames 140 --data-dir " + data + " --summary 2>/dev/null");
+        ASSERT_EQ(played.status, 0);
+        EXPECT_EQ(Has(played.out, "\"game\":1,\"level\":0,"), !c.opened) << played.out.substr(0, 200);
+    }
+}
+
 // Where the summary puts a draggable panel's centre (world units); nothing while it is not shown.
 std::optional<Vec2> PanelAt(const std::string& out, const std::string& name) {
     const std::string key = "{\"name\":\"" + name + "\",\"x\":";

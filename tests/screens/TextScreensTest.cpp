@@ -119,7 +119,7 @@ TEST_F(TextScreensSceneTest, InstructionsPagesAndTheHandThatMovesWithGameTime) {
     instructions.m_screenB = &scene.CreateObject("Page B", &panel);
     GameObject& hand = scene.CreateObject("Hand", &panel);
     auto& handRect = hand.AddComponent<RectTransform>();
-    handRect.SetAnchoredPosition({-64, -268});
+    handRect.SetAnchoredPosition({-64, -250});
     instructions.m_imageHand = &handRect;
     scene.SetBuilding(false);
     Frames(1);
@@ -128,7 +128,7 @@ TEST_F(TextScreensSceneTest, InstructionsPagesAndTheHandThatMovesWithGameTime) {
 
     instructions.Show();
     Frames(30);  // 0.5 s: still sliding
-    EXPECT_FLOAT_EQ(handRect.AnchoredPosition().y, -268);
+    EXPECT_FLOAT_EQ(handRect.AnchoredPosition().y, -250);
     Frames(20);
     EXPECT_FLOAT_EQ(instructions.m_panelOffset, 384);
     const float y = handRect.AnchoredPosition().y;
@@ -136,8 +136,8 @@ TEST_F(TextScreensSceneTest, InstructionsPagesAndTheHandThatMovesWithGameTime) {
     Frames(60);
     EXPECT_NEAR(handRect.AnchoredPosition().y, y - 10, 0.01f) << "20 units a second of game time";
     Time::SetTimeScale(1);
-    Frames(4 * 60);  // down past -322, a pause, then back to the start
-    EXPECT_LT(handRect.AnchoredPosition().y, -268 + 0.01f);
+    Frames(4 * 60);  // down past -300, a pause, then back to the start
+    EXPECT_LT(handRect.AnchoredPosition().y, -250 + 0.01f);
 
     instructions.OnPressedNext();
     EXPECT_FALSE(instructions.m_screenA->ActiveSelf());

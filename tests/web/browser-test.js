@@ -2,7 +2,9 @@
 // gate of the bundled endpoint server and a level of the first game is played by touch to its end. The
 // page is reloaded at once, without losing focus first, and the best score is still there. A second tab
 // of the page, opened before the level was won, then saves its own copy of the stores over the
-// browser's storage: the best score survives that too. The page may log no console errors on the way.
+// browser's storage: the best score survives that too. Held upright the phone is asked to turn;
+// turned on its side (as the level is played) the game fills the screen with finger-sized bar buttons.
+// The page may log no console errors on the way.
 //
 //   node browser-test.js <web build dir> <endpoint server binary>
 'use strict';
@@ -65,6 +67,11 @@ async function toPage(page, x, y) {
   return { x: box.x + box.width / 2 + x * perUnit, y: box.y + box.height / 2 - y * perUnit };
 }
 
+// Where a UI element of the game lies on the page, in CSS pixels from the canvas's top left.
+async function elementRect(page, name) {
+  return JSON.parse(await page.evaluate((n) => Module.ccall('skewpoise_element_rect', 'string', ['string'], [n]), name));
+}
+
 async function dragByTouch(page, cdp, from, path, stepsPerLeg) {
   let at = await toPage(page, from.x, from.y);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y, id: 1 }] });
@@ -114,6 +121,34 @@ async function main() {
     let state = await summary(page);
     if (state.screen !== '') fail('a screen lies over the level: ' + state.screen);
     if (state.pointsBest !== 0) fail('a best score of ' + state.pointsBest + ' before the level was played');
+
+    // Held upright, the phone shows the picture that asks to turn it, over the whole screen.
+    const rotate = page.locator('#rotate');
+    if (!(await rotate.isVisible())) fail('an upright phone is not asked to turn');
+    const cover = await rotate.boundingBox();
+    if (cover.width < 412 || cover.height < 915) fail('the turn picture covers ' + JSON.stringify(cover) + ' only');
+    await page.screenshot({ path: path.join(webDir, 'browser-test-portrait.png') });
+
+    // On its side, the game fills the screen and the bar's buttons are a finger's size.
+    await page.setViewportSize({ width: 915, height: 412 });
+    await page.waitForTimeout(300);
+    if (await rotate.isVisible()) fail('the turn picture stays on a phone held sideways');
+    const canvasBox = await page.locator('#canvas').boundingBox();
+    if (Math.round(canvasBox.width) !== 915 || Math.round(canvasBox.height) !== 412)
+      fail('the game does not fill the screen: ' + JSON.stringify(canvasBox));
+    await waitFor(page, 'the bar to follow the screen', () => true);
+    for (const name of ['Menu', 'ScoreValue', 'InformationToggle']) {
+      const start = Date.now();
+      let rect = await elementRect(page, name);
+      while (!(rect.height >= 40) && Date.now() - start < 5000) {
+        await page.waitForTimeout(100);
+        rect = await elementRect(page, name);
+      }
+      if (!(rect.height >= 40)) fail('the bar button ' + name + ' is ' + JSON.stringify(rect) + ' CSS px, under 40 tall');
+      if (rect.y + rect.height > 412 + 1 || rect.x < -1 || rect.x + rect.width > 915 + 1)
+        fail('the bar button ' + name + ' leaves the screen: ' + JSON.stringify(rect));
+    }
+    console.log('sideways: the game fills 915 x 412 with bar buttons of ' + (await elementRect(page, 'Menu')).height.toFixed(1) + ' CSS px');
 
     const before = await page.evaluate(() => Module.skewSyncs);
     const cdp = await context.newCDPSession(page);

@@ -6,9 +6,12 @@ World units are those of the running game: x to the right, y upwards, the shape 
 y = 2.85, the playfield box |x| <= 6.5 (8 for carts), |y| <= 5.
 """
 
+import json
 import math
+import os
 import pathlib
 import re
+import subprocess
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 LEVELS_DIR = REPO / "content" / "levels"
@@ -25,11 +28,28 @@ RADIUS_PER_SCALE = 0.96 * 1.42 * 0.92 * 0.875 / (20 * 3.03)
 BALL_RADIUS_PER_SCALE = 0.92 * 1.42 * 0.92 * 0.875 / (20 * 3.03)  # the background ball, id 27
 RAISE_ABOVE = 2.85
 
-SCALE_IDS = {20, 34, 41, 44, 46, 50, 52, 56, 71, 76, 77, 78, 79, 81, 91, 92, 93, 94, 95, 97}
-BOX_IDS = {28, 82, 83, 84, 85, 86, 96, 98}
-BACKGROUND = {27, 28}
-FIXED = {27, 28, 41, 44, 45, 58, 60, 65, 51, 59, 62, 63, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 93}
-CARTS = {83, 84, 85, 86}
+# The game's own facts of each body id (src/level/BodyFacts.cpp), as `skewpoise --print-body-table`
+# exports them: read from the game named by SKEWPOISE when it runs, else from the copy beside this file,
+# which the test BodyTable keeps equal to the game's export.
+BODY_TABLE_COPY = pathlib.Path(__file__).with_name("body-table.json")
+
+
+def read_body_table(binary=None):
+    """The bodies of the export: a list of {"id", "scaled", "box", "fixed", "cart", "background", "shape", ...}."""
+    binary = binary or os.environ.get("SKEWPOISE")
+    if binary and os.path.exists(binary):
+        run = subprocess.run([binary, "--print-body-table"], capture_output=True, text=True, check=False)
+        if run.returncode == 0:
+            return json.loads(run.stdout)["bodies"]
+    return json.loads(BODY_TABLE_COPY.read_text(encoding="ascii"))["bodies"]
+
+
+BODY_TABLE = read_body_table()
+SCALE_IDS = {b["id"] for b in BODY_TABLE if b["scaled"]}
+BOX_IDS = {b["id"] for b in BODY_TABLE if b["box"]}
+BACKGROUND = {b["id"] for b in BODY_TABLE if b["background"]}
+FIXED = {b["id"] for b in BODY_TABLE if b["fixed"]}
+CARTS = {b["id"] for b in BODY_TABLE if b["cart"]}
 ITEMS = {79, 80, 92, 94}
 HELIUM = {52, 53, 54, 55}
 
@@ -168,8 +188,8 @@ _read_cells()
 OUTLINES = {19: (1.97, 0.22), 66: (1.97, 0.22), 21: (0.97, 0.97), 22: (0.97, 0.97), 23: (1.47, 0.97),
             47: (1.47, 0.97), 53: (1.47, 0.97), 42: (1.47, 1.47), 57: (1.97, 0.47), 64: (1.0, 1.0),
             75: (1.6, 0.2), 80: (1.2, 1.2)}
-SHRINK = {23: 0.915, 47: 0.915, 53: 0.915}
-FIXED_RADIUS = {79: 0.6, 92: 0.75, 94: 1.0}
+SHRINK = {b["id"]: float(b["shrink"]) for b in BODY_TABLE if b["shape"] and b["shrink"] != 0.75}
+FIXED_RADIUS = {b["id"]: float(b["fixedSize"]) for b in BODY_TABLE if b["shape"] and b["fixedSize"] > 0}
 
 
 def size(body_id, scale=None, width=None, height=None):

@@ -37,6 +37,9 @@ THRESHOLDS = {
     "pack_jumps": ("packs whose first level is harder than the last of the pack before", "<=", 0),
     "layout_faults": ("layout faults (small, hidden or floating pieces, adjusted blocks missing)", "<=", 0),
 }
+# Off while the levels are being redesigned to meet the table: when set, `check` wants a designer's
+# record for every level and counts every figure that misses as a fault, and `quality` exits 1.
+REQUIRED = False
 
 DROP_TOP = 2.75          # shapes are let go just below the container band
 SPREAD_HALF = 6.0        # the spreading player uses |x| <= this
@@ -380,8 +383,11 @@ def naive_one(item):
     text = kit.read_game(game)[level]
     bodies = kit.read_level(game, text)
     script, end = levelsolve.script_text(bodies, naive_moves(bodies, player))
-    summary = play_script(game, level, text, script, end + levelsolve.END_FRAMES)
-    return game, level, player, earned(summary), summary["perfectStrike"]
+    try:
+        summary = play_script(game, level, text, script, end + levelsolve.END_FRAMES)
+    except RuntimeError as e:  # one level the game cannot play stops no other level's measure
+        return game, level, player, 0, False, str(e)
+    return game, level, player, earned(summary), summary["perfectStrike"], None
 
 
 def intended(game, level, records):
@@ -410,6 +416,14 @@ def shift_one(item):
     """Plays a level's solution as it is, then shifted: random shifts for the far and near runs and
     the ladder of equal shifts for its precision. Returns the counts of runs that reach its goal."""
     game, level, script, frames, runs = item
+    try:
+        return shifts_of(game, level, script, frames, runs)
+    except RuntimeError as e:
+        return game, level, {"goal": {"levelMode": "error"}, "error": str(e), "moves": 0, "far": 0, "near": 0,
+                             "runs": runs, "tolerance": 0.0}
+
+
+def shifts_of(game, level, script, frames, runs):
     text = kit.read_game(game)[level]
     goal = play_script(game, level, text, script, frames)
     n = len(drops(script))
@@ -437,19 +451,42 @@ def tip_one(item):
     bare = without(game, text, drop)
     if not any(b.movable and b.y > kit.CONTAINER_Y for k, b in enumerate(bodies) if k not in drop):
         return game, level, False, "nothing left to drop"
-    final, _, _ = levelsolve.solve(game, bare, tries=tries, seed=0, level=level, taps=taps)
+    try:
+        final, _, _ = levelsolve.solve(game, bare, tries=tries, seed=0, level=level, taps=taps)
+    except (RuntimeError, ValueError, KeyError, IndexError) as e:
+        return game, level, None, f"the solver failed: {e}"
     return game, level, final["perfectStrike"], f"{len(drop)} pieces out" + ("" if taps else ", no taps")
+
+
+def effort_one(item):
+    """The solver's search effort on a level: the plays it makes (tries 2), doubled when it finds
+    no strike."""
+    game, level = item
+    text = kit.read_game(game)[level]
+    plays = [0]
+    run = levelsolve.levelcheck.run_game
+
+    def counted(*args, **kwargs):
+        plays[0] += 1
+        return run(*args, **kwargs)
+
+    levelsolve.levelcheck.run_game = counted
+    try:
+        final, _, _ = levelsolve.solve(game, text, tries=2, seed=0, level=level)
+    except (RuntimeError, ValueError, KeyError, IndexError):
+        return game, level, None
+    finally:
+        levelsolve.levelcheck.run_game = run
+    return game, level, plays[0] * (1 if final["perfectStrike"] else 2)
 
 
 # ---- the figures of a game ----------------------------------------------------------------------
 
-REQUIRED = False  # `check` holds the levels to THRESHOLDS when this is set (or with --quality)
-
-
-def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=print):
+def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, effort=False, out=print):
     """Measures every figure of the games, prints them per game with their thresholds and returns
     the (game, figure) pairs that miss. `parallel(jobs, fn, items)` maps fn over items in worker
-    processes; `packs` K plays the levels of every K-th pack only (and the level before each)."""
+    processes; `packs` K plays the levels of every K-th pack only (and the level before each);
+    `effort` also runs the solver on every played level and prints how its effort follows the index."""
     records = {g: levelrecords.read(g, kit.read_game(g))[0] for g in games}
     sample = {g: sampled_levels(kit.GAMES[g].levels, packs) for g in games}
     naive = parallel(jobs, naive_one, [(g, l, p) for g in games for l in sample[g] for p in ("middle", "spread")])
@@ -461,6 +498,7 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
                 solutions.append((g, level, found[0], found[1], runs))
     shifts = {(g, l): r for g, l, r in parallel(jobs, shift_one, solutions)}
     tipped = parallel(jobs, tip_one, [(g, l, tries) for g in games for l in tip_levels(g)]) if tips else []
+    efforts = parallel(jobs, effort_one, [(g, l) for g in games for l in sample[g]]) if effort else []
     failed = []
     for game in games:
         texts = kit.read_game(game)
@@ -468,8 +506,11 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
         levels = sample[game]
         maximum = sum(kit.level_points(bodies[l]) for l in levels)
         figures, details = {}, []
+        errors = [f"level {l} ({p} player): {e}" for g, l, p, _, _, e in naive if g == game and e]
+        errors += [f"level {l}: {how}" for g, l, s, how in tipped if g == game and s is None]
+        errors += [f"level {l}: {r['error']}" for (g, l), r in shifts.items() if g == game and "error" in r]
         for player in ("middle", "spread"):
-            mine = [(pts, strike) for g, l, p, pts, strike in naive if g == game and p == player]
+            mine = [(pts, strike) for g, l, p, pts, strike, _ in naive if g == game and p == player]
             figures[f"{player}_share"] = sum(p for p, _ in mine) / maximum if maximum else 0.0
             figures[f"{player}_strikes"] = sum(s for _, s in mine) / len(mine) if mine else 0.0
         if tips:
@@ -482,16 +523,18 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
             figures["shift_far"] = sum(r["far"] for r in played) / total_runs
             figures["shift_near"] = sum(r["near"] for r in played) / total_runs
         details += [f"level {l}: its solution does not complete the level" for l in levels
-                    if (game, l) in shifts and shifts[(game, l)]["goal"]["levelMode"] != "Completed"]
+                    if (game, l) in shifts and shifts[(game, l)]["goal"]["levelMode"] not in ("Completed", "error")]
         figures["overlap"] = sum(nearest_overlaps([layout_cells(b) for b in bodies])) / len(bodies)
-        known = [l for l in levels if (game, l) in shifts]
+        known = [l for l in levels if (game, l) in shifts and "error" not in shifts[(game, l)]]
         hardness = {l: difficulty(shifts[(game, l)]["tolerance"], shifts[(game, l)]["moves"]) for l in known}
         if len(known) > 2:
             figures["difficulty_rank"] = rank_correlation(known, [hardness[l] for l in known])
             precision = [precision_steps(shifts[(game, l)]["tolerance"]) for l in known]
             moves = [shifts[(game, l)]["moves"] for l in known]
+            mine = [(l, e) for g, l, e in efforts if g == game and e is not None]
             details.append(f"rank correlation with the index: precision {rank_correlation(known, precision):.2f}, "
-                           f"moves {rank_correlation(known, moves):.2f}")
+                           f"moves {rank_correlation(known, moves):.2f}" +
+                           (f", solver effort {rank_correlation(*zip(*mine)):.2f}" if len(mine) > 2 else ""))
         if any(l % 3 == 0 and l - 1 in hardness for l in hardness):
             jumps = pack_jumps(hardness)
             figures["pack_jumps"] = len(jumps)
@@ -512,4 +555,7 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, out=prin
             out(f"  {name:20} {shown}   {'meets' if ok else 'MISSES'} {op} {limit:<5}  {what}")
         for d in details:
             out(f"    {d}")
+        for e in errors:
+            out(f"  the game could not play {e}")
+        failed += [(game, "errors")] if errors else []
     return failed

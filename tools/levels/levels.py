@@ -17,10 +17,11 @@ real game, headless (build it first; the game is build/dev/skewpoise, or set SKE
   levels.py campaign [-jN] [GAME] ...                  play a whole game: every stored solution in order
                                                        on one store, each pack open when reached, then the
                                                        last level's NEXT button onto the end screen
-  levels.py quality [--runs N] [--tries N] [--packs K] [--no-tips] [-jN] [GAME] ...
+  levels.py quality [--runs N] [--tries N] [--packs K] [--no-tips] [--effort] [-jN] [GAME] ...
                                                        the quality figures of each game against their
                                                        thresholds (levelquality.py); --packs K plays only
-                                                       every K-th pack (and the level before it)
+                                                       every K-th pack (and the level before it);
+                                                       --effort adds the solver's search effort
 
 With no GAME the command covers all three games; GAME:LEVEL picks one level (index from 0).
 """
@@ -41,7 +42,7 @@ import levelsolve
 
 def options(args):
     flags = {"jobs": max(1, min(6, (os.cpu_count() or 2) - 1)), "tries": None, "seed": 0, "static": False, "random": 12,
-             "sheets": str(kit.REPO / "build" / "level-sheets"), "runs": None, "packs": 1, "tips": True,
+             "sheets": str(kit.REPO / "build" / "level-sheets"), "runs": None, "packs": 1, "tips": True, "effort": False,
              "quality": os.environ.get("SKEW_REQUIRE_QUALITY", "") not in ("", "0") or levelquality.REQUIRED}
     rest, it = [], iter(args)
     for a in it:
@@ -56,6 +57,8 @@ def options(args):
             flags["quality"] = True
         elif a == "--no-tips":
             flags["tips"] = False
+        elif a == "--effort":
+            flags["effort"] = True
         else:
             rest.append(a)
     return flags, rest
@@ -106,7 +109,8 @@ def check(args):
         games = sorted({g for g, _ in picked})
         failed = quality_figures(flags, games)
         for game, figure in failed:
-            print(f"game {game}: quality figure {figure} misses its threshold")
+            print(f"game {game}: " + ("the game could not play some levels" if figure == "errors"
+                                      else f"quality figure {figure} misses its threshold"))
         faults += len(failed)
     print(f"check: {len(picked)} levels, " + ("all rules hold" if not faults else f"{faults} faults"))
     return 1 if faults else 0
@@ -376,7 +380,7 @@ def quality_figures(flags, games):
     """Measures and prints the quality figures of the games; returns the (game, figure) pairs that
     miss their threshold."""
     return levelquality.measure(games, parallel, jobs=flags["jobs"], runs=flags["runs"] or 6, tries=flags["tries"] or 4,
-                                packs=flags["packs"], tips=flags["tips"])
+                                packs=flags["packs"], tips=flags["tips"], effort=flags["effort"])
 
 
 def quality(args):
@@ -386,7 +390,8 @@ def quality(args):
     required = flags["quality"]
     print(f"quality: {len(failed)} figures miss their thresholds" + (" (required)" if required and failed else
           " (not required: check --quality or SKEW_REQUIRE_QUALITY=1 holds the levels to them)" if failed else ""))
-    return 1 if failed and required else 0
+    # a level the game could not play is a fault whether the figures are required or not
+    return 1 if (failed and required) or any(figure == "errors" for _, figure in failed) else 0
 
 
 COMMANDS = {"check": check, "solve": solve, "replay": replay, "report": report, "campaign": campaign,

@@ -15,6 +15,9 @@ namespace skew {
 namespace {
 constexpr int kFirstChannelCount = 16;
 
+// A track rather than an effect: worth converting in pieces, not worth keeping converted.
+bool IsLong(const AudioClip& clip) { return clip.FrameCount() > static_cast<size_t>(10 * clip.SampleRate()); }
+
 Uint8 PanLevel(float towardsOtherSide) {
     return static_cast<Uint8>(std::lround(255.0f * std::clamp(1.0f - towardsOtherSide, 0.0f, 1.0f)));
 }
@@ -169,12 +172,14 @@ int MixerAudioBackend::Play(std::shared_ptr<const AudioClip> clip, bool loop, fl
     for (auto it = m_voices.begin(); it != m_voices.end();) {
         it = IsPlaying(it->first) ? std::next(it) : m_voices.erase(it);
     }
+    ReleaseIdleTracks();
     if (!clip) return 0;
     Voice state{-1, std::move(clip), loop, gain, pan};
     const int voice = m_lastVoice + 1;
-    // A track still being made is not waited for: its voice starts once it is complete, and
-    // counts as playing meanwhile.
-    if (state.clip->IsStepped() && !state.clip->IsRendered()) {
+    // A clip still being made (or a track not yet in the device format) is not waited for:
+    // its voice starts once it is ready, and counts as playing meanwhile.
+    if (state.clip->IsStepped() &&
+        (!state.clip->IsRendered() || (IsLong(*state.clip) && !m_chunks.count(state.clip.get())))) {
         m_lastVoice = voice;
         m_voices[voice] = std::move(state);
         return voice;
@@ -219,6 +224,22 @@ void MixerAudioBackend::Advance(float) {
             continue;
         }
         it = chunk && Start(it->first, state, chunk) ? std::next(it) : m_voices.erase(it);
+    }
+}
+
+void MixerAudioBackend::ReleaseIdleTracks() {
+    // A track in the device format is megabytes: only those playing keep theirs (another is
+    // converted again, a few milliseconds a frame, when it comes back). Short clips stay.
+    auto inUse = [this](const AudioClip* clip) {
+        for (const auto& [voice, state] : m_voices)
+            if (state.clip.get() == clip) return true;
+        return false;
+    };
+    for (auto it = m_chunks.begin(); it != m_chunks.end();) {
+        const auto clip = it->second->clip.lock();
+        it = clip && clip->IsStepped() && IsLong(*clip) && !inUse(clip.get())
+                 ? m_chunks.erase(it)
+                 : std::next(it);
     }
 }
 

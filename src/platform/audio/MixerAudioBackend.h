@@ -41,6 +41,7 @@ private:
     Chunk* Load(const std::shared_ptr<const AudioClip>& clip, std::vector<unsigned char> pcm);
     int StartChannel(Chunk& chunk, bool loop);
     bool Start(int voice, Voice& state, Chunk* chunk);
+    void ReleaseIdleTracks();
     void ApplyMix(int channel, float gain, float pan) const;
 
     int m_frequency;

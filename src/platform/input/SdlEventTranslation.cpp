@@ -57,23 +57,26 @@ int AssignFingerId(const Input& input, FingerKey key) {
     return id;
 }
 
-// Window coordinates (top left, in window units) to screen pixels (bottom left, in the
-// drawable's pixels, which differ on high-density displays).
+// Window coordinates (top left, in window units) to screen points (bottom left of the game's
+// area, in the drawable's pixels, which differ on high-density displays).
 Vec2 FromWindow(Uint32 windowId, float x, float y) {
     float scaleX = 1, scaleY = 1;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         int width = 0, height = 0;
         SDL_GetWindowSize(window, &width, &height);
         if (width > 0 && height > 0) {
-            scaleX = static_cast<float>(Screen::Width()) / static_cast<float>(width);
-            scaleY = static_cast<float>(Screen::Height()) / static_cast<float>(height);
+            scaleX = static_cast<float>(Screen::WindowWidth()) / static_cast<float>(width);
+            scaleY = static_cast<float>(Screen::WindowHeight()) / static_cast<float>(height);
         }
     }
-    return {x * scaleX, static_cast<float>(Screen::Height()) - y * scaleY};
+    const Vec2 origin = Screen::AreaOrigin();
+    return {x * scaleX - origin.x, static_cast<float>(Screen::WindowHeight()) - y * scaleY - origin.y};
 }
 
 Vec2 FromNormalised(float x, float y) {
-    return {x * static_cast<float>(Screen::Width()), (1 - y) * static_cast<float>(Screen::Height())};
+    const Vec2 origin = Screen::AreaOrigin();
+    return {x * static_cast<float>(Screen::WindowWidth()) - origin.x,
+            (1 - y) * static_cast<float>(Screen::WindowHeight()) - origin.y};
 }
 
 struct KeyBinding {

@@ -3,21 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/Log.h"
+#include "platform/net/HttpPolicy.h"
 
 namespace skew {
 namespace {
-constexpr std::size_t kMaxBodyBytes = std::size_t{4} << 20;
-constexpr const char* kLoopbackHosts[] = {"localhost", "127.0.0.1", "[::1]"};
-
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // One part of a parsed URL, lower-cased; empty if the URL has no such part.
 std::string UrlPart(CURLU* url, CURLUPart part) {
@@ -25,7 +17,7 @@ std::string UrlPart(CURLU* url, CURLUPart part) {
     if (curl_url_get(url, part, &value, 0) != CURLUE_OK) return {};
     std::string text = value;
     curl_free(value);
-    return Lowered(std::move(text));
+    return http::Lowered(std::move(text));
 }
 
 std::string Escaped(CURL* easy, const std::string& text) {
@@ -61,7 +53,7 @@ struct HttpClient::Transfer {
     static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         const std::size_t bytes = size * count;
-        if (transfer.received.size() + bytes > kMaxBodyBytes) {
+        if (transfer.received.size() + bytes > http::kMaxBodyBytes) {
             transfer.tooLarge = true;
             return 0;
         }
@@ -73,7 +65,7 @@ struct HttpClient::Transfer {
         return bytes;
     }
 
-    std::shared_ptr<Response> response = std::make_shared<Response>();
+    std::shared_ptr<Response> response;
     std::string urlText;
     CURLU* url = nullptr;
     CURL* easy = nullptr;
@@ -88,15 +80,8 @@ HttpClient::HttpClient() {
     if (m_multi == nullptr) Log("HttpClient: curl is unavailable; every request will fail");
 }
 
-namespace {
-HttpClient* g_defaultClient = nullptr;
-}  // namespace
-
-HttpClient* HttpClient::Default() { return g_defaultClient; }
-void HttpClient::SetDefault(HttpClient* client) { g_defaultClient = client; }
-
 HttpClient::~HttpClient() {
-    if (g_defaultClient == this) g_defaultClient = nullptr;
+    ForgetAsDefault();
     for (const auto& transfer : m_transfers) {
         Response& response = *transfer->response;
         response.done = true;
@@ -105,22 +90,6 @@ HttpClient::~HttpClient() {
     }
     m_transfers.clear();
     curl_multi_cleanup(Multi(m_multi));
-}
-
-HttpClient::Request HttpClient::PostForm(std::string_view url, const FormFields& fields) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->urlText = url;
-    const std::string refusal = Start(*transfer, fields);
-    Request request = transfer->response;
-    if (refusal.empty()) {
-        m_transfers.push_back(std::move(transfer));
-        return request;
-    }
-    Log("HttpClient: POST " + transfer->urlText + " refused: " + refusal);
-    transfer->response->done = true;
-    transfer->response->networkError = true;
-    transfer->response->errorText = refusal;
-    return request;
 }
 
 void HttpClient::Poll() {
@@ -141,22 +110,17 @@ void HttpClient::Poll() {
     }
 }
 
-void HttpClient::SetTimeLimits(std::chrono::milliseconds connect, std::chrono::milliseconds total) {
-    // Zero would mean "no limit" to curl.
-    if (connect.count() <= 0 || total.count() <= 0) {
-        Log("HttpClient: time limits must be positive; keeping the current ones");
-        return;
-    }
-    m_connectLimit = connect;
-    m_totalLimit = total;
-}
-
 void HttpClient::SetTrustedCertificates(std::filesystem::path pemFile) {
     m_trustedCertificates = std::move(pemFile);
 }
 
-std::string HttpClient::Start(Transfer& transfer, const FormFields& fields) {
+std::string HttpClient::Start(const std::string& urlText, const FormFields& fields,
+                              std::shared_ptr<Response> response) {
     if (m_multi == nullptr) return "curl is unavailable";
+    auto owned = std::make_unique<Transfer>();
+    Transfer& transfer = *owned;
+    transfer.response = std::move(response);
+    transfer.urlText = urlText;
     transfer.url = curl_url();
     if (transfer.url == nullptr ||
         curl_url_set(transfer.url, CURLUPART_URL, transfer.urlText.c_str(), 0) != CURLUE_OK) {
@@ -165,11 +129,7 @@ std::string HttpClient::Start(Transfer& transfer, const FormFields& fields) {
     // The transfer gets this very parsed URL (CURLOPT_CURLU), so what is checked here is what gets used.
     const std::string scheme = UrlPart(transfer.url, CURLUPART_SCHEME);
     const std::string host = UrlPart(transfer.url, CURLUPART_HOST);
-    const bool loopback =
-        std::find(std::begin(kLoopbackHosts), std::end(kLoopbackHosts), host) != std::end(kLoopbackHosts);
-    if (scheme != "https" && !(scheme == "http" && loopback)) {
-        return "only https, or plain http to this machine, is allowed";
-    }
+    if (!http::IsAllowedTarget(scheme, host)) return http::kRefusedTarget;
 
     transfer.easy = curl_easy_init();
     if (transfer.easy == nullptr) return "curl could not create a transfer";
@@ -201,6 +161,7 @@ std::string HttpClient::Start(Transfer& transfer, const FormFields& fields) {
     if (curl_multi_add_handle(Multi(m_multi), transfer.easy) != CURLM_OK)
         return "curl could not queue the request";
     transfer.multi = Multi(m_multi);
+    m_transfers.push_back(std::move(owned));
     return {};
 }
 
@@ -210,7 +171,7 @@ void HttpClient::Complete(Transfer& transfer, int curlResult) {
     if (curlResult != CURLE_OK) {
         response.networkError = true;
         if (transfer.tooLarge) {
-            response.errorText = "reply larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+            response.errorText = http::TooLargeText();
         } else {
             response.errorText = transfer.errorBuffer[0] != '\0'
                                      ? transfer.errorBuffer

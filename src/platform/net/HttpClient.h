@@ -56,7 +56,10 @@ public:
 private:
     struct Transfer;
 
-    std::string Start(Transfer& transfer, const FormFields& fields);  // empty on success, else the refusal
+    // The back end's half of PostForm (HttpPolicy.cpp holds the rest): queues a transfer that fills the
+    // response; empty on success, else the refusal.
+    std::string Start(const std::string& url, const FormFields& fields, std::shared_ptr<Response> response);
+    void ForgetAsDefault();
     void Complete(Transfer& transfer, int curlResult);
 
     void* m_multi = nullptr;  // CURLM*, kept out of this header

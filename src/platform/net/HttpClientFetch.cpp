@@ -9,22 +9,15 @@
 
 #include "platform/Log.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpPolicy.h"
 
 namespace skew {
 namespace {
-constexpr std::size_t kMaxBodyBytes = std::size_t{4} << 20;
-constexpr const char* kLoopbackHosts[] = {"localhost", "127.0.0.1", "[::1]"};
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 // Scheme and host of an absolute URL, lower-cased; both empty when it is not one.
 std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
     const std::size_t colon = url.find("://");
     if (colon == std::string::npos || colon == 0) return {};
-    std::string scheme = Lowered(url.substr(0, colon));
+    std::string scheme = http::Lowered(url.substr(0, colon));
     std::size_t start = colon + 3;
     std::size_t end = url.find_first_of("/?#", start);
     std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
@@ -38,7 +31,7 @@ std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
         host = authority.substr(0, authority.find(':'));
     }
     if (host.empty()) return {};
-    return {std::move(scheme), Lowered(std::move(host))};
+    return {std::move(scheme), http::Lowered(std::move(host))};
 }
 
 std::string Escaped(const std::string& text) {
@@ -55,12 +48,10 @@ std::string Escaped(const std::string& text) {
     }
     return out;
 }
-
-HttpClient* g_defaultClient = nullptr;
 }  // namespace
 
 struct HttpClient::Transfer {
-    std::shared_ptr<Response> response = std::make_shared<Response>();
+    std::shared_ptr<Response> response;
     std::string urlText;
     std::string body;  // read by the browser when the request is sent; kept until it ends
     emscripten_fetch_t* fetch = nullptr;
@@ -79,9 +70,9 @@ struct HttpClient::Transfer {
         if (!reachedServer || fetch->status == 0) {
             response.networkError = true;
             response.errorText = fetch->statusText[0] != '\0' ? fetch->statusText : "network error";
-        } else if (fetch->numBytes > kMaxBodyBytes) {
+        } else if (fetch->numBytes > http::kMaxBodyBytes) {
             response.networkError = true;
-            response.errorText = "reply larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+            response.errorText = http::TooLargeText();
         } else {
             response.httpError = fetch->status < 200 || fetch->status > 299;
             if (response.httpError) response.errorText = "HTTP status " + std::to_string(fetch->status);
@@ -98,11 +89,8 @@ struct HttpClient::Transfer {
 
 HttpClient::HttpClient() = default;
 
-HttpClient* HttpClient::Default() { return g_defaultClient; }
-void HttpClient::SetDefault(HttpClient* client) { g_defaultClient = client; }
-
 HttpClient::~HttpClient() {
-    if (g_defaultClient == this) g_defaultClient = nullptr;
+    ForgetAsDefault();
     for (const auto& transfer : m_transfers) {
         if (transfer->fetch != nullptr) {
             transfer->fetch->userData = nullptr;
@@ -117,48 +105,24 @@ HttpClient::~HttpClient() {
     m_transfers.clear();
 }
 
-HttpClient::Request HttpClient::PostForm(std::string_view url, const FormFields& fields) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->urlText = url;
-    const std::string refusal = Start(*transfer, fields);
-    Request request = transfer->response;
-    if (refusal.empty()) {
-        m_transfers.push_back(std::move(transfer));
-        return request;
-    }
-    Log("HttpClient: POST " + transfer->urlText + " refused: " + refusal);
-    transfer->response->done = true;
-    transfer->response->networkError = true;
-    transfer->response->errorText = refusal;
-    return request;
-}
-
 void HttpClient::Poll() {
     m_transfers.erase(std::remove_if(m_transfers.begin(), m_transfers.end(),
                                      [](const auto& transfer) { return transfer->finished; }),
                       m_transfers.end());
 }
 
-void HttpClient::SetTimeLimits(std::chrono::milliseconds connect, std::chrono::milliseconds total) {
-    if (connect.count() <= 0 || total.count() <= 0) {
-        Log("HttpClient: time limits must be positive; keeping the current ones");
-        return;
-    }
-    m_connectLimit = connect;
-    m_totalLimit = total;
-}
-
 // The browser trusts its own certificate store; a certificate file has no meaning there.
 void HttpClient::SetTrustedCertificates(std::filesystem::path pemFile) { m_trustedCertificates = std::move(pemFile); }
 
-std::string HttpClient::Start(Transfer& transfer, const FormFields& fields) {
-    const auto [scheme, host] = SchemeAndHost(transfer.urlText);
+std::string HttpClient::Start(const std::string& urlText, const FormFields& fields,
+                              std::shared_ptr<Response> response) {
+    const auto [scheme, host] = SchemeAndHost(urlText);
     if (scheme.empty()) return "not a valid URL";
-    const bool loopback =
-        std::find(std::begin(kLoopbackHosts), std::end(kLoopbackHosts), host) != std::end(kLoopbackHosts);
-    if (scheme != "https" && !(scheme == "http" && loopback)) {
-        return "only https, or plain http to this machine, is allowed";
-    }
+    if (!http::IsAllowedTarget(scheme, host)) return http::kRefusedTarget;
+    auto owned = std::make_unique<Transfer>();
+    Transfer& transfer = *owned;
+    transfer.response = std::move(response);
+    transfer.urlText = urlText;
     for (const auto& [name, value] : fields) {
         if (!transfer.body.empty()) transfer.body += '&';
         transfer.body += Escaped(name) + '=' + Escaped(value);
@@ -178,6 +142,7 @@ std::string HttpClient::Start(Transfer& transfer, const FormFields& fields) {
     attr.onerror = &Transfer::OnError;
     transfer.fetch = emscripten_fetch(&attr, transfer.urlText.c_str());
     if (transfer.fetch == nullptr) return "the browser could not start the request";
+    m_transfers.push_back(std::move(owned));
     return {};
 }
 

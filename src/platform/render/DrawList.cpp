@@ -67,7 +67,7 @@ void DrawList::AddQuad(const Texture* texture, DrawKey key, const Vec2 (&corners
     flash = std::clamp(flash, 0.0f, 1.0f);
     const size_t index = StartItem(texture, key, blend, true);
     for (int i = 0; i < 4; ++i)
-        PushVertex(m_items[index], corners[i], uvs[i] - cell, Kept(colors[i], 1 - flash));
+        PushVertex(m_items[index], corners[i], TiledGeometry::InCell(uvs[i], cell), Kept(colors[i], 1 - flash));
     if (flash > 0) AddFlashPass(index, flash);
 }
 
@@ -112,7 +112,7 @@ void DrawList::AddTriangles(const Texture* texture, DrawKey key, std::span<const
     Item& item = m_items[index];
     const Rgba8 shared = Kept(colors.empty() ? Color{} : colors[0], 1 - flash);
     for (size_t i = 0; i < n; ++i) {
-        PushVertex(item, positions[i], uvs.empty() ? Vec2{} : uvs[i] - cell,
+        PushVertex(item, positions[i], uvs.empty() ? Vec2{} : TiledGeometry::InCell(uvs[i], cell),
                    colors.size() > 1 ? Kept(colors[i], 1 - flash) : shared);
     }
     m_itemIndices.insert(m_itemIndices.end(), indices.begin(), indices.end());

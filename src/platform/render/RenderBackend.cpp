@@ -23,7 +23,11 @@ void RenderBackend::AfterUpdate(Engine& engine, Scene& scene) {
 std::shared_ptr<Texture> RenderBackend::CaptureFrame() {
     FrameBuilder::Build(Engine::Exists() ? Engine::Get().ActiveScene() : nullptr, m_captureList,
                         m_clearColor);
-    const int width = m_captureList.Width(), height = m_captureList.Height();
+    // The whole window, bars and all, as the player sees it.
+    const DrawArea area = DrawArea::OfScreen();
+    const bool whole = area.width == 0;
+    const int width = whole ? m_captureList.Width() : Screen::WindowWidth();
+    const int height = whole ? m_captureList.Height() : Screen::WindowHeight();
     // The rasteriser's own format is the quickest for it to draw into; the texture takes RGBA.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -34,7 +38,8 @@ std::shared_ptr<Texture> RenderBackend::CaptureFrame() {
     }
     {
         SdlDrawer drawer(renderer);
-        drawer.Draw(m_captureList);
+        drawer.Draw(m_captureList, area);
+        m_captureRefusedCalls = drawer.LastRefusedCalls();
         SDL_RenderFlush(renderer);
     }
     SDL_DestroyRenderer(renderer);
@@ -58,7 +63,8 @@ bool RenderBackend::SaveScreenshot(const std::string& path) {
 
 Color RenderBackend::ReadPixel(int x, int y) {
     if (!m_capture && !CaptureFrame()) return {0, 0, 0, 0};
-    return m_capture->GetPixel(x, y);
+    const Vec2 origin = Screen::AreaOrigin();  // the capture holds the whole window
+    return m_capture->GetPixel(x + static_cast<int>(origin.x), y + static_cast<int>(origin.y));
 }
 
 }  // namespace skew

@@ -33,6 +33,8 @@ public:
     std::shared_ptr<Texture> CaptureFrame();
     // CaptureFrame written as a PNG; false and a log line on failure.
     bool SaveScreenshot(const std::string& path);
+    // Geometry calls of the latest capture that the rasteriser refused: shapes left undrawn.
+    int LastCaptureRefusedCalls() const { return m_captureRefusedCalls; }
     // A pixel of the latest capture, from the bottom-left, capturing first if none was made
     // since the last frame; transparent black (and a log line) outside the screen.
     Color ReadPixel(int x, int y);
@@ -45,6 +47,7 @@ private:
     DrawList m_captureList;
     std::shared_ptr<Texture> m_capture;
     Color m_clearColor{0, 0, 0, 1};
+    int m_captureRefusedCalls = 0;
 };
 
 }  // namespace skew

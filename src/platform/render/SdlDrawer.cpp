@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
@@ -49,6 +50,7 @@ struct SdlDrawer::Cache {
     long frame = 0;
     bool padEdges = false;
     bool reportedFailure = false;
+    bool reportedRefusal = false;
 };
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : m_renderer(renderer), m_cache(std::make_unique<Cache>()) {
@@ -148,15 +150,18 @@ bool HasLargeTriangle(std::span<const DrawVertex> vertices, const DrawBatch& bat
 // Draws the batch in its order: runs of small triangles as they are, every large one in pieces,
 // each piece a call of its own. Given together, the renderer would take two neighbouring pieces
 // for the halves of a rectangle and copy that whole rectangle of the texture.
-void DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const DrawVertex> vertices,
-                  const DrawBatch& batch, std::vector<DrawVertex>& pieces) {
+// Returns how many of its geometry calls the renderer refused.
+int DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const DrawVertex> vertices,
+                 const DrawBatch& batch, std::vector<DrawVertex>& pieces) {
+    int refused = 0;
     const auto* all = reinterpret_cast<const SDL_Vertex*>(vertices.data());
     const int count = static_cast<int>(vertices.size());
     uint32_t runStart = 0;
     auto flush = [&](uint32_t runEnd) {
-        if (runEnd > runStart)
+        if (runEnd > runStart &&
             SDL_RenderGeometry(renderer, texture, all, count, batch.indices + runStart,
-                               static_cast<int>(runEnd - runStart));
+                               static_cast<int>(runEnd - runStart)) != 0)
+            ++refused;
     };
     for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
         const DrawVertex &a = vertices[batch.indices[i]], &b = vertices[batch.indices[i + 1]],
@@ -167,23 +172,46 @@ void DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const 
         pieces.clear();
         AppendPieces(a, b, c, pieces);
         for (size_t p = 0; p + 2 < pieces.size(); p += 3)
-            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&pieces[p]), 3, nullptr, 0);
+            if (SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&pieces[p]), 3,
+                                   nullptr, 0) != 0)
+                ++refused;
     }
     flush(batch.indexCount - batch.indexCount % 3);
+    return refused;
 }
 
 }  // namespace
 
-void SdlDrawer::Draw(const DrawList& list) {
+DrawArea DrawArea::OfScreen() {
+    const Vec2 origin = Screen::AreaOrigin();
+    if (Screen::Width() == Screen::WindowWidth() && Screen::Height() == Screen::WindowHeight()) return {};
+    const int x = static_cast<int>(origin.x);
+    return {x, Screen::WindowHeight() - static_cast<int>(origin.y) - Screen::Height(), Screen::Width(),
+            Screen::Height()};
+}
+
+void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
     Cache& cache = *m_cache;
     ++cache.frame;
     const Color clear = list.clearColor;
     const Rgba8 c = Rgba8::FromColor(clear);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
+    const bool inArea = area.width > 0 && area.height > 0;
+    if (inArea) {
+        // The bars around the area, then the area itself in the clear colour.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        const SDL_Rect viewport{area.x, area.y, area.width, area.height};
+        SDL_RenderSetViewport(m_renderer, &viewport);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(m_renderer, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(m_renderer);
+    }
 
     m_lastDrawCalls = 0;
+    m_lastRefusedCalls = 0;
     for (const DrawBatch& batch : list.Batches()) {
         const SDL_BlendMode blend = batch.blend == BlendMode::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
         SDL_Texture* texture = nullptr;
@@ -205,13 +233,19 @@ void SdlDrawer::Draw(const DrawList& list) {
         }
         const auto vertices = list.BatchVertices(batch);
         if (texture && batch.indices && HasLargeTriangle(vertices, batch)) {
-            DrawCutBatch(m_renderer, texture, vertices, batch, cache.pieces);
-        } else {
-            SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                               static_cast<int>(vertices.size()), batch.indices,
-                               static_cast<int>(batch.indexCount));
+            m_lastRefusedCalls += DrawCutBatch(m_renderer, texture, vertices, batch, cache.pieces);
+        } else if (SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                                      static_cast<int>(vertices.size()), batch.indices,
+                                      static_cast<int>(batch.indexCount)) != 0) {
+            ++m_lastRefusedCalls;
         }
         ++m_lastDrawCalls;
+    }
+    if (inArea) SDL_RenderSetViewport(m_renderer, nullptr);
+    // A refused call leaves every shape of its batch undrawn: worth a line, once.
+    if (m_lastRefusedCalls && !cache.reportedRefusal) {
+        Log(std::string("SdlDrawer: the renderer refused a batch: ") + SDL_GetError());
+        cache.reportedRefusal = true;
     }
 
     for (auto it = cache.entries.begin(); it != cache.entries.end();) {

@@ -7,6 +7,14 @@ namespace skew {
 
 class DrawList;
 
+// Where in the target a list is drawn, in pixels from the target's top left; an empty one is
+// the whole target. Around it the target is cleared to black.
+struct DrawArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    // The Screen's area in its window.
+    static DrawArea OfScreen();
+};
+
 // Draws a finished DrawList through an SDL renderer, one geometry call per batch. Keeps a GPU
 // copy of each texture drawn (and of its white silhouette, for flashes), uploaded again when
 // the texture's version moves on and dropped after it has gone unused for a while.
@@ -18,14 +26,17 @@ public:
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     // Clears the target with the list's clear colour and draws; does not present.
-    void Draw(const DrawList& list);
+    void Draw(const DrawList& list, const DrawArea& area = {});
     int LastDrawCalls() const { return m_lastDrawCalls; }
+    // Geometry calls of the last Draw that the renderer turned down (each loses its batch).
+    int LastRefusedCalls() const { return m_lastRefusedCalls; }
 
 private:
     struct Cache;
     SDL_Renderer* m_renderer;
     std::unique_ptr<Cache> m_cache;
     int m_lastDrawCalls = 0;
+    int m_lastRefusedCalls = 0;
 };
 
 }  // namespace skew

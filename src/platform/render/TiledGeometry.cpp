@@ -49,6 +49,10 @@ bool TiledGeometry::NeedsCut(std::span<const Vec2> uvs) {
     return low.x < -kCellSlack || low.y < -kCellSlack || high.x > 1 + kCellSlack || high.y > 1 + kCellSlack;
 }
 
+Vec2 TiledGeometry::InCell(Vec2 uv, Vec2 cell) {
+    return {std::clamp(uv.x - cell.x, 0.0f, 1.0f), std::clamp(uv.y - cell.y, 0.0f, 1.0f)};
+}
+
 void TiledGeometry::Cut(std::span<const Vec2> positionsIn, std::span<const Vec2> uvsIn,
                         std::span<const Color> colorsIn, std::span<const uint32_t> indicesIn) {
     positions.clear();
@@ -66,7 +70,7 @@ void TiledGeometry::Cut(std::span<const Vec2> positionsIn, std::span<const Vec2>
 
 void TiledGeometry::Push(const Corner& corner, Vec2 cell, bool perVertexColor) {
     positions.push_back(corner.position);
-    uvs.push_back(corner.uv - cell);
+    uvs.push_back(InCell(corner.uv, cell));
     if (perVertexColor) colors.push_back(corner.color);
 }
 
@@ -83,9 +87,7 @@ void TiledGeometry::CutTriangle(const Corner (&corners)[3], bool perVertexColor)
             std::to_string(lastV - firstV) + " times in one triangle; drawn without repeating");
         for (const Corner& c : corners) {
             const uint32_t at = static_cast<uint32_t>(positions.size());
-            Corner clamped = c;
-            clamped.uv = {std::clamp(c.uv.x, 0.0f, 1.0f), std::clamp(c.uv.y, 0.0f, 1.0f)};
-            Push(clamped, {}, perVertexColor);
+            Push(c, {}, perVertexColor);
             indices.push_back(at);
         }
         return;

@@ -84,8 +84,12 @@ void WindowBackend::UseSystemClipboard(Engine& engine) {
 
 void WindowBackend::FollowDrawableSize() {
     int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(m_window->renderer, &width, &height) == 0 && width > 0 && height > 0)
+    if (SDL_GetRendererOutputSize(m_window->renderer, &width, &height) == 0 && width > 0 && height > 0) {
         Screen::SetSize(width, height);
+        int points = 0, unused = 0;
+        SDL_GetWindowSize(m_window->window, &points, &unused);
+        if (points > 0) Screen::SetPointsPerPixel(static_cast<float>(points) / static_cast<float>(width));
+    }
 }
 
 bool WindowBackend::IsFullscreen() const {
@@ -157,7 +161,7 @@ void WindowBackend::PollInput(Engine& engine) {
 }
 
 void WindowBackend::Present(const DrawList& frame) {
-    m_window->drawer->Draw(frame);
+    m_window->drawer->Draw(frame, DrawArea::OfScreen());
     SDL_RenderPresent(m_window->renderer);
 #ifdef __EMSCRIPTEN__
     // The browser paces the frames itself; waiting here would only block its page.

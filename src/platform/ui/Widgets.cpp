@@ -1,4 +1,4 @@
-#include "content/ScreenWidgets.h"
+#include "platform/ui/Widgets.h"
 
 #include "platform/Scene.h"
 #include "platform/render/Sprite.h"

@@ -1,0 +1,25 @@
+# Compiles one include with the include roots of one layer and checks that it is found, or refused as
+# missing: the layers' include roots are what keeps includes pointing downwards.
+#   cmake -DCXX=... -DROOTS=a|b|c -DHEADER=play/LevelManager.h -DEXPECT=refused -DPROBE=file.cpp -P LayerIncludeProbe.cmake
+string(REPLACE "|" ";" roots "${ROOTS}")
+set(flags "")
+foreach(root ${roots})
+  list(APPEND flags "-I${root}")
+endforeach()
+file(WRITE "${PROBE}" "#include \"${HEADER}\"\n")
+execute_process(COMMAND "${CXX}" -std=c++20 -fsyntax-only ${flags} "${PROBE}"
+  RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_VARIABLE output)
+if(EXPECT STREQUAL "found")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${HEADER} should compile with these roots:\n${errors}")
+  endif()
+else()
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${HEADER} compiled, yet its layer is not below this one")
+  endif()
+  string(FIND "${errors}" "${HEADER}" named)
+  if(named EQUAL -1 OR NOT errors MATCHES "No such file|not found")
+    message(FATAL_ERROR "${HEADER} failed for another reason than being out of reach:\n${errors}")
+  endif()
+endif()
+message(STATUS "${HEADER}: ${EXPECT}")

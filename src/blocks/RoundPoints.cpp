@@ -1,0 +1,10 @@
+#include "blocks/RoundPoints.h"
+
+namespace skew {
+
+RoundPoints& TheRoundPoints() {
+    static RoundPoints hooks;
+    return hooks;
+}
+
+}  // namespace skew
