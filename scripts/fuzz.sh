@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 build=${1:?usage: fuzz.sh BUILD_DIR [SECONDS]}
 seconds=${2:-}
 work="$build/fuzz-corpus"
-mkdir -p "$work/level" "$work/script" "$work/boot" "$build/fuzz-seeds/level" "$build/fuzz-seeds/script"
+mkdir -p "$work/level" "$work/script" "$work/boot" "$build/fuzz-seeds/level" "$build/fuzz-seeds/script" \
+  "$build/fuzz-seeds/boot"
 
 game=0
 for levels in content/levels/skewpoise1.txt content/levels/skewpoise2.txt content/levels/skewpoise3.txt; do
@@ -22,6 +23,8 @@ for levels in content/levels/skewpoise1.txt content/levels/skewpoise2.txt conten
   game=$((game + 1))
 done
 cp fuzz/corpus/level/* "$build/fuzz-seeds/level/"
+# Copies, as for the other two: libFuzzer writes what it finds into the first corpus it is given.
+cp fuzz/corpus/boot/* "$build/fuzz-seeds/boot/"
 cp fuzz/corpus/script/* "$build/fuzz-seeds/script/"
 if [ -d content/solutions ]; then
   find content/solutions -type f -name '*.script' -exec cp {} "$build/fuzz-seeds/script/" \; 2>/dev/null || true
@@ -31,7 +34,7 @@ fi
 harnesses=(
   "LevelLoaderFuzzer $build/fuzz-seeds/level ${SKEW_FUZZ_RUNS_LEVEL:-20000} 2048"
   "ScriptReaderFuzzer $build/fuzz-seeds/script ${SKEW_FUZZ_RUNS_SCRIPT:-200000} 1024"
-  "BootReplyFuzzer fuzz/corpus/boot ${SKEW_FUZZ_RUNS_BOOT:-500000} 256"
+  "BootReplyFuzzer $build/fuzz-seeds/boot ${SKEW_FUZZ_RUNS_BOOT:-500000} 256"
 )
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

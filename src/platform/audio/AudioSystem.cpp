@@ -69,11 +69,12 @@ bool AudioSystem::IsPlaying(int voice) const { return voice != 0 && m_backend->I
 void AudioSystem::SetMix(int voice, float gain, float pan) { m_backend->SetMix(voice, gain, pan); }
 
 void AudioSystem::AfterUpdate(Engine& engine, Scene&) {
-    m_backend->Advance(engine.GetTime().unscaledDeltaTime);
-    // Enough to make a short effect or a good step of a track, and still leave the frame
-    // most of its sixteen milliseconds.
-    constexpr double kBudgetSeconds = 0.005;
     const auto start = std::chrono::steady_clock::now();
+    m_backend->Advance(engine.GetTime().unscaledDeltaTime);
+    // Without threads the clips are made here, in what is left of a few milliseconds a frame
+    // once the voices waiting for theirs have had their turn: the frame keeps most of its
+    // sixteen milliseconds for the game.
+    constexpr double kBudgetSeconds = 0.004;
     while (!m_toPrepare.empty()) {
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (spent >= kBudgetSeconds) break;

@@ -209,7 +209,7 @@ void MixerAudioBackend::Advance(float) {
         Voice& state = it->second;
         // A few milliseconds a frame of making the track where no worker is at it, then of
         // converting it to the device format.
-        if (state.channel >= 0 || !state.clip->PrepareFor(0.003)) {
+        if (state.channel >= 0 || !state.clip->PrepareFor(0.002)) {
             ++it;
             continue;
         }
@@ -218,7 +218,7 @@ void MixerAudioBackend::Advance(float) {
             it = m_voices.erase(it);
             continue;
         }
-        Chunk* chunk = ConvertSome(state.clip, 0.003);
+        Chunk* chunk = ConvertSome(state.clip, 0.002);
         if (!chunk && m_conversions.count(state.clip.get())) {
             ++it;  // more next frame
             continue;

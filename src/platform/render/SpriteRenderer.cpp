@@ -23,9 +23,27 @@ void SpriteRenderer::Draw(DrawList& list) {
         color = {color.r * material->color.r, color.g * material->color.g, color.b * material->color.b,
                  color.a * material->color.a};
     }
-    list.AddQuad(m_sprite->GetTexture().get(), Key(),
-                 {toScreen({x0, y0}), toScreen({x1, y0}), toScreen({x1, y1}), toScreen({x0, y1})},
-                 {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, {color, color, color, color}, FlashAmount());
+    const Quad quad{m_sprite->GetTexture().get(),
+                    Key(),
+                    {toScreen({x0, y0}), toScreen({x1, y0}), toScreen({x1, y1}), toScreen({x0, y1})},
+                    {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}},
+                    color,
+                    FlashAmount(),
+                    list.Height()};
+    if (!(quad == m_made)) {
+        m_made = quad;
+        m_madeList.Begin(list.Width(), list.Height());
+        m_madeList.AddQuad(quad.texture, quad.key, quad.corners, quad.uvs, {color, color, color, color}, quad.flash);
+    }
+    list.Append(m_madeList);
+}
+
+bool SpriteRenderer::Quad::operator==(const Quad& other) const {
+    const auto same = [](Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; };
+    for (int i = 0; i < 4; ++i)
+        if (!same(corners[i], other.corners[i]) || !same(uvs[i], other.uvs[i])) return false;
+    return texture == other.texture && key == other.key && color.r == other.color.r && color.g == other.color.g &&
+           color.b == other.color.b && color.a == other.color.a && flash == other.flash && height == other.height;
 }
 
 Rect SpriteRenderer::WorldBounds() const {

@@ -6,6 +6,7 @@
 namespace skew {
 
 class Sprite;
+class Texture;
 
 // Draws a sprite at its object: tinted, optionally mirrored about the pivot.
 class SpriteRenderer : public Renderer {
@@ -30,6 +31,20 @@ private:
     Color m_color;
     bool m_flipX = false;
     bool m_flipY = false;
+    // What the last frame's quad was made from, and the quad as converted: handed on unchanged
+    // while the inputs stay the same (a repeating texture is cut into pieces, which costs).
+    struct Quad {
+        const Texture* texture = nullptr;
+        DrawKey key;
+        Vec2 corners[4];
+        Vec2 uvs[4];
+        Color color;
+        float flash = 0;
+        int height = -1;
+        bool operator==(const Quad&) const;
+    };
+    Quad m_made;
+    DrawList m_madeList;
 };
 
 }  // namespace skew
