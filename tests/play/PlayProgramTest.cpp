@@ -29,16 +29,22 @@ TEST(PlayProgramTest, ProgressPersistsAcrossRunsWithOneDataDirectory) {
     ScratchDir scratch;
     const std::string solution = std::string(SKEW_SOURCE_DIR) + "/content/solutions/skewpoise1/0.script";
     const std::string data = " --data-dir " + (scratch / "data").string();
+    // The stored solution strikes; its points are on its outcome line (the level's content may change).
+    std::ifstream script(solution);
+    std::string head;
+    std::getline(script, head);
+    ASSERT_NE(head.find("perfectStrike true"), std::string::npos) << head;
+    const std::string best = head.substr(head.find(" points ") + 8, head.find(" frames") - head.find(" points ") - 8);
 
     std::string summary = RunGame("--game 1 --level 0 --script " + solution + " --frames 1400" + data);
-    EXPECT_NE(summary.find("\"level\":0,\"levelMode\":\"Completed\",\"perfectStrike\":true,\"points\":17,"
-                           "\"pointsBest\":17,\"pointsTotal\":17,"),
+    EXPECT_NE(summary.find("\"level\":0,\"levelMode\":\"Completed\",\"perfectStrike\":true,\"points\":" + best +
+                           ",\"pointsBest\":" + best + ",\"pointsTotal\":" + best + ","),
               std::string::npos)
         << summary;
 
     summary = RunGame("--game 1 --level 0 --frames 1" + data);
-    EXPECT_NE(summary.find("\"levelMode\":\"FirstRound\",\"perfectStrike\":true,\"points\":0,\"pointsBest\":17,"
-                           "\"pointsTotal\":17"),
+    EXPECT_NE(summary.find("\"levelMode\":\"FirstRound\",\"perfectStrike\":true,\"points\":0,\"pointsBest\":" + best +
+                           ",\"pointsTotal\":" + best),
               std::string::npos)
         << summary;
 
@@ -50,18 +56,18 @@ TEST(PlayProgramTest, ProgressPersistsAcrossRunsWithOneDataDirectory) {
         const char* name;
         std::filesystem::path file;
         int level;
-        const char* shown;  // of the run itself
+        std::string shown;  // of the run itself
     } const cases[] = {
         // The summary's best and perfect strike are the stored ones of the level.
         {"level file over a stored level", strike, 0,
-         "\"level\":0,\"levelMode\":\"Completed\",\"perfectStrike\":true,\"points\":14,\"pointsBest\":17,"
-         "\"pointsTotal\":17,"},
+         "\"level\":0,\"levelMode\":\"Completed\",\"perfectStrike\":true,\"points\":14,\"pointsBest\":" + best +
+             ",\"pointsTotal\":" + best + ","},
         {"level file over a fresh level", strike, 1,
          "\"level\":1,\"levelMode\":\"Completed\",\"perfectStrike\":false,\"points\":14,\"pointsBest\":0,"
-         "\"pointsTotal\":17,"},
+         "\"pointsTotal\":" + best + ","},
         {"text that breaks off", broken, 2,
          "\"level\":2,\"levelMode\":\"Completed\",\"perfectStrike\":false,\"points\":10,\"pointsBest\":0,"
-         "\"pointsTotal\":17,"},
+         "\"pointsTotal\":" + best + ","},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,8 +76,9 @@ TEST(PlayProgramTest, ProgressPersistsAcrossRunsWithOneDataDirectory) {
         EXPECT_NE(summary.find(c.shown), std::string::npos) << summary;
         // The catalogue's level afterwards: as it was stored before.
         summary = RunGame("--game 1" + level + " --frames 1" + data);
-        const std::string stored = c.level == 0 ? "\"perfectStrike\":true,\"points\":0,\"pointsBest\":17,\"pointsTotal\":17"
-                                                : "\"perfectStrike\":false,\"points\":0,\"pointsBest\":0,\"pointsTotal\":17";
+        const std::string stored =
+            c.level == 0 ? "\"perfectStrike\":true,\"points\":0,\"pointsBest\":" + best + ",\"pointsTotal\":" + best
+                         : "\"perfectStrike\":false,\"points\":0,\"pointsBest\":0,\"pointsTotal\":" + best;
         EXPECT_NE(summary.find(stored), std::string::npos) << summary;
     }
 }

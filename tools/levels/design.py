@@ -607,10 +607,11 @@ def design_level(game, level, target_points, target_bodies, seed):
             narrow_to_load(b, plat)
         b.zone = None
         if zi < len(spans) - 1 and zones > 1 and rng.random() < 0.3:
+            low = -2.2 if (game, level) in kit.TIPS else -3.2  # above the tip of a tip level
             if "blackhole" in opened:
-                feature_blackhole(b, (zx + spans[zi + 1][0]) / 2, -3.2)
+                feature_blackhole(b, (zx + spans[zi + 1][0]) / 2, low)
             elif "field" in opened and level >= 18:
-                feature_turbine(b, (zx + spans[zi + 1][0]) / 2, -3.0)
+                feature_turbine(b, (zx + spans[zi + 1][0]) / 2, low + 0.2)
     if fresh and fresh[0] == "field" or ("field" in opened and rng.random() < 0.25):
         feature_field(b, rng.choice([-1, 1]), -3.6)
         if fresh and fresh[0] == "field":
@@ -1112,7 +1113,7 @@ def cover(game, built, quoted):
             b = built[l]
             if missing == 27:
                 # a round stone for a fulcrum: the board rests on its top, its post under it
-                stubs = [e for e in b.entries if e.pedestal and e.id == 28]
+                stubs = [e for e in b.entries if e.pedestal and e.id == 28 and e.height < 0.6]  # on a post
                 if stubs:
                     e = stubs[0]
                     top = e.y + e.height / 2

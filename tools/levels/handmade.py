@@ -7,8 +7,12 @@ the solution is ("drop", id, x, y, turns): the first waiting shape of that id no
 with its centre at (x, y) after `turns` taps of 45 degrees; or ("tap", k): tap the k-th body of the
 level (motors).
 
-  handmade.py build            write the levels into the texts, their solutions and records
-  handmade.py try G:L ...      play the intended solutions and the naive players, print the outcome
+  handmade.py build            store the intended solution of every shipped level (design.py writes the
+                               texts and the records)
+  handmade.py try G:L ...      play the intended solutions, the naive players, the solver without the
+                               tip's piece and the rest test, print the outcome
+  handmade.py solve G:L ...    the solver on the level, and without the tip's piece
+  handmade.py shot G:L F,...   screenshots of the level at frames F (past frame 2 along its solution)
 """
 
 import random
@@ -68,6 +72,9 @@ def build(game, index):
         b.entries[:0] = reserved
     if not design.place_container(b, waiting, reserved):
         raise SystemExit(f"game {game} level {index}: the container does not hold {waiting}")
+    for body_id, angle in record.get("turned", {}).items():
+        # a shape that waits turned already (a gravity shape shown pointing sideways)
+        next(e for e in b.entries if e.role == "shape" and e.id == body_id).angle = angle
     return Built(game, index, b.entries, record)
 
 
@@ -77,16 +84,16 @@ def build(game, index):
 
 @level(1, 0)
 def g1_l0(b):
-    # a board balanced across a rock, a box at each end, and a capped column beside it
+    # a board balanced across a rock, a box at each end and a pyramid over the rock
     rock(b, -2.25, -1.95, -1.6)
     board = lay(b, 10, -2.1, -1.6)
     for dx in (-0.75, 0.75):
         lay(b, 1, -2.1 + dx, b.top_of(board))
-    lib.capped_column(b, 2.1, -2.4, cap=1, uprights=1, upright=19, post=0.2)
+    lay(b, 1, -2.1, b.top_of(board))
     return [], {
-        "idea": "A board balanced on a rock: a shape dropped on one end tips both boxes off; a second knocks the cap.",
-        "mechanic": "dropping shapes", "structures": ["heavy block on a lever", "capped column"], "ending": "strike",
-        "solution": [("drop", 20, -1.35, 1.6, 0), ("drop", 10, 2.55, 1.4, 0), ("drop", 19, 2.5, 0.2, 0)],
+        "idea": "A board balanced on a rock: a shape dropped on one end tips it and everything slides off.",
+        "mechanic": "dropping shapes", "structures": ["heavy block on a lever"], "ending": "strike",
+        "solution": [("drop", 20, -1.35, 1.6, 0)],
 
     }
 
@@ -140,8 +147,8 @@ def g1_l52(b):
 
 
 # The levels that stand in the texts (the others are still on the drawing board).
-SHIPPED = {(1, 3), (1, 10), (1, 52), (2, 3), (2, 15), (2, 24), (3, 2), (3, 4), (3, 6), (3, 9), (3, 12), (3, 18),
-           (3, 21)}
+SHIPPED = {(1, 0), (1, 3), (1, 10), (1, 12), (1, 18), (1, 52), (2, 0), (2, 3), (2, 15), (2, 24), (3, 0), (3, 2),
+           (3, 4), (3, 6), (3, 9), (3, 12), (3, 18), (3, 21)}
 
 
 
@@ -246,7 +253,8 @@ def g1_l3(b):
         "idea": "Blocks shelter under rock roofs: a gravity box turned on its side flies in and pushes them out.",
         "mechanic": "gravity shapes", "structures": ["sheltered ledge", "sheltered ledge"], "ending": "strike",
         "needs": [67],
-        "solution": [("drop", 67, -3.75, -0.4, 2), ("drop", 67, 3.55, -1.2, 6)],
+        "turned": {67: 90.0},
+        "solution": [("drop", 67, -3.75, -0.4, 0), ("drop", 67, 3.55, -1.2, 6)],
     }
 
 
@@ -276,7 +284,8 @@ def g2_l15(b):
         "idea": "A brick and a box under rock roofs: a gravity block turned towards them is the only push that reaches.",
         "mechanic": "gravity shapes", "structures": ["sheltered ledge", "sheltered ledge"], "ending": "strike",
         "needs": [67, 68],
-        "solution": [("drop", 68, 1.15, 0.22, 2), ("drop", 67, -0.97, -1.58, 6)],
+        "turned": {68: 90.0},
+        "solution": [("drop", 68, 1.15, 0.22, 0), ("drop", 67, -0.97, -1.58, 6)],
     }
 
 
@@ -288,7 +297,8 @@ def g3_l21(b):
         "idea": "A block under a roof for the gravity box, a box in a notch for the bomb.",
         "mechanic": "gravity shapes", "structures": ["sheltered ledge", "well"], "ending": "strike",
         "needs": [66, 67],
-        "solution": [("drop", 67, -0.72, -0.58, 2), ("drop", 79, -3.4, -1.8, 0)],
+        "turned": {67: 90.0},
+        "solution": [("drop", 67, -0.72, -0.58, 0), ("drop", 79, -3.4, -1.8, 0)],
     }
 
 
@@ -333,8 +343,7 @@ def on_edge(b, x0, x1, top, body_id, side=1, inside=0.12, angle=0.0):
     e = kit.Body(body_id, 0, 0, angle)
     hw = e.extent()[0]
     edge = x1 if side > 0 else x0
-    return lay(b, body_id, edge - side * inside + side * 0 - side * 0, top, angle=angle) if hw < inside else \
-        lay(b, body_id, edge - side * inside, top, angle=angle)
+    return lay(b, body_id, edge - side * min(inside, hw), top, angle=angle)
 
 
 @level(2, 0)
@@ -351,9 +360,10 @@ def g2_l0(b):
 @level(3, 0)
 def g3_l0(b):
     balanced_board(b, 1.9, -1.8, board=24, reach=1.1)
+    lib.capped_column(b, -2.2, -2.2, cap=1, uprights=1, upright=19, post=0.2)
     return [1, 21], {
-        "idea": "One long board balanced on a rock with a box at each end: a shape on one end clears it.",
-        "mechanic": "dropping shapes", "structures": ["heavy block on a lever"], "ending": "strike",
+        "idea": "A long board balanced on a rock and a box capping a thin pole: one knock for each.",
+        "mechanic": "dropping shapes", "structures": ["heavy block on a lever", "capped column"], "ending": "strike",
     }
 
 
@@ -530,11 +540,6 @@ def without(built, ids, fixed=()):
     `fixed`, taken out: what the solver meets when the tip's piece is missing."""
     entries = [e for e in built.entries if not (e.role == "shape" and e.id in ids) and e.id not in fixed]
     return design.level_text(built.game, built.index, entries)
-
-
-def solve_text(game, index, text, tries=8, no_taps=False):
-    final, moves, bodies = levelsolve.solve(game, text, tries=tries, level=index)
-    return final, moves, bodies
 
 
 def store_solutions(picked):
