@@ -50,13 +50,15 @@ struct SdlDrawer::Cache {
     std::vector<DrawVertex> pieces;  // of a large triangle, kept from frame to frame
     long frame = 0;
     bool padEdges = false;
+    bool software = false;  // the software rasteriser, which shows a seam where pieces do not meet
     bool reportedFailure = false;
     bool reportedRefusal = false;
 };
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : m_renderer(renderer), m_cache(std::make_unique<Cache>()) {
     SDL_RendererInfo info;
-    m_cache->padEdges = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    m_cache->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    m_cache->padEdges = m_cache->software;
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -234,7 +236,7 @@ bool AppendGridPieces(const DrawVertex& a, const DrawVertex& b, const DrawVertex
 // two neighbouring pieces for the halves of a rectangle and copy that whole rectangle of the texture.
 // Returns how many of its geometry calls the renderer refused.
 int DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const DrawVertex> vertices,
-                 const DrawBatch& batch, std::vector<DrawVertex>& pieces) {
+                 const DrawBatch& batch, std::vector<DrawVertex>& pieces, bool software) {
     int refused = 0;
     const auto* all = reinterpret_cast<const SDL_Vertex*>(vertices.data());
     const int count = static_cast<int>(vertices.size());
@@ -250,9 +252,10 @@ int DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const D
     };
     // Where every triangle is large (a picture's quad, a background) the halving cuts the edges
     // they share at the same points from both sides; where large and small ones meet (a mesh cut
-    // along its texture's repeats) only the grid does.
+    // along its texture's repeats) only the grid does. A GPU fills shared edges without a seam
+    // either way, and is spared the grid's many more calls.
     bool mixed = false;
-    for (uint32_t i = 0; i + 2 < batch.indexCount && !mixed; i += 3) mixed = !large(i);
+    for (uint32_t i = 0; software && i + 2 < batch.indexCount && !mixed; i += 3) mixed = !large(i);
     for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
         const DrawVertex &a = vertices[batch.indices[i]], &b = vertices[batch.indices[i + 1]],
                          &c = vertices[batch.indices[i + 2]];
@@ -323,7 +326,7 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
         }
         const auto vertices = list.BatchVertices(batch);
         if (texture && batch.indices && HasLargeTriangle(vertices, batch)) {
-            m_lastRefusedCalls += DrawCutBatch(m_renderer, texture, vertices, batch, cache.pieces);
+            m_lastRefusedCalls += DrawCutBatch(m_renderer, texture, vertices, batch, cache.pieces, cache.software);
         } else if (SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                                       static_cast<int>(vertices.size()), batch.indices,
                                       static_cast<int>(batch.indexCount)) != 0) {
