@@ -75,13 +75,23 @@ public:
     // Reads until the blank line that ends a request head: its first byte within firstByteMs, the whole
     // head (at most kLongestHead bytes) within the request's time. False when the client sent none, or
     // not in time, or the connection was shut.
-    bool ReadHead(int firstByteMs) {
+    // arrived() is called once the whole head lies in the socket, before it is taken out: until then the
+    // bytes still read as waiting in the socket, so the bound on waiting connections never shuts a
+    // connection whose request has come (see WaitingConnections::Victim).
+    template <typename Arrived>
+    bool ReadHead(int firstByteMs, Arrived arrived) {
         const auto start = Clock::now();
         m_deadline = start + std::chrono::milliseconds(firstByteMs);
         while (m_buffer.find("\r\n\r\n", m_read) == std::string::npos && m_buffer.size() - m_read < kLongestHead) {
             if (!is_readable()) return false;
             char chunk[4096];
-            const ssize_t got = recv(m_socket, chunk, sizeof chunk, 0);
+            const ssize_t peeked = recv(m_socket, chunk, sizeof chunk, MSG_PEEK);
+            if (peeked < 0 && errno == EINTR) continue;
+            if (peeked <= 0) return false;
+            const size_t from = m_buffer.size() - m_read > 3 ? m_buffer.size() - 3 : m_read;
+            const std::string seen = m_buffer.substr(from) + std::string(chunk, static_cast<size_t>(peeked));
+            if (seen.find("\r\n\r\n") != std::string::npos) arrived();
+            const ssize_t got = recv(m_socket, chunk, static_cast<size_t>(peeked), 0);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) return false;
             m_buffer.append(chunk, static_cast<size_t>(got));
@@ -163,13 +173,9 @@ public:
         size_t ofClient = 0;
         for (const Waiting& waiting : m_waiting) ofClient += waiting.client == client;
         if (ofClient > kWaitingPerClient) {
-            for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
-                if (it->client != client) continue;
-                Shut(it);
-                break;
-            }
+            Shut(Victim([&client](const Waiting& waiting) { return waiting.client == client; }));
         } else if (m_waiting.size() > kWaitingInAll) {
-            Shut(m_waiting.begin());
+            Shut(Victim([](const Waiting&) { return true; }));
         }
         return m_tickets;
     }
@@ -185,9 +191,21 @@ private:
         std::string client;
         std::uint64_t ticket;
     };
+    // The oldest waiting connection that fits and has nothing to read. One with bytes in its socket is
+    // about to be read (and a complete head stays there until its connection stops waiting), so shutting
+    // it could drop a real request in favour of idle ones: workers begin their waits in no fixed order.
+    // None when every one that fits has bytes to read; the bound then waits for the next newcomer.
+    template <typename Fits>
+    std::list<Waiting>::iterator Victim(Fits fits) {
+        for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
+            if (fits(*it) && !WaitReadable(it->socket, 0)) return it;
+        }
+        return m_waiting.end();
+    }
     // Its worker sees the end of the stream at once and lets the connection go; the socket stays open
     // (and its number taken) until that worker closes it.
     void Shut(std::list<Waiting>::iterator it) {
+        if (it == m_waiting.end()) return;
         shutdown(it->socket, SHUT_RDWR);
         m_waiting.erase(it);
     }
@@ -216,7 +234,8 @@ private:
         stream.get_remote_ip_and_port(client, port);
         for (size_t served = 0; served < keep_alive_max_count_; ++served) {
             const std::uint64_t ticket = m_waiting.Begin(socket, client);
-            const bool asked = stream.ReadHead(served == 0 ? kFirstRequestWaitMs : kKeepAliveWaitMs);
+            const bool asked = stream.ReadHead(served == 0 ? kFirstRequestWaitMs : kKeepAliveWaitMs,
+                                               [&] { m_waiting.End(ticket); });
             m_waiting.End(ticket);
             if (!asked) break;
             bool closed = false;

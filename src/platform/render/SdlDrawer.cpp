@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -49,13 +50,15 @@ struct SdlDrawer::Cache {
     std::vector<DrawVertex> pieces;  // of a large triangle, kept from frame to frame
     long frame = 0;
     bool padEdges = false;
+    bool software = false;  // the software rasteriser, which shows a seam where pieces do not meet
     bool reportedFailure = false;
     bool reportedRefusal = false;
 };
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : m_renderer(renderer), m_cache(std::make_unique<Cache>()) {
     SDL_RendererInfo info;
-    m_cache->padEdges = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    m_cache->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    m_cache->padEdges = m_cache->software;
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -147,12 +150,93 @@ bool HasLargeTriangle(std::span<const DrawVertex> vertices, const DrawBatch& bat
     return false;
 }
 
-// Draws the batch in its order: runs of small triangles as they are, every large one in pieces,
-// each piece a call of its own. Given together, the renderer would take two neighbouring pieces
-// for the halves of a rectangle and copy that whole rectangle of the texture.
+// The pieces are cut along one grid of lines kLargestPiece apart for the whole batch, not per
+// triangle: two triangles sharing an edge then cut it at the very same points (each crossing is
+// worked out from the same end of the edge whichever triangle walks it), so no piece ends in the
+// middle of a neighbour's edge. A vertex in the middle of another triangle's edge leaves a dotted
+// seam of missing pixels along it in the software rasteriser.
+constexpr int kMostGridCells = 4096;
+
+float GridAxis(const DrawVertex& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+bool Before(const DrawVertex& a, const DrawVertex& b) {
+    if (a.x != b.x) return a.x < b.x;
+    if (a.y != b.y) return a.y < b.y;
+    if (a.u != b.u) return a.u < b.u;
+    return a.v < b.v;
+}
+
+DrawVertex Between(const DrawVertex& p, const DrawVertex& q, float dp, float dq) {
+    const bool fromP = Before(p, q);
+    const DrawVertex& s = fromP ? p : q;
+    const DrawVertex& e = fromP ? q : p;
+    const float t = (fromP ? dp : dq) / ((fromP ? dp : dq) - (fromP ? dq : dp));
+    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    auto mix8 = [t](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::lround(std::clamp(a + (b - a) * t, 0.0f, 255.0f)));
+    };
+    return {mix(s.x, e.x), mix(s.y, e.y), mix8(s.r, e.r), mix8(s.g, e.g), mix8(s.b, e.b), mix8(s.a, e.a),
+            mix(s.u, e.u), mix(s.v, e.v)};
+}
+
+// Whether the triangle crosses a line of the grid (and so must be cut into its cells' pieces).
+bool CrossesGrid(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = std::min({GridAxis(a, axis), GridAxis(b, axis), GridAxis(c, axis)});
+        const float high = std::max({GridAxis(a, axis), GridAxis(b, axis), GridAxis(c, axis)});
+        // A corner on a line counts in the cell below it, as the cut leaves it there.
+        if (std::ceil(high / kLargestPiece) - 1 > std::floor(low / kLargestPiece))
+            return true;
+    }
+    return false;
+}
+
+// The triangle's parts in the cells of the grid, fanned into triangles; false if it spans too
+// many cells to cut (it is then halved instead).
+bool AppendGridPieces(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, std::vector<DrawVertex>& out) {
+    const float x0 = std::floor(std::min({a.x, b.x, c.x}) / kLargestPiece);
+    const float x1 = std::ceil(std::max({a.x, b.x, c.x}) / kLargestPiece);
+    const float y0 = std::floor(std::min({a.y, b.y, c.y}) / kLargestPiece);
+    const float y1 = std::ceil(std::max({a.y, b.y, c.y}) / kLargestPiece);
+    if ((x1 - x0) * (y1 - y0) > kMostGridCells) return false;
+    for (float cx = x0; cx < x1; ++cx) {
+        for (float cy = y0; cy < y1; ++cy) {
+            DrawVertex poly[8] = {a, b, c}, next[8];
+            int count = 3;
+            const struct {
+                int axis;
+                float bound;
+                float side;  // +1 keeps the side at or above the line, -1 at or below
+            } lines[4] = {{0, cx * kLargestPiece, 1},
+                          {0, (cx + 1) * kLargestPiece, -1},
+                          {1, cy * kLargestPiece, 1},
+                          {1, (cy + 1) * kLargestPiece, -1}};
+            for (const auto& line : lines) {
+                int kept = 0;
+                for (int i = 0; i < count; ++i) {
+                    const DrawVertex& p = poly[i];
+                    const DrawVertex& q = poly[(i + 1) % count];
+                    const float dp = line.side * (GridAxis(p, line.axis) - line.bound);
+                    const float dq = line.side * (GridAxis(q, line.axis) - line.bound);
+                    if (dp >= 0) next[kept++] = p;
+                    if ((dp >= 0) != (dq >= 0)) next[kept++] = Between(p, q, dp, dq);
+                }
+                count = kept;
+                std::copy(next, next + count, poly);
+                if (count < 3) break;
+            }
+            for (int i = 1; i + 1 < count; ++i) out.insert(out.end(), {poly[0], poly[i], poly[i + 1]});
+        }
+    }
+    return true;
+}
+
+// Draws the batch in its order: runs of triangles within one cell of the grid as they are, every
+// one crossing it in pieces, each piece a call of its own. Given together, the renderer would take
+// two neighbouring pieces for the halves of a rectangle and copy that whole rectangle of the texture.
 // Returns how many of its geometry calls the renderer refused.
 int DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const DrawVertex> vertices,
-                 const DrawBatch& batch, std::vector<DrawVertex>& pieces) {
+                 const DrawBatch& batch, std::vector<DrawVertex>& pieces, bool software) {
     int refused = 0;
     const auto* all = reinterpret_cast<const SDL_Vertex*>(vertices.data());
     const int count = static_cast<int>(vertices.size());
@@ -163,14 +247,23 @@ int DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const D
                                static_cast<int>(runEnd - runStart)) != 0)
             ++refused;
     };
+    auto large = [&](uint32_t i) {
+        return IsLarge(vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]]);
+    };
+    // Where every triangle is large (a picture's quad, a background) the halving cuts the edges
+    // they share at the same points from both sides; where large and small ones meet (a mesh cut
+    // along its texture's repeats) only the grid does. A GPU fills shared edges without a seam
+    // either way, and is spared the grid's many more calls.
+    bool mixed = false;
+    for (uint32_t i = 0; software && i + 2 < batch.indexCount && !mixed; i += 3) mixed = !large(i);
     for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
         const DrawVertex &a = vertices[batch.indices[i]], &b = vertices[batch.indices[i + 1]],
                          &c = vertices[batch.indices[i + 2]];
-        if (!IsLarge(a, b, c)) continue;
+        if (mixed ? !CrossesGrid(a, b, c) : !IsLarge(a, b, c)) continue;
         flush(i);
         runStart = i + 3;
         pieces.clear();
-        AppendPieces(a, b, c, pieces);
+        if (!mixed || !AppendGridPieces(a, b, c, pieces)) AppendPieces(a, b, c, pieces);
         for (size_t p = 0; p + 2 < pieces.size(); p += 3)
             if (SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&pieces[p]), 3,
                                    nullptr, 0) != 0)
@@ -233,7 +326,7 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
         }
         const auto vertices = list.BatchVertices(batch);
         if (texture && batch.indices && HasLargeTriangle(vertices, batch)) {
-            m_lastRefusedCalls += DrawCutBatch(m_renderer, texture, vertices, batch, cache.pieces);
+            m_lastRefusedCalls += DrawCutBatch(m_renderer, texture, vertices, batch, cache.pieces, cache.software);
         } else if (SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                                       static_cast<int>(vertices.size()), batch.indices,
                                       static_cast<int>(batch.indexCount)) != 0) {
