@@ -50,9 +50,13 @@ void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_
 
     for (Watch& watch : m_watches) {
         const bool triggerHeard = PhysicsEvents::Heard(*watch.trigger);
+        const bool triggerResting = Resting(*watch.trigger, lastPass);
         for (Partner& partner : watch.partners) {
             const bool lasts = partner.seen == m_pass;
-            if (triggerHeard || PhysicsEvents::Heard(*partner.other)) {
+            // A resting overlap has nothing new to tell: a lasting pair of which neither side is
+            // awake or has moved gets no stay, so a sleeping pile costs nothing here.
+            const bool resting = lasts && partner.entered && triggerResting && Resting(*partner.other, lastPass);
+            if (!resting && (triggerHeard || PhysicsEvents::Heard(*partner.other))) {
                 const auto kind = !lasts            ? PhysicsEvents::Kind::TriggerExit
                                   : partner.entered ? PhysicsEvents::Kind::TriggerStay
                                                     : PhysicsEvents::Kind::TriggerEnter;
@@ -63,6 +67,11 @@ void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_
         std::erase_if(watch.partners, [&](const Partner& partner) { return partner.seen != m_pass; });
     }
     std::erase_if(m_watches, [](const Watch& watch) { return !watch.registered && watch.partners.empty(); });
+}
+
+bool TriggerTracker::Resting(const Collider& collider, uint32_t lastPass) {
+    if (collider.ChangedAt() >= lastPass || collider.Fixtures().empty()) return false;
+    return !collider.Fixtures().front()->GetBody()->IsAwake();
 }
 
 bool TriggerTracker::GatherChanges(const ::b2World& world, uint32_t lastPass) {
