@@ -24,6 +24,7 @@ constexpr size_t kFewChanges = 16;
 }  // namespace
 
 void TriggerTracker::Register(Collider& trigger) {
+    m_registrationsChanged = true;
     if (Watch* watch = Find(trigger))
         watch->registered = true;
     else
@@ -31,10 +32,13 @@ void TriggerTracker::Register(Collider& trigger) {
 }
 
 void TriggerTracker::Unregister(const Collider& trigger) {
+    m_registrationsChanged = true;
     if (Watch* watch = Find(trigger)) watch->registered = false;
 }
 
-void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step) {
+void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step, bool quiet) {
+    if (quiet && !m_registrationsChanged) return;
+    m_registrationsChanged = false;
     ++m_pass;
     // Changes stamped with the last pass's step may have come after it: they count as new.
     const uint32_t lastPass = step - 1;

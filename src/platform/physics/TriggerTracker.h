@@ -24,7 +24,9 @@ public:
     // rest, exit for the rest.
     // What has not changed since the last pass keeps its answer: a pair of unchanged sides is not
     // tested again, and a trigger with no change near it does not even ask the broad phase.
-    void Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step);
+    // quiet: no body is awake and nothing changed since the last pass; then, unless a trigger
+    // came or went, every pair rests as it was and the pass has nothing to find or tell.
+    void Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step, bool quiet = false);
     // Forgets the pairs of a collider that leaves the world; they exit.
     void Forget(const Collider& collider, std::vector<PhysicsEvents::Event>& ended);
 
@@ -53,6 +55,7 @@ private:
     std::vector<::b2AABB> m_changedBoxes;  // of the bodies changed since the last pass
     FixtureQuery m_query;
     uint32_t m_pass = 0;
+    bool m_registrationsChanged = false;  // since the last pass
 };
 
 }  // namespace skew
