@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/GameScene.h"
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

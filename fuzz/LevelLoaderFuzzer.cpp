@@ -9,7 +9,7 @@
 
 #include "content/BlockTemplates.h"
 #include "content/GameScene.h"
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"

@@ -22,7 +22,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
-#include "registry/BlockStorage.h"
 
 namespace skew {
 

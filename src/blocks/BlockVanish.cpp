@@ -10,6 +10,7 @@
 #include "blocks/Block.h"
 #include "blocks/BlockBG.h"
 #include "blocks/BlockWood.h"
+#include "blocks/RegistryFreeze.h"
 #include "blocks/RoundPoints.h"
 #include "blocks/SceneLookup.h"
 #include "level/b2Body.h"
@@ -31,7 +32,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureSampling.h"
-#include "registry/BlockStorage.h"
 
 namespace skew {
 namespace {
@@ -105,7 +105,7 @@ void Block::Vanish(bool givePoints, bool explode, bool playExplosionSound) {
     // At once, not at the end of the frame: every later scan of the registry's children in
     // this frame must already miss it.
     object.SetParent(nullptr);
-    if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) storage->FreezeBlock(object);
+    FreezeInRegistry(object);
     if (auto* wood = GetComponent<BlockWood>()) wood->StopBurning();
     if (explode) {
         if (m_blockSprite) {

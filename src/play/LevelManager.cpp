@@ -8,7 +8,7 @@
 #include "blocks/BlockBG.h"
 #include "blocks/RoundPoints.h"
 #include "catalogue/LevelDataManager.h"
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -21,13 +21,11 @@
 #include "play/BonusRoundSprite.h"
 #include "play/NotificationSprite.h"
 #include "play/PointsManager.h"
+#include "play/RoundScreens.h"
 #include "play/ShoutsManager.h"
 #include "registry/BlockStorage.h"
 #include "scenery/BackgroundManager.h"
 #include "scenery/CloudsManager.h"
-#include "screens/OverscanManager.h"
-#include "screens/ScreenManagerLevelSelection.h"
-#include "screens/ScreenManagerTheEnd.h"
 
 namespace skew {
 
@@ -165,8 +163,7 @@ void LevelManager::LoadLevel() {
     m_levelsMax = LevelDataManager::GetLevelsMax(m_game);
     if (m_textLevelNumber) m_textLevelNumber->SetText(GetLevelNumberString());
     UpdateLevelButtons();
-    if (Ref<OverscanManager> overscan = OverscanManager::GetInstance())
-        overscan->UpdatePerfectStrikeIndicator(m_game, m_levelID);
+    TheRoundScreens().UpdatePerfectStrike(m_game, m_levelID);
 
     if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
         if (m_game == Game::Skewpoise1 && m_levelID == 39) storage->ActivateHackSP1_14_1();
@@ -211,7 +208,7 @@ void LevelManager::OnPressedNext() {
     // follows them in the game's table.
     if (m_levelID + 1 >= m_levelsMax) {
         if (m_textLevelNumber) m_textLevelNumber->SetText("FIN");
-        if (Ref<ScreenManagerTheEnd> theEnd = ScreenManagerTheEnd::GetInstance()) theEnd->Show();
+        TheRoundScreens().ShowTheEnd();
         return;
     }
     ChangeLevel(m_game, m_levelID + 1, std::nullopt);
@@ -233,8 +230,7 @@ void LevelManager::OnPressedMenu() {
         if (m_game == Game::Skewpoise1) sounds->PlaySFXExitGameHarmony();
         else sounds->PlaySFXExitGame();
     }
-    if (Ref<ScreenManagerLevelSelection> selection = ScreenManagerLevelSelection::GetInstance())
-        selection->Show(true, true);
+    TheRoundScreens().ShowLevelSelection(true, true);
 }
 
 void LevelManager::PlayLevelChangeSound() {

@@ -17,9 +17,9 @@
 #include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
 #include "play/LevelManager.h"
+#include "play/RoundScreens.h"
 #include "play/ShoutsManager.h"
 #include "registry/BlockStorage.h"
-#include "screens/OverscanManager.h"
 
 namespace skew {
 
@@ -68,8 +68,7 @@ void LevelManager::UpdateRunProgress() {
             }
             storage->DestroyAllBlocks();
             if (m_keepsProgress) LevelDataManager::SetLevelPerfectStrike(m_game, m_levelID);
-            if (Ref<OverscanManager> overscan = OverscanManager::GetInstance())
-                overscan->UpdatePerfectStrikeIndicator(m_game, m_levelID);
+            TheRoundScreens().UpdatePerfectStrike(m_game, m_levelID);
             m_points += 10;
             const Ref<BonusRoundSprite> sprites[] = {m_spritePerfectStrike1, m_spritePerfectStrike2,
                                                      m_spritePerfectStrike3};

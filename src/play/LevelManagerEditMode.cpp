@@ -5,7 +5,7 @@
 #include "blocks/BlockBG.h"
 #include "blocks/BlockCart.h"
 #include "level/BodyCatalogue.h"
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"

@@ -2,6 +2,7 @@
 
 #include "blocks/Block.h"
 #include "blocks/BlockWood.h"
+#include "blocks/RegistryFreeze.h"
 #include "level/BodyFacts.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
@@ -11,7 +12,12 @@
 namespace skew {
 
 Ref<BlockStorage> BlockStorage::GetInstance() { return s_instance; }
-void BlockStorage::OnCreate() { s_instance = this; }
+void BlockStorage::OnCreate() {
+    s_instance = this;
+    InstallRegistryFreeze([](GameObject& block) {
+        if (Ref<BlockStorage> storage = GetInstance()) storage->FreezeBlock(block);
+    });
+}
 void BlockStorage::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }

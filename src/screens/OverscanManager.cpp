@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/RoundScreens.h"
 
 namespace skew {
 namespace {
@@ -18,7 +19,12 @@ constexpr float kFadeStepLimit = 0.05f;
 
 Ref<OverscanManager> OverscanManager::GetInstance() { return s_instance; }
 
-void OverscanManager::OnCreate() { s_instance = this; }
+void OverscanManager::OnCreate() {
+    s_instance = this;
+    TheRoundScreens().updatePerfectStrike = [](Game game, int levelID) {
+        if (Ref<OverscanManager> overscan = GetInstance()) overscan->UpdatePerfectStrikeIndicator(game, levelID);
+    };
+}
 
 void OverscanManager::OnDestroy() {
     if (s_instance == this) s_instance = nullptr;

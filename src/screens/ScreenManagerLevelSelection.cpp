@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
+#include "play/RoundScreens.h"
 #include "screens/ScreenInFront.h"
 #include "screens/ScreenManagerTheEnd.h"
 #include "screens/ScreenManagerTitle.h"
@@ -53,6 +54,10 @@ Ref<ScreenManagerLevelSelection> ScreenManagerLevelSelection::GetInstance() { re
 void ScreenManagerLevelSelection::OnCreate() {
     s_instance = this;
     InstallScreenCover();
+    TheRoundScreens().showLevelSelection = [](bool selectCurrentPack, bool playMenuMusic) {
+        if (Ref<ScreenManagerLevelSelection> selection = GetInstance())
+            selection->Show(selectCurrentPack, playMenuMusic);
+    };
     if (!m_perfectStrikeIndicatorTemplate || !m_panelScreen) return;
     m_perfectStrikeIndicators.clear();
     for (int i = 0; i < kIndicatorCount; ++i) {

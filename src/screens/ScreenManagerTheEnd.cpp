@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "play/LevelManager.h"
+#include "play/RoundScreens.h"
 #include "screens/ScreenInFront.h"
 #include "screens/ScreenManagerTitle.h"
 #include "screens/ScreenSlide.h"
@@ -30,6 +31,9 @@ Ref<ScreenManagerTheEnd> ScreenManagerTheEnd::GetInstance() { return s_instance;
 void ScreenManagerTheEnd::OnCreate() {
     s_instance = this;
     InstallScreenCover();
+    TheRoundScreens().showTheEnd = [] {
+        if (Ref<ScreenManagerTheEnd> theEnd = GetInstance()) theEnd->Show();
+    };
 }
 
 void ScreenManagerTheEnd::OnDestroy() {

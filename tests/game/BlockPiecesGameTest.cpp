@@ -6,7 +6,7 @@
 #include "blocks/ItemPiece.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/RigidBody.h"
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/SpriteRenderer.h"

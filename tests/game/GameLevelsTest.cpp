@@ -4,7 +4,7 @@
 #include "blocks/Block.h"
 #include "blocks/ItemPiece.h"
 #include "catalogue/LevelDataManager.h"
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "blocks/BlockComponentTypes.h"
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "level/b2Body.h"
 #include "platform/ComponentRegistration.h"
 #include "platform/Engine.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "platform/Log.h"
 #include "platform/physics/Collider.h"
 #include "play/PlayScenarioFixture.h"

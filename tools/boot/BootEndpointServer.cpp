@@ -163,13 +163,9 @@ public:
         size_t ofClient = 0;
         for (const Waiting& waiting : m_waiting) ofClient += waiting.client == client;
         if (ofClient > kWaitingPerClient) {
-            for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
-                if (it->client != client) continue;
-                Shut(it);
-                break;
-            }
+            Shut(Victim([&client](const Waiting& waiting) { return waiting.client == client; }));
         } else if (m_waiting.size() > kWaitingInAll) {
-            Shut(m_waiting.begin());
+            Shut(Victim([](const Waiting&) { return true; }));
         }
         return m_tickets;
     }
@@ -185,9 +181,24 @@ private:
         std::string client;
         std::uint64_t ticket;
     };
+    // The oldest waiting connection that fits and has nothing to read: one whose request has arrived but
+    // whose worker has not read it yet is about to be answered, and shutting it would drop a real
+    // request in favour of idle ones (workers begin their waits in no fixed order). The oldest that
+    // fits when every one has something to read.
+    template <typename Fits>
+    std::list<Waiting>::iterator Victim(Fits fits) {
+        auto oldest = m_waiting.end();
+        for (auto it = m_waiting.begin(); it != m_waiting.end(); ++it) {
+            if (!fits(*it)) continue;
+            if (oldest == m_waiting.end()) oldest = it;
+            if (!WaitReadable(it->socket, 0)) return it;
+        }
+        return oldest;
+    }
     // Its worker sees the end of the stream at once and lets the connection go; the socket stays open
     // (and its number taken) until that worker closes it.
     void Shut(std::list<Waiting>::iterator it) {
+        if (it == m_waiting.end()) return;
         shutdown(it->socket, SHUT_RDWR);
         m_waiting.erase(it);
     }

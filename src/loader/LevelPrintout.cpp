@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"

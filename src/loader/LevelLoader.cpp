@@ -1,4 +1,4 @@
-#include "level/LevelLoader.h"
+#include "loader/LevelLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "blocks/ItemPiece.h"
 #include "level/BodyCatalogue.h"
 #include "level/BodyFacts.h"
-#include "level/LevelTextReader.h"
+#include "loader/LevelTextReader.h"
 #include "level/b2Body.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

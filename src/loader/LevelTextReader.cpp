@@ -1,4 +1,4 @@
-#include "level/LevelTextReader.h"
+#include "loader/LevelTextReader.h"
 
 #include "platform/NumberText.h"
 
