@@ -45,6 +45,28 @@ Coverage Words(const std::string& words, int margin) {
     return coverage;
 }
 
+// The size Words gives, known without rendering.
+std::pair<int, int> WordsSize(const std::string& words, int margin) {
+    auto [w, h] = Text::RenderedSize(words, kFontPixels);
+    if (w <= 0) w = h = 1;
+    return {w + margin * 2, h + margin * 2};
+}
+
+// A picture of the words' size painted on first use: the messages are built with every level
+// scene, most are never shown, and a headless run shows none.
+template <class Paint>
+std::shared_ptr<Texture> PaintedWords(const std::string& words, int margin, Paint paint) {
+    const auto [w, h] = WordsSize(words, margin);
+    return Texture::Painted(w, h, [words, margin, paint](Texture& texture) {
+        const Coverage letters = Words(words, margin);
+        if (letters.width != texture.Width() || letters.height != texture.Height()) {
+            Log("message_pictures: the words \"" + words + "\" came out in another size; left transparent");
+            return;
+        }
+        paint(texture, letters);
+    });
+}
+
 // The coverage grown by the radius: the rim around the letters. The distance to the letters is
 // found by two chamfer passes (steps of 1 and 1.414): round enough for a rim of a few pixels,
 // and linear in the size of the picture.
@@ -133,60 +155,67 @@ std::shared_ptr<Sprite> Cached(Key key, Paint paint) {
 }
 
 std::shared_ptr<Sprite> PaintRimmed(const std::string& words, float lineHeight, Color ink, int rim) {
-    const Coverage letters = Words(words, rim + 2);
-    const Coverage outline = Grown(letters, rim);
-    auto texture = Texture::Create(letters.width, letters.height);
-    Pixels pixels(*texture);
-    const Color dark{0.07f, 0.06f, 0.12f, 1};
-    for (int y = 0; y < letters.height; ++y) {
-        // The ink is a little lighter at the top of the letters.
-        const float lift = 0.12f * (static_cast<float>(y) / letters.height - 0.5f);
-        const Color face{std::min(ink.r + lift, 1.0f), std::min(ink.g + lift, 1.0f),
-                         std::min(ink.b + lift, 1.0f), 1};
-        for (int x = 0; x < letters.width; ++x) {
-            const float o = outline.At(x, y);
-            if (o <= 0) continue;
-            const float a = letters.At(x, y);
-            pixels.Set(x, y, Over({face.r, face.g, face.b, a}, {dark.r, dark.g, dark.b, o}));
-        }
-    }
-    return ToSprite(texture, lineHeight);
+    return ToSprite(
+        PaintedWords(
+            words, rim + 2,
+            [ink, rim](Texture& texture, const Coverage& letters) {
+                const Coverage outline = Grown(letters, rim);
+                Pixels pixels(texture);
+                const Color dark{0.07f, 0.06f, 0.12f, 1};
+                for (int y = 0; y < letters.height; ++y) {
+                    // The ink is a little lighter at the top of the letters.
+                    const float lift = 0.12f * (static_cast<float>(y) / letters.height - 0.5f);
+                    const Color face{std::min(ink.r + lift, 1.0f), std::min(ink.g + lift, 1.0f),
+                                     std::min(ink.b + lift, 1.0f), 1};
+                    for (int x = 0; x < letters.width; ++x) {
+                        const float o = outline.At(x, y);
+                        if (o <= 0) continue;
+                        const float a = letters.At(x, y);
+                        pixels.Set(x, y, Over({face.r, face.g, face.b, a}, {dark.r, dark.g, dark.b, o}));
+                    }
+                }
+            }),
+        lineHeight);
 }
 
 std::shared_ptr<Sprite> PaintPanel(const std::string& words, float lineHeight, Color panel, Color ink) {
     constexpr int kPadding = 22;
     constexpr float kCorner = 18;
     constexpr int kRim = 3;  // a light frame along the edge
-    const Coverage letters = Words(words, kPadding);
-    const int w = letters.width, h = letters.height;
-    auto texture = Texture::Create(w, h);
-    Pixels pixels(*texture);
-    const Color rim{std::min(panel.r * 1.8f + 0.15f, 1.0f), std::min(panel.g * 1.8f + 0.15f, 1.0f),
-                    std::min(panel.b * 1.8f + 0.15f, 1.0f), 1};
-    // Only the band along the edge needs the rounded outline and the frame.
-    const int band = static_cast<int>(kCorner) + kRim + 1;
-    const Rgba8 plain = Rgba8::FromColor(panel);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const float a = letters.At(x, y);
-            const bool nearEdge = x < band || y < band || x >= w - band || y >= h - band;
-            if (!nearEdge && a <= 0) {
-                pixels.SetBytes(x, y, plain);  // most of the panel
-                continue;
-            }
-            Color back = panel;
-            if (nearEdge) {
-                const float inside = InsideRounded(x, y, w, h, kCorner);
-                if (inside <= 0) continue;
-                const float inner =
-                    InsideRounded(x - kRim, y - kRim, w - 2 * kRim, h - 2 * kRim, kCorner - kRim);
-                if (inner < 1) back = Over({rim.r, rim.g, rim.b, 1 - inner}, panel);
-                back.a = panel.a * inside;
-            }
-            pixels.Set(x, y, a > 0 ? Over({ink.r, ink.g, ink.b, ink.a * a}, back) : back);
-        }
-    }
-    return ToSprite(texture, lineHeight);
+    return ToSprite(
+        PaintedWords(
+            words, kPadding,
+            [panel, ink](Texture& texture, const Coverage& letters) {
+                const int w = letters.width, h = letters.height;
+                Pixels pixels(texture);
+                const Color rim{std::min(panel.r * 1.8f + 0.15f, 1.0f),
+                                std::min(panel.g * 1.8f + 0.15f, 1.0f),
+                                std::min(panel.b * 1.8f + 0.15f, 1.0f), 1};
+                // Only the band along the edge needs the rounded outline and the frame.
+                const int band = static_cast<int>(kCorner) + kRim + 1;
+                const Rgba8 plain = Rgba8::FromColor(panel);
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        const float a = letters.At(x, y);
+                        const bool nearEdge = x < band || y < band || x >= w - band || y >= h - band;
+                        if (!nearEdge && a <= 0) {
+                            pixels.SetBytes(x, y, plain);  // most of the panel
+                            continue;
+                        }
+                        Color back = panel;
+                        if (nearEdge) {
+                            const float inside = InsideRounded(x, y, w, h, kCorner);
+                            if (inside <= 0) continue;
+                            const float inner =
+                                InsideRounded(x - kRim, y - kRim, w - 2 * kRim, h - 2 * kRim, kCorner - kRim);
+                            if (inner < 1) back = Over({rim.r, rim.g, rim.b, 1 - inner}, panel);
+                            back.a = panel.a * inside;
+                        }
+                        pixels.Set(x, y, a > 0 ? Over({ink.r, ink.g, ink.b, ink.a * a}, back) : back);
+                    }
+                }
+            }),
+        lineHeight);
 }
 
 }  // namespace

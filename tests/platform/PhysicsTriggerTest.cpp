@@ -15,6 +15,7 @@ struct OverlapCase {
     std::optional<BodyType> otherBody;  // none: a static collider without a rigid body
     bool otherIsTrigger;
     TriggerShape shape;
+    int stays = 3;  // of three still steps: none when both sides rest (static, or asleep)
 };
 
 void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
@@ -23,7 +24,7 @@ class PhysicsTriggerPairTest : public PhysicsTest, public ::testing::WithParamIn
 
 // The player drags a trigger shape over another collider and away again, by writing its position
 // as a held shape would be moved. Box2D alone would see nothing for most of these pairs.
-TEST_P(PhysicsTriggerPairTest, EntersOnceStaysEveryStepExitsOnceOnBothSides) {
+TEST_P(PhysicsTriggerPairTest, EntersOnceStaysWhileASideIsAwakeExitsOnceOnBothSides) {
     const OverlapCase& c = GetParam();
     physics.SetGravity({0, 0});
     GameObject& other = Box("other", {0, 0}, {1, 1}, c.otherBody);
@@ -54,15 +55,15 @@ TEST_P(PhysicsTriggerPairTest, EntersOnceStaysEveryStepExitsOnceOnBothSides) {
 
     Steps(3);
     EXPECT_EQ(heldEar.Count("enter"), 1);
-    EXPECT_EQ(heldEar.Count("inside", "other"), 3);
-    EXPECT_EQ(otherEar.Count("inside", "held"), 3);
+    EXPECT_EQ(heldEar.Count("inside", "other"), c.stays);
+    EXPECT_EQ(otherEar.Count("inside", "held"), c.stays);
 
     held.SetPosition({10, 10});
     Steps(3);
     EXPECT_EQ(heldEar.Count("exit", "other"), 1);
     EXPECT_EQ(otherEar.Count("exit", "held"), 1);
-    EXPECT_EQ(heldEar.heard.size(), 5u);
-    EXPECT_EQ(otherEar.heard.size(), 5u);
+    EXPECT_EQ(heldEar.heard.size(), 2u + c.stays);
+    EXPECT_EQ(otherEar.heard.size(), 2u + c.stays);
     EXPECT_EQ(heldEar.Count("begin") + otherEar.Count("begin"), 0);  // a trigger never makes contacts
     // and blocks nothing: the other side was never pushed.
     EXPECT_NEAR(other.Position().x, 0, 1e-6);
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"KinematicOverDynamic", BodyType::Kinematic, BodyType::Dynamic, false, TriggerShape::Box},
         OverlapCase{"KinematicOverKinematicTrigger", BodyType::Kinematic, BodyType::Kinematic, true,
                     TriggerShape::Box},
-        OverlapCase{"StaticBodyOverStaticTrigger", BodyType::Static, std::nullopt, true, TriggerShape::Box},
+        OverlapCase{"StaticBodyOverStaticTrigger", BodyType::Static, std::nullopt, true, TriggerShape::Box, 0},
         OverlapCase{"ConcaveOverStatic", BodyType::Kinematic, std::nullopt, false, TriggerShape::ConcaveL},
         OverlapCase{"ConcaveOverDynamic", BodyType::Kinematic, BodyType::Dynamic, false,
                     TriggerShape::ConcaveL}),
@@ -144,11 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 // A resting scene falls asleep; the trigger pass then skips what has not changed, and must still
-// see every change.
+// see every change. A resting overlap has nothing new to tell: a sleeper left alone hears no stay.
 struct Disturbance {
     const char* name;
     std::function<void(Scene&, GameObject& zone)> act;
     std::vector<std::string> enter, exit, inside;  // inside: heard on every one of the steps after
+    std::vector<std::string> silent = {};          // inside the zone, asleep: no stay at all
 };
 
 void PrintTo(const Disturbance& c, std::ostream* out) { *out << c.name; }
@@ -179,12 +181,15 @@ TEST_P(PhysicsTriggerSleepTest, ASleepingSceneStillReportsEveryChangeAroundATrig
         if (inside) {
             EXPECT_EQ(ear.Count("inside", name), enters ? kSteps - 1 : kSteps) << name;
         }
+        if (std::find(c.silent.begin(), c.silent.end(), name) != c.silent.end()) {
+            EXPECT_EQ(ear.Count("inside", name), 0) << name;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PhysicsSleeping, PhysicsTriggerSleepTest,
-    ::testing::Values(Disturbance{"Nothing", [](Scene&, GameObject&) {}, {}, {}, {"a", "b", "c"}},
+    ::testing::Values(Disturbance{"Nothing", [](Scene&, GameObject&) {}, {}, {}, {}, {"a", "b", "c"}},
                       Disturbance{"NewcomerDropsIn",
                                   [](Scene& s, GameObject&) {
                                       GameObject& newcomer = s.CreateObject("newcomer");
@@ -194,13 +199,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {"newcomer"},
                                   {},
+                                  {},
                                   {"a", "b", "c"}},
+                      Disturbance{"SleeperKnockedUp",
+                                  [](Scene& s, GameObject&) {
+                                      s.Find("b")->GetComponent<RigidBody>()->SetVelocity({0, 3});
+                                  },
+                                  {},
+                                  {},
+                                  {"b"},
+                                  {"a", "c"}},
                       Disturbance{"SleeperTeleportedOut",
                                   [](Scene& s, GameObject&) {
                                       s.Find("a")->SetPosition({-20, 0.5f});
                                   },
                                   {},
                                   {"a"},
+                                  {},
                                   {"b", "c"}},
                       Disturbance{"SleepersBodyDisabled",
                                   [](Scene& s, GameObject&) {
@@ -208,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {},
                                   {"b"},
+                                  {},
                                   {"a", "c"}},
                       Disturbance{"ZoneMovedOverAnother",
                                   [](Scene&, GameObject& zone) {
@@ -215,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {"d"},
                                   {"a", "b", "c"},
+                                  {},
                                   {"d"}},
                       Disturbance{"ManyBodiesBusyElsewhere",
                                   [](Scene& s, GameObject&) {
@@ -225,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           ball.AddComponent<CircleCollider>().SetRadius(0.3f);
                                       }
                                   },
+                                  {},
                                   {},
                                   {},
                                   {"a", "b", "c"}}),

@@ -314,5 +314,20 @@ TEST_F(UiTextTest, TemplateFieldsConfigureTheText) {
     EXPECT_FALSE(title->RaycastTarget());
 }
 
+// Pictures of words take their size from RenderedSize before anything is rendered, and paint
+// later: a size that differs from the rendering would leave the picture blank.
+TEST(TextRenderedSizeTest, IsTheSizeOfTheRenderingWithoutRendering) {
+    for (const char* words : {"PLAY", "PL\nAY", "I\nWWWWWW", "Well done!\nTap to go on", "x\n", "\ny",
+                              "a\n\nb", "\u00dcber \u00e9t\u00e9", "", "\n"}) {
+        for (const int pixels : {13, 44}) {
+            const std::shared_ptr<Texture> rendered = Text::RenderToTexture(words, pixels);
+            const std::pair<int, int> expected =
+                rendered ? std::pair{rendered->Width(), rendered->Height()} : std::pair{0, 0};
+            EXPECT_EQ(Text::RenderedSize(words, pixels), expected) << '"' << words << "\" at " << pixels;
+        }
+    }
+    EXPECT_EQ(Text::RenderedSize("PLAY", 0), (std::pair{0, 0}));
+}
+
 }  // namespace
 }  // namespace skew

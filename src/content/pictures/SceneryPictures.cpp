@@ -200,16 +200,18 @@ std::shared_ptr<Texture> SunburstPicture() {
     static std::shared_ptr<Texture> cache;
     if (cache) return cache;
     constexpr int kSize = 512;
-    cache = Texture::Create(kSize, kSize);
-    Canvas canvas(*cache);
-    const Vec2 centre{kSize / 2.0f, kSize / 2.0f};
-    canvas.Shade([&](Vec2 p) {
-        const Vec2 d = p - centre;
-        const float r = d.Length() / (kSize / 2.0f);
-        const float angle = std::atan2(d.y, d.x);
-        const float rays = Smoothstep(0.2f, 0.8f, 0.5f + 0.5f * std::cos(angle * 16));
-        const float fade = Smoothstep(1.0f, 0.3f, r) * Smoothstep(0.0f, 0.15f, r);
-        return Color{1, 0.93f, 0.70f, 0.45f * rays * fade};
+    // Painted when first drawn: the title is built at start-up, and a headless run never draws it.
+    cache = Texture::Painted(kSize, kSize, [](Texture& texture) {
+        Canvas canvas(texture);
+        const Vec2 centre{kSize / 2.0f, kSize / 2.0f};
+        canvas.Shade([&](Vec2 p) {
+            const Vec2 d = p - centre;
+            const float r = d.Length() / (kSize / 2.0f);
+            const float angle = std::atan2(d.y, d.x);
+            const float rays = Smoothstep(0.2f, 0.8f, 0.5f + 0.5f * std::cos(angle * 16));
+            const float fade = Smoothstep(1.0f, 0.3f, r) * Smoothstep(0.0f, 0.15f, r);
+            return Color{1, 0.93f, 0.70f, 0.45f * rays * fade};
+        });
     });
     return cache;
 }

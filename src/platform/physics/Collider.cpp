@@ -120,7 +120,7 @@ void Collider::OnTransformWritten(TransformChange change) {
     } else if (m_ownBody) {
         WakeTouching();
         m_ownBody->SetTransform(ToB2(Object().Position().XY()), Object().Rotation() * kDegToRad);
-        m_changedAt = m_world->Steps();
+        m_changedAt = m_world->StampChange();
     } else if (m_attached && !PlacementOn(m_attached).Matches(m_placement)) {
         Rebuild();  // it moved on its body
     }
@@ -173,7 +173,7 @@ void Collider::Rebuild() {
     }
     m_placement = PlacementOn(body);
     CreateShapes(m_placement);
-    m_changedAt = m_world->Steps();
+    m_changedAt = m_world->StampChange();
     if (m_trigger && !m_fixtures.empty()) {
         m_world->Triggers().Register(*this);
         m_triggerRegistered = true;

@@ -53,7 +53,7 @@ void ContactTracker::EndContact(::b2Contact* contact) {
     m_changed.push_back(key);
 }
 
-void ContactTracker::CollectEvents(PhysicsEvents& events) {
+void ContactTracker::CollectEvents(PhysicsEvents& events, bool anyAwake) {
     ++m_step;
     for (uint64_t key : m_changed) {
         auto it = m_pairs.find(key);
@@ -74,6 +74,7 @@ void ContactTracker::CollectEvents(PhysicsEvents& events) {
         m_pairs.erase(it);
     }
     m_changed.clear();
+    if (!anyAwake) return;
 
     for (auto& [key, pair] : m_pairs) {
         if (pair.reportedAt == m_step || pair.touching.empty()) continue;

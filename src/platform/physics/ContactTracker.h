@@ -23,7 +23,8 @@ public:
 
     // After a step: begin and end of the pairs that changed, stay of the touching pairs with an
     // awake body.
-    void CollectEvents(PhysicsEvents& events);
+    // Stays only come from pairs with an awake side: with no body awake there are none to look for.
+    void CollectEvents(PhysicsEvents& events, bool anyAwake = true);
     // Forgets the pairs of a collider that leaves the world; those that had begun end.
     void Forget(const Collider& collider, std::vector<PhysicsEvents::Event>& ended);
 

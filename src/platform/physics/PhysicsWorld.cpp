@@ -83,16 +83,20 @@ void PhysicsWorld::Step(float dt) {
     FlushPending();
     ++m_steps;
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
-    WriteBackPoses();
-    m_contacts->CollectEvents(*m_events);
-    m_triggers->Pass(*m_world, *m_events, m_steps);
+    const bool anyAwake = WriteBackPoses();
+    m_contacts->CollectEvents(*m_events, anyAwake);
+    // Changes stamped at the last pass's step may have come after it, so they still count.
+    const bool changed = m_lastChange + 1 >= m_steps;
+    m_triggers->Pass(*m_world, *m_events, m_steps, !anyAwake && !changed);
     m_events->DeliverQueued();
 }
 
-void PhysicsWorld::WriteBackPoses() {
+bool PhysicsWorld::WriteBackPoses() {
     m_nestedBodies.clear();
+    bool anyAwake = false;
     for (::b2Body* body = m_world->GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() == ::b2_staticBody || !body->IsEnabled()) continue;
+        anyAwake = anyAwake || body->IsAwake();
         auto* owner = reinterpret_cast<RigidBody*>(body->GetUserData().pointer);
         if (owner->m_underBody)
             m_nestedBodies.emplace_back(Depth(owner->Object()), owner);
@@ -104,6 +108,7 @@ void PhysicsWorld::WriteBackPoses() {
     std::stable_sort(m_nestedBodies.begin(), m_nestedBodies.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, owner] : m_nestedBodies) owner->WriteBackPose();
+    return anyAwake;
 }
 
 void PhysicsWorld::FlushPending() {

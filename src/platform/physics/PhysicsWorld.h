@@ -58,7 +58,7 @@ private:
     friend class HingeJoint;
 
     void Step(float dt);
-    void WriteBackPoses();
+    bool WriteBackPoses();  // whether any body is awake after the step
     // Colliders that lost their body and joints that wait for one, settled before the world is
     // next stepped or asked.
     void FlushPending();
@@ -66,6 +66,8 @@ private:
     void AddPendingJoint(HingeJoint& joint);
     ::b2World& Box2D() { return *m_world; }
     uint32_t Steps() const { return m_steps; }  // steps so far: stamps of when things changed
+    // Stamps a change of a collider's shape or place, or of a body's pose or presence.
+    uint32_t StampChange() { return m_lastChange = m_steps; }
     ::b2Body& Ground();                         // what joints to the world are pinned to
     PhysicsEvents& Events() { return *m_events; }
     TriggerTracker& Triggers() { return *m_triggers; }
@@ -82,6 +84,7 @@ private:
     std::vector<Ref<HingeJoint>> m_pendingJoints;
     std::vector<std::pair<int, RigidBody*>> m_nestedBodies;  // bodies below bodies, by depth
     uint32_t m_steps = 0;
+    uint32_t m_lastChange = 0;  // the latest StampChange
     bool m_autoStepping = true;
 };
 

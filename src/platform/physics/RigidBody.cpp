@@ -166,7 +166,7 @@ void RigidBody::OnActiveChanged(bool activeAndEnabled) {
     if (!m_body) return;
     if (activeAndEnabled) MoveBodyToObject();  // the object may have moved meanwhile
     m_body->SetEnabled(activeAndEnabled);
-    m_movedAt = m_world->Steps();  // in or out of the world: overlaps with it change
+    m_movedAt = m_world->StampChange();  // in or out of the world: overlaps with it change
 }
 
 void RigidBody::CreateBody() {
@@ -238,7 +238,7 @@ void RigidBody::MoveBodyToObject() {
 void RigidBody::RememberPose() {
     m_syncedPosition = FromB2(m_body->GetPosition());
     m_syncedAngle = m_body->GetAngle();
-    m_movedAt = m_world->Steps();
+    m_movedAt = m_world->StampChange();
 }
 
 bool RigidBody::MovedSinceSync() const {

@@ -24,6 +24,7 @@ constexpr size_t kFewChanges = 16;
 }  // namespace
 
 void TriggerTracker::Register(Collider& trigger) {
+    m_registrationsChanged = true;
     if (Watch* watch = Find(trigger))
         watch->registered = true;
     else
@@ -31,10 +32,13 @@ void TriggerTracker::Register(Collider& trigger) {
 }
 
 void TriggerTracker::Unregister(const Collider& trigger) {
+    m_registrationsChanged = true;
     if (Watch* watch = Find(trigger)) watch->registered = false;
 }
 
-void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step) {
+void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step, bool quiet) {
+    if (quiet && !m_registrationsChanged) return;
+    m_registrationsChanged = false;
     ++m_pass;
     // Changes stamped with the last pass's step may have come after it: they count as new.
     const uint32_t lastPass = step - 1;
@@ -50,9 +54,13 @@ void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_
 
     for (Watch& watch : m_watches) {
         const bool triggerHeard = PhysicsEvents::Heard(*watch.trigger);
+        const bool triggerResting = Resting(*watch.trigger, lastPass);
         for (Partner& partner : watch.partners) {
             const bool lasts = partner.seen == m_pass;
-            if (triggerHeard || PhysicsEvents::Heard(*partner.other)) {
+            // A resting overlap has nothing new to tell: a lasting pair of which neither side is
+            // awake or has moved gets no stay, so a sleeping pile costs nothing here.
+            const bool resting = lasts && partner.entered && triggerResting && Resting(*partner.other, lastPass);
+            if (!resting && (triggerHeard || PhysicsEvents::Heard(*partner.other))) {
                 const auto kind = !lasts            ? PhysicsEvents::Kind::TriggerExit
                                   : partner.entered ? PhysicsEvents::Kind::TriggerStay
                                                     : PhysicsEvents::Kind::TriggerEnter;
@@ -63,6 +71,11 @@ void TriggerTracker::Pass(const ::b2World& world, PhysicsEvents& events, uint32_
         std::erase_if(watch.partners, [&](const Partner& partner) { return partner.seen != m_pass; });
     }
     std::erase_if(m_watches, [](const Watch& watch) { return !watch.registered && watch.partners.empty(); });
+}
+
+bool TriggerTracker::Resting(const Collider& collider, uint32_t lastPass) {
+    if (collider.ChangedAt() >= lastPass || collider.Fixtures().empty()) return false;
+    return !collider.Fixtures().front()->GetBody()->IsAwake();
 }
 
 bool TriggerTracker::GatherChanges(const ::b2World& world, uint32_t lastPass) {

@@ -20,10 +20,13 @@ class TriggerTracker {
 public:
     void Register(Collider& trigger);
     void Unregister(const Collider& trigger);
-    // Finds this step's overlaps; enter for new pairs, stay for lasting ones, exit for the rest.
+    // Finds this step's overlaps; enter for new pairs, stay for lasting ones unless both sides
+    // rest, exit for the rest.
     // What has not changed since the last pass keeps its answer: a pair of unchanged sides is not
     // tested again, and a trigger with no change near it does not even ask the broad phase.
-    void Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step);
+    // quiet: no body is awake and nothing changed since the last pass; then, unless a trigger
+    // came or went, every pair rests as it was and the pass has nothing to find or tell.
+    void Pass(const ::b2World& world, PhysicsEvents& events, uint32_t step, bool quiet = false);
     // Forgets the pairs of a collider that leaves the world; they exit.
     void Forget(const Collider& collider, std::vector<PhysicsEvents::Event>& ended);
 
@@ -43,12 +46,16 @@ private:
     Watch* Find(const Collider& trigger);
     bool GatherChanges(const ::b2World& world, uint32_t lastPass);  // false when too many for it to pay
     bool Undisturbed(const Watch& watch, uint32_t lastPass) const;
+    // Asleep (or static) and not moved in this step or the one before: a body that falls asleep
+    // at the end of a step still hears that step's stays, so a push on stay wakes it as before.
+    static bool Resting(const Collider& collider, uint32_t lastPass);
     void Visit(Watch& watch, ::b2Fixture& fixture, const ::b2World& world, uint32_t lastPass);
 
     std::vector<Watch> m_watches;          // in registration order, so events come in a steady order
     std::vector<::b2AABB> m_changedBoxes;  // of the bodies changed since the last pass
     FixtureQuery m_query;
     uint32_t m_pass = 0;
+    bool m_registrationsChanged = false;  // since the last pass
 };
 
 }  // namespace skew

@@ -152,6 +152,19 @@ std::shared_ptr<Texture> Text::RenderToTexture(const std::string& text, int pixe
     return texture;
 }
 
+std::pair<int, int> Text::RenderedSize(const std::string& text, int pixelSize) {
+    TTF_Font* font = pixelSize > 0 ? FontLibrary::Get().Font(pixelSize) : nullptr;
+    if (!font) return {0, 0};
+    const std::vector<std::string> lines = Lines(text);
+    int width = 0;
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) width = std::max(width, w);
+    }
+    if (width <= 0) return {0, 0};
+    return {width, static_cast<int>(lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font)};
+}
+
 void Text::SetOutline(float width, Color color) {
     m_outlineWidth = width > 0 ? width : 0;
     m_outlineColor = color;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/ui/Graphic.h"
 
@@ -41,6 +42,9 @@ public:
     // empty or the font cannot be opened. For pictures that carry words.
     static std::shared_ptr<Texture> RenderToTexture(const std::string& text, int pixelSize,
                                                     TextAlign alignment = TextAlign::Center);
+    // The width and height RenderToTexture gives, without rendering; 0 x 0 where it gives none.
+    // Pictures that carry words know their size at once and paint when first drawn.
+    static std::pair<int, int> RenderedSize(const std::string& text, int pixelSize);
     // White glyphs of `glyphs` over a rim of `radius` pixels in `color`, on a texture grown by
     // the radius on every side; nullptr for a missing texture.
     static std::shared_ptr<Texture> Outlined(const Texture* glyphs, int radius, Color color);
