@@ -7,8 +7,10 @@
 namespace skew {
 namespace {
 
-bool ParseCount(const std::string& text, long& out) {
-    long value = 0;
+// Integer types of both widths: a browser's long has 32 bits, and a seed takes the whole 32 unsigned ones.
+template <typename Integer>
+bool ParseCount(const std::string& text, Integer& out) {
+    Integer value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < 0) return false;
     out = value;
@@ -71,8 +73,8 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
                       [](Options& o, const std::string& v) { return o.framesGiven = ParseCount(v, o.frames); }}},
         {"--seed", {"an integer from 0 to 4294967295",
                     [](Options& o, const std::string& v) {
-                        long seed = 0;
-                        if (!ParseCount(v, seed) || seed > 4294967295L) return false;
+                        long long seed = 0;
+                        if (!ParseCount(v, seed) || seed > 4294967295LL) return false;
                         o.seed = static_cast<uint32_t>(seed);
                         return true;
                     }}},
