@@ -221,6 +221,7 @@ class Body:
     def __init__(self, body_id, x, y, angle, scale=None, width=None, height=None, force=0.0):
         self.id, self.x, self.y, self.angle = body_id, x, y, angle
         self.scale, self.width, self.height, self.force = scale, width, height, force
+        self.span = None  # (first token, token after the last) of its entry in the text read
 
     @property
     def movable(self):
@@ -244,7 +245,7 @@ def read_level(game, text):
         if tokens[i] in ("", "\n"):
             i += 1
             continue
-        body_id = int(tokens[i])
+        start, body_id = i, int(tokens[i])
         i += 1
         if body_id in (1000, 1001):
             i += 1
@@ -258,6 +259,7 @@ def read_level(game, text):
             s, x, y = (float(t) for t in tokens[i:i + 3])
             i += 3
             bodies.append(Body(27, dialect.world_x(x), dialect.world_y(y), 0.0, scale=s))
+            bodies[-1].span = (start, i)
             continue
         if body_id in BOX_IDS:
             x, y, w, h, a = (float(t) for t in tokens[i:i + 5])
@@ -281,6 +283,7 @@ def read_level(game, text):
             i += 2
         if i < len(tokens) and tokens[i] in ("ON", "OFF"):
             i += 1
+        body.span = (start, i)
         bodies.append(body)
     return bodies
 

@@ -316,33 +316,7 @@ def layout_faults(game, level, bodies):
 
 def entry_spans(game, text):
     """(first token, token after the last) of every body's entry, in the order of kit.read_level."""
-    tokens = text.split(" ")
-    i = 4 if tokens[0] == "<level>" else 3
-    spans = []
-    while i < len(tokens):
-        if tokens[i] in ("", "\n"):
-            i += 1
-            continue
-        start, body_id = i, int(tokens[i])
-        i += 1
-        if body_id in (1000, 1001):
-            i += 1
-            continue
-        if body_id == 26:
-            continue
-        i += 1 if game == 3 else 0
-        if body_id == 27:
-            i += 3
-        elif body_id in kit.BOX_IDS:
-            i += 6 if body_id == 82 else 5
-        else:
-            i += (1 if body_id in kit.SCALE_IDS else 0) + 3
-        if i < len(tokens) and tokens[i] == "SPEED":
-            i += 2
-        if i < len(tokens) and tokens[i] in ("ON", "OFF"):
-            i += 1
-        spans.append((start, i))
-    return spans
+    return [body.span for body in kit.read_level(game, text)]
 
 
 def without(game, text, drop):
