@@ -6,9 +6,8 @@
 //   bash scripts/web-build.sh && (cd tests/web && npm ci)
 //   NODE_PATH=tests/web/node_modules node bench/web/first-frames.js build/web build/release/skewpoise-boot-endpoint
 'use strict';
-const { spawn } = require('child_process');
-const path = require('path');
 const { chromium } = require('playwright-core');
+const { startEndpoint, summary } = require('../../tests/web/page');
 
 const [webDir, endpointBinary] = process.argv.slice(2);
 if (!webDir || !endpointBinary) {
@@ -17,25 +16,6 @@ if (!webDir || !endpointBinary) {
 }
 const kLevels = ['?game=1&level=2', '?game=2&level=38', '?game=3&level=20'];
 const kTimeout = 60000;
-
-function startEndpoint() {
-  return new Promise((resolve, reject) => {
-    const server = spawn(endpointBinary, ['--port', '0', '--serve', path.resolve(webDir)]);
-    let output = '';
-    server.stdout.on('data', (data) => {
-      output += data;
-      const match = output.match(/listening on (http:\/\/127\.0\.0\.1:\d+)/);
-      if (match) resolve({ server, origin: match[1] });
-    });
-    server.on('exit', (code) => reject(new Error('endpoint server ended with ' + code + ': ' + output)));
-  });
-}
-
-async function summary(page) {
-  const text = await page.evaluate(() =>
-    typeof Module !== 'undefined' && Module.calledRun ? Module.ccall('skewpoise_summary', 'string', [], []) : '{}');
-  return JSON.parse(text);
-}
 
 async function measure(browser, origin, query) {
   const context = await browser.newContext({
@@ -71,7 +51,7 @@ async function measure(browser, origin, query) {
 }
 
 async function main() {
-  const { server, origin } = await startEndpoint();
+  const { server, origin } = await startEndpoint(endpointBinary, webDir);
   const browser = await chromium.launch({
     executablePath: process.env.SKEW_CHROMIUM || '/usr/bin/chromium', args: ['--disable-gpu', '--no-first-run'] });
   try {

@@ -8,9 +8,9 @@
 //
 //   node browser-test.js <web build dir> <endpoint server binary>
 'use strict';
-const { spawn } = require('child_process');
 const path = require('path');
 const { chromium } = require('playwright-core');
+const { startEndpoint, summary } = require('./page');
 
 const [webDir, endpointBinary] = process.argv.slice(2);
 if (!webDir || !endpointBinary) {
@@ -29,25 +29,6 @@ const kTimeout = 60000;
 
 function fail(message) {
   throw new Error(message);
-}
-
-function startEndpoint() {
-  return new Promise((resolve, reject) => {
-    const server = spawn(endpointBinary, ['--port', '0', '--serve', path.resolve(webDir)]);
-    let output = '';
-    server.stdout.on('data', (data) => {
-      output += data;
-      const match = output.match(/listening on (http:\/\/127\.0\.0\.1:\d+)/);
-      if (match) resolve({ server, origin: match[1] });
-    });
-    server.on('exit', (code) => reject(new Error('endpoint server ended with ' + code + ': ' + output)));
-  });
-}
-
-async function summary(page) {
-  const text = await page.evaluate(() =>
-    typeof Module !== 'undefined' && Module.calledRun ? Module.ccall('skewpoise_summary', 'string', [], []) : '{}');
-  return JSON.parse(text);
 }
 
 async function waitFor(page, what, test) {
@@ -105,7 +86,7 @@ async function synced(page, before) {
 }
 
 async function main() {
-  const { server, origin } = await startEndpoint();
+  const { server, origin } = await startEndpoint(endpointBinary, webDir);
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
   const browser = await chromium.launch({ executablePath: process.env.SKEW_CHROMIUM || '/usr/bin/chromium', args });
