@@ -40,6 +40,13 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.RunFrame(1.0f / 60);
     }
+    // As a player launches the game: the title over the first level, one frame run.
+    void LoadTitle() {
+        GameStart start;
+        start.showTitle = true;
+        Load(start);
+        Frames(1);
+    }
 
     GameObject& Registry() const { return BlockStorage::GetInstance()->Object(); }
     std::vector<GameObject*> Blocks() const {

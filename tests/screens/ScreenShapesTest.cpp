@@ -44,12 +44,6 @@ protected:
         Screen::SetAspectRange(0, 0);
         Screen::SetSize(1024, 768);
     }
-    void LoadTitle() {
-        GameStart start;
-        start.showTitle = true;
-        Load(start);
-        Frames(1);
-    }
     // Every active button under the object lies wholly on the screen.
     static void ExpectButtonsOnScreen(const GameObject& root, const std::string& what) {
         int seen = 0;

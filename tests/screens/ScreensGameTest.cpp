@@ -32,12 +32,6 @@ protected:
         L::s_allUnlockedSP1 = L::s_allUnlockedSP2 = L::s_allUnlockedSP3 = false;
         Screen::SetSize(1024, 768);
     }
-    void LoadTitle() {
-        GameStart start;
-        start.showTitle = true;
-        Load(start);
-        Frames(1);
-    }
     ScreenManagerLevelSelection& Selection() { return *ScreenManagerLevelSelection::GetInstance(); }
     LevelManager& Level() { return *LevelManager::GetInstance(); }
     MusicTrack Music() { return BGMPlayer::GetInstance()->GetMusic(); }
