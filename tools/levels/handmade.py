@@ -588,5 +588,16 @@ def main():
     return 2
 
 
+# Each game's further hand-made levels live in a module of their own, which registers them here
+# (its levels with @level, the ones that stand in the texts in SHIPPED). They import this module, so
+# they come after everything above.
+import handmade_game1  # noqa: E402,F401  (first game, levels 0 to 29)
+import handmade_game1_late  # noqa: E402,F401  (first game, levels 30 to 59)
+import handmade_game2  # noqa: E402,F401
+import handmade_game3  # noqa: E402,F401
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    # run through the imported module, so that the level modules and this command share one registry
+    import handmade as _registry
+    sys.exit(_registry.main())

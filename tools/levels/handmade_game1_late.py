@@ -1,0 +1,10 @@
+"""Hand-made levels of the first game, levels 30 to 59, built from the structure library (see handmade.py)."""
+
+import handmade as hm
+import levelkit as kit  # noqa: F401
+import library as lib  # noqa: F401
+from handmade import level
+from library import lay, pillar, rock  # noqa: F401
+
+# The levels of this module that stand in the texts.
+hm.SHIPPED |= set()
