@@ -21,11 +21,13 @@ import sys
 import design
 import levelcheck
 import levelkit as kit
+import levelquality
 import levelsolve
 import library as lib
 from library import lay, pillar, rock
 
 LEVELS = {}
+SHIFT_RUNS = 6  # shifted runs of the intended solution that `try` plays
 
 
 def level(game, index):
@@ -490,6 +492,14 @@ def try_levels(picked):
         else:
             s, _, _ = levelsolve.solve(game, built.text(), tries=8, level=index)
         line = f"{game}:{index} bodies {len(bodies)} max {kit.level_points(bodies)}: intended {ending(s)} {s['points']}"
+        if "solution" in built.record:
+            # how much aim the intended solution asks: random shifts of its drops, and the largest
+            # equal shift that still wins (the difficulty the quality tool ranks the game by)
+            script, end = levelsolve.script_text(bodies, built.moves())
+            _, _, sh = levelquality.shifts_of(game, index, script, end + levelsolve.END_FRAMES, SHIFT_RUNS,
+                                              text=built.text())
+            line += (f"; shift 0.8 {sh['far']}/{SHIFT_RUNS} 0.1 {sh['near']}/{SHIFT_RUNS} tolerance "
+                     f"{sh['tolerance']} difficulty {levelquality.difficulty(sh['tolerance'], sh['moves']):.2f}")
         for name, spread in (("middle", False), ("spread", True)):
             n, _ = play(built, naive_moves(bodies, spread))
             line += f"; {name} {ending(n)} {n['points']}"

@@ -397,8 +397,8 @@ def shift_one(item):
                              "runs": runs, "tolerance": 0.0}
 
 
-def shifts_of(game, level, script, frames, runs):
-    text = kit.read_game(game)[level]
+def shifts_of(game, level, script, frames, runs, text=None):
+    text = text if text is not None else kit.read_game(game)[level]
     goal = play_script(game, level, text, script, frames)
     n = len(drops(script))
     out = {"goal": goal, "moves": move_count(script), "far": 0, "near": 0, "runs": runs, "tolerance": 0.0}
