@@ -81,8 +81,9 @@ def table(game, r, o):
     return lines
 
 
-def kept_tables(game):
-    """The tables of the quoted levels already in the file, as text, keyed by level."""
+def kept_tables(game, keep=()):
+    """The tables of the quoted levels (and of the levels in `keep`) already in the file, as text,
+    keyed by level."""
     p = levelrecords.path(game)
     if not p.exists():
         return {}
@@ -96,20 +97,21 @@ def kept_tables(game):
             current.append(line)
     if key is not None:
         out[key] = current
-    return {k: v for k, v in out.items() if (game, k) in kit.QUOTED}
+    return {k: v for k, v in out.items() if (game, k) in kit.QUOTED or k in keep}
 
 
-def write(game, records, texts):
+def write(game, records, texts, keep=()):
     """records: one dict per level in index order (index, idea, mechanic words, structures, hand,
     ending for hand-made levels); par and solution come from the stored solutions."""
-    kept = kept_tables(game)
+    kept = kept_tables(game, keep)
     out = header(game)
     for r in records:
         level = r["index"]
         if level in kept:
             while kept[level] and not kept[level][-1].strip():
                 kept[level].pop()
-            out += ["# made by hand (quoted)"] + kept[level] + [""]
+            out += ["# made by hand (quoted)" if (game, level) in kit.QUOTED else "# generated (kept as it stood)"] + \
+                kept[level] + [""]
             continue
         ids = {b.id for b in kit.read_level(game, texts[level])}
         r = dict(r, mechanic=mechanic_of(r["mechanic"], ids))

@@ -326,3 +326,329 @@ def kinds_of(record):
         if name not in KINDS:
             raise KeyError(f"no structure kind '{name}'")
     return record["structures"]
+
+
+# ---- sites: the kinds the generator composes levels from ---------------------------------------------
+# A site is one structure of a kind on its own terrain, with the move that clears it. SITES names the
+# kinds the generator uses: how many terrain pieces each lays, how many moves clear it, how many
+# starting blocks it can carry, how wide it stands, and its builder. A builder lays the site centred
+# at x and returns a Site: its starting blocks and its moves, ("drop", id, x, y, turns) as the
+# hand-made records write them (the drop's x is nudged by the generator until it clears the site).
+
+DROP_CEILING = 2.2  # shapes are let go no higher than this (the container band starts at 2.85)
+TOWER_IDS = (1, 1, 1, 30, 9)
+
+
+class Site:
+    def __init__(self, blocks, moves, taps=()):
+        self.blocks, self.moves, self.taps = blocks, moves, list(taps)
+        self.kind = None
+
+
+class SiteKind:
+    def __init__(self, name, mechanic, terrain, moves, least, most, width, build, needs=()):
+        self.name, self.mechanic, self.terrain, self.moves = name, mechanic, terrain, moves
+        self.least, self.most, self.width, self.build, self.needs = least, most, width, build, set(needs)
+
+
+SITES = {}
+
+
+def site(name, mechanic, terrain, moves, least, most, width, needs=()):
+    def register(fn):
+        SITES[name] = SiteKind(name, mechanic, terrain, moves, least, most, width, fn, needs)
+        return fn
+    return register
+
+
+def drop_height(top, shape):
+    """Knocks are let go from high up, where the naive players let go too: what makes a knock work
+    is where it lands, not a push from close by."""
+    return DROP_CEILING - kit.size(shape)[1] / 2
+
+
+def knocker(b):
+    """A shape to knock with: a box, now and then a wider or heavier one."""
+    options = [1, 30, 9, 9] + ([48] if 48 in b.pool else [])
+    return b.rng.choice(options)
+
+
+def stack_ids(b, n, widest=1.2, heavy=True):
+    pool = [i for i in TOWER_IDS if kit.size(i)[0] <= widest]
+    extra = [i for i in ((48, 72, 73) if heavy else (72, 73)) if i in b.pool and kit.size(i)[0] <= widest]
+    out = []
+    for _ in range(n):
+        out.append(b.rng.choice(pool + extra) if b.rng.random() < 0.5 else 1)
+    return out
+
+
+def top_block(b, adjusted):
+    """The id laid on top of a stack: a triangle or a box, or the block a level's adjustment acts on."""
+    if adjusted:
+        return adjusted
+    return b.rng.choice([1, 21, 22, 1])
+
+
+def lay_top(b, body_id, x, top):
+    scale = 20.0 if body_id in kit.SCALE_IDS else None
+    return lay(b, body_id, x, top, scale=scale)
+
+
+@site("tower on a post", "knock", terrain=1, moves=1, least=1, most=6, width=lambda n, r: 0.8)
+def tower_on_post(b, x, n, rng, adjusted=None):
+    """A stack of boxes on a thin post standing out of the drop: a knock on the top's edge topples
+    it, a drop on its middle only sits on it."""
+    base = round(rng.uniform(-2.9, max(-2.9, min(-0.9, 1.2 - 0.75 * n))), 3)
+    pillar(b, x, base, round(rng.uniform(0.28, 0.4), 3))
+    t, blocks = base, []
+    for k, i in enumerate(stack_ids(b, n - 1, widest=0.8) + [top_block(b, adjusted)]):
+        e = lay_top(b, i, x, t)
+        blocks.append(e)
+        t = top_of(b, e)
+    shape = knocker(b)
+    side = rng.choice([-1, 1])
+    return Site(blocks, [("drop", shape, x + side * 0.42, drop_height(t, shape), 0)])
+
+
+@site("capped column", "knock", terrain=1, moves=1, least=3, most=6, width=lambda n, r: 1.2)
+def capped_column_site(b, x, n, rng, adjusted=None):
+    base = round(rng.uniform(-2.9, -1.6), 3)
+    post = round(rng.uniform(0.3, 0.45), 3)
+    pillar(b, x, base, post)
+    t, blocks = base, []
+    for dx in (-1, 1):  # two uprights standing on end side by side on the post
+        blocks.append(lay(b, 2, x + dx * 0.18, base, angle=90.0))
+    t = top_of(b, blocks[-1])
+    caps = [rng.choice([30, 3, 30])] + [top_block(b, adjusted)] + [1] * 3
+    for i in caps[:n - 2]:
+        e = lay_top(b, i, x, t)
+        blocks.append(e)
+        t = top_of(b, e)
+    shape = knocker(b)
+    side = rng.choice([-1, 1])
+    reach = kit.size(caps[0])[0] / 2 + kit.size(shape)[0] / 2 - 0.2
+    return Site(blocks, [("drop", shape, x + side * reach, drop_height(t, shape), 0)])
+
+
+@site("board on a rock", "lever", terrain=1, moves=1, least=3, most=7,
+      width=lambda n, r: 3.0 if n >= 5 else 2.25)
+def board_on_rock(b, x, n, rng, adjusted=None):
+    """A board balanced across a narrow rock, the same load at each end: a drop on one end tips it
+    all into the drop; a drop over the rock does nothing."""
+    board = 24 if n >= 5 else 10
+    bw = kit.size(board)[0]
+    base = round(rng.uniform(-2.7, -1.4), 3)
+    rock(b, x - 0.15, x + 0.15, base)
+    plank = lay(b, board, x, base)
+    blocks = [plank]
+    per_side = (n - 1) // 2
+    reach = bw / 2 - 0.42
+    top = top_of(b, plank)
+    ids = stack_ids(b, per_side, widest=0.8, heavy=False)
+    for sx in (-1, 1):
+        t = top_of(b, plank)
+        for i in ids:
+            e = lay(b, i, x + sx * reach, t)
+            blocks.append(e)
+            t = top_of(b, e)
+        top = max(top, t)
+    if (n - 1) % 2:
+        e = lay_top(b, top_block(b, adjusted), x, top_of(b, plank))
+        blocks.append(e)
+        top = max(top, top_of(b, e))
+    shape = knocker(b)
+    side = rng.choice([-1, 1])
+    return Site(blocks, [("drop", shape, x + side * (bw / 2 - 0.2), drop_height(top, shape), 0)])
+
+
+@site("block on a brink", "aim", terrain=1, moves=1, least=1, most=4, width=lambda n, r: 1.6)
+def block_on_brink(b, x, n, rng, adjusted=None):
+    """A stack at the very edge of a rock step: knocked outwards it goes over, knocked anywhere else
+    it stays on the step."""
+    side = rng.choice([-1, 1])
+    top = round(rng.uniform(-2.6, -1.0), 3)
+    x0, x1 = x - 0.8, x + 0.8
+    rock(b, x0, x1, top)
+    edge = x1 if side > 0 else x0
+    sx = edge - side * 0.2
+    t, blocks = top, []
+    for i in stack_ids(b, n - 1, widest=0.8) + [top_block(b, adjusted) if n > 1 else 1]:
+        e = lay_top(b, i, sx, t)
+        blocks.append(e)
+        t = top_of(b, e)
+    shape = knocker(b)
+    return Site(blocks, [("drop", shape, sx - side * 0.3, drop_height(t, shape), 0)])
+
+
+def notch(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35):
+    """A block sunk in a notch of rock, its top below the rims: out of reach of any knock."""
+    side = 0.9 if body_id in kit.BOX_IDS else None
+    well(b, x, floor + kit.size(body_id, None, side, side)[1] + rim, inner=inner, wall=wall, floor=floor)
+    return lay(b, body_id, x, floor, width=side, height=side)
+
+
+@site("sunk block", "bomb", terrain=3, moves=1, least=1, most=1, width=lambda n, r: 1.8, needs=(79,))
+def sunk_block(b, x, n, rng, adjusted=None):
+    floor = round(rng.uniform(-2.6, -1.4), 3)
+    e = notch(b, x, floor, body_id=rng.choice([1, 1, 13]))
+    return Site([e], [("drop", 79, x, floor + 0.4, 0)])
+
+
+@site("upturned notch", "gravity change", terrain=3, moves=1, least=1, most=1, width=lambda n, r: 1.8,
+      needs=(92,))
+def upturned_notch(b, x, n, rng, adjusted=None):
+    """A block sunk in a notch falls out upwards once its gravity is turned round."""
+    floor = round(rng.uniform(-2.6, -1.4), 3)
+    e = notch(b, x, floor, body_id=1)
+    return Site([e], [("drop", 92, x, floor + 0.35, 0)])
+
+
+def bridge(b, x, n, rng, deck, deck_w, deck_h, item, adjusted):
+    """A deck across a pit between two rocks, a stack on its middle: the item takes the deck away
+    and the stack drops through; knocked off, the blocks land on the rocks and stay."""
+    gap = round(max(0.9, deck_w - 0.5), 3)
+    top = round(rng.uniform(-2.4, -0.9), 3)
+    wall = round(rng.uniform(0.45, 0.8), 3)
+    rock(b, x - gap / 2 - wall, x - gap / 2, top)
+    rock(b, x + gap / 2, x + gap / 2 + wall, top)
+    d = lay(b, deck, x, top, width=deck_w if deck in kit.BOX_IDS else None,
+            height=deck_h if deck in kit.BOX_IDS else None)
+    t, blocks = top_of(b, d), [d]
+    for i in stack_ids(b, n - 2, widest=0.8) + [top_block(b, adjusted)][:n - 1]:
+        e = lay_top(b, i, x, t)
+        blocks.append(e)
+        t = top_of(b, e)
+    # the item is let go over the deck's end, clear of the stack on its middle
+    return Site(blocks, [("drop", item, x + rng.choice([-1, 1]) * (deck_w / 2 - 0.25), top + 0.35, 0)])
+
+
+@site("plank bridge", "bomb", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 3.0, needs=(79,))
+def plank_bridge(b, x, n, rng, adjusted=None):
+    return bridge(b, x, n, rng, 10, kit.size(10)[0], None, 79, adjusted)
+
+
+@site("glass bridge", "hammer", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 2.6, needs=(80, 74))
+def glass_bridge(b, x, n, rng, adjusted=None):
+    return bridge(b, x, n, rng, 74, kit.size(74)[0], None, 80, adjusted)
+
+
+@site("wooden bridge", "fire", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 2.8, needs=(94, 96))
+def wooden_bridge(b, x, n, rng, adjusted=None):
+    return bridge(b, x, n, rng, 96, 1.9, 0.3, 94, adjusted)
+
+
+@site("ice bridge", "ice", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 2.8, needs=(94, 98))
+def ice_bridge(b, x, n, rng, adjusted=None):
+    return bridge(b, x, n, rng, 98, 1.9, 0.3, 94, adjusted)
+
+
+@site("wood tower", "fire", terrain=1, moves=1, least=2, most=5, width=lambda n, r: 1.3, needs=(94, 96))
+def wood_tower_site(b, x, n, rng, adjusted=None):
+    """Wooden crates stacked on a rock: one flame sets the lot alight and it burns away."""
+    top = round(rng.uniform(-2.6, -1.2), 3)
+    w = round(rng.uniform(0.9, 1.1), 3)
+    rock(b, x - w / 2 - 0.05, x + w / 2 + 0.05, top)
+    t, blocks = top, []
+    for _ in range(n):
+        e = lay(b, 96, x, t, width=w, height=round(rng.uniform(0.4, 0.55), 3))
+        blocks.append(e)
+        t = top_of(b, e)
+    return Site(blocks, [("drop", 94, x, t + 0.2, 0)])
+
+
+@site("sheltered ledge", "flying shapes", terrain=3, moves=1, least=1, most=1, width=lambda n, r: 2.6,
+      needs=(67,))
+def sheltered_site(b, x, n, rng, adjusted=None):
+    """A block on a ledge under a rock roof: only a gravity box turned towards it reaches it."""
+    side = rng.choice([-1, 1])
+    ledge = round(rng.uniform(-2.0, -0.6), 3)
+    target = rng.choice([1, 30])
+    w = kit.size(target)[0]
+    back = 0.95
+    depth = back + w + 0.2
+    x_wall = x - side * (depth + 0.6) / 2
+    room = 1.35
+    o = lambda a, c: tuple(sorted((x_wall + side * a, x_wall + side * c)))
+    rock(b, *o(-0.5, 0.0), ledge + room + 0.35)
+    b.add(28, x_wall + side * (depth + 0.6) / 2, ledge + room + 0.175, width=depth + 0.6, height=0.35,
+          role="scenery")
+    rock(b, *o(0.0, depth), ledge)
+    e = lay(b, target, x_wall + side * (back + w / 2), ledge)
+    return Site([e], [("drop", 67, x_wall + side * 0.45, ledge + 0.4, 2 if side > 0 else 6)])
+
+
+@site("see-saw", "propeller", terrain=1, moves=1, least=2, most=6, width=lambda n, r: 2.7, needs=(58, 65))
+def see_saw_site(b, x, n, rng, adjusted=None):
+    """A free propeller on its axle, a block on each end: a weight on one end turns it and both
+    slide off."""
+    hinge = (58, 65)[b.level % 2]  # both propellers occur through a game
+    hw, hh = kit.size(hinge)
+    pin_y = round(rng.uniform(-2.2, -0.8), 3)
+    b.add(hinge, x, pin_y, role="scenery")
+    blocks, top = [], pin_y
+    per = n // 2
+    for sx in (-1, 1):
+        t = pin_y + hh / 2
+        for _ in range(per):
+            e = lay(b, 1, x + sx * (hw / 2 - 0.38), t)
+            blocks.append(e)
+            t = top_of(b, e)
+        top = max(top, t)
+    if n % 2:  # the odd block over the axle, where it tips neither way
+        e = lay_top(b, top_block(b, adjusted), x, pin_y + hh / 2)
+        blocks.append(e)
+        top = max(top, top_of(b, e))
+    shape = rng.choice([9, 30, 1])
+    side = rng.choice([-1, 1])
+    return Site(blocks, [("drop", shape, x + side * (hw / 2 - 0.25), drop_height(top, shape), 0)])
+
+
+def more_terrain(b, count, taken, rng):
+    """`count` more pieces of terrain where no site stands: low rock steps in the open stretches,
+    boulders on them when the stretches are full. Returns how many it laid."""
+    free, x = [], -6.5
+    for lo, hi in sorted(taken):
+        if lo - 0.35 - x >= 0.3:
+            free.append([x, lo - 0.35])
+        x = max(x, hi + 0.35)
+    if 6.5 - x >= 0.3:
+        free.append([x, 6.5])
+    laid, rocks = 0, []
+    while laid < count and free:
+        free.sort(key=lambda f: f[0] - f[1])
+        f = free[0]
+        wd = round(min(f[1] - f[0], rng.uniform(0.4, 1.3)), 3)
+        if wd < 0.3:
+            free.pop(0)
+            continue
+        start = f[0] if rng.random() < 0.5 else f[1] - wd
+        top = round(rng.uniform(-3.4, -2.6), 3)
+        rocks.append(rock(b, start, start + wd, top))
+        laid += 1
+        if start == f[0]:
+            f[0] += wd
+        else:
+            f[1] -= wd
+        if f[1] - f[0] < 0.3:
+            free.pop(0)
+    for r in list(rocks):
+        # a boulder on a rock, and on a wide one a narrower step of rock beside it
+        if laid >= count:
+            break
+        top = r.y + r.height / 2
+        stepped = r.width >= 1.0 and laid + 1 < count
+        across = min(0.6, r.width * 0.45) if stepped else min(r.width, 0.8)
+        scale = round(across / 2 / kit.BALL_RADIUS_PER_SCALE * rng.uniform(0.8, 1.0), 2)
+        rad = kit.BALL_RADIUS_PER_SCALE * scale
+        left = rng.random() < 0.5
+        if stepped:
+            wd = round(r.width - 2 * rad - 0.05, 3)
+            x0 = r.x - r.width / 2 if left else r.x + r.width / 2 - wd
+            b.add(28, x0 + wd / 2, top + 0.175, width=wd, height=0.35, role="scenery")
+            laid += 1
+            bx = r.x + r.width / 2 - rad if left else r.x - r.width / 2 + rad
+        else:
+            bx = r.x
+        b.add(27, bx, top + rad, scale=scale, role="scenery")
+        laid += 1
+    return laid
