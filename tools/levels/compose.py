@@ -14,6 +14,7 @@ each) and the waiting shapes (1 each), bodies from those and the terrain; a leve
 bodies than its sites use gets more terrain (steps of rock, boulders), never padding.
 """
 
+import copy
 import math
 import random
 
@@ -33,6 +34,11 @@ STEP, SPAN = 0.12, 7    # places a drop is tried at: this far apart, this many e
 GAP_BETWEEN = 0.7       # the least open drop between two sites: what one sheds falls clear of the next
 WHY = [""]             # why the last drawing was given up
 CANDIDATES = 3         # drawings tried per level; the nearest to its aim is kept
+
+
+def capacity(bodies):
+    """Waiting shapes a level may have: the largest levels fill both rows of the container."""
+    return CAPACITY if bodies < 40 else CAPACITY + 6 if bodies < 50 else CAPACITY + 10
 
 
 def aim(game, level):
@@ -72,13 +78,15 @@ def draw(game, level, points, bodies, kinds, seed, extra_ids=(), adjusted=None):
     d = points - kit.STRIKE_BONUS - bodies
     terrain = sum(s.terrain for s in spec)
     needed = sum(s.moves for s in spec)
-    extra_terrain = 0
+    boulder = 27 in extra_ids  # a boulder asked for: it comes with a rock of its own
+    extra_ids = [i for i in extra_ids if i != 27]
+    extra_terrain = 2 if boulder else 0
     least = sum(x.least for x in spec)
     while True:
         t = terrain + extra_terrain
         s = t + d
         w = bodies - s - t
-        if w - 2 < max(1, needed) or (w <= CAPACITY and s >= least):
+        if w - 2 < max(1, needed) or (w <= capacity(bodies) and s >= least):
             break
         extra_terrain += 1
     if w < max(1, needed) or s < least or s > sum(x.most for x in spec):
@@ -105,7 +113,13 @@ def draw(game, level, points, bodies, kinds, seed, extra_ids=(), adjusted=None):
         site.kind, site.x = kind, x
         sites.append(site)
     b.zone = None
-    lib.more_terrain(b, extra_terrain, [(x - wd / 2, x + wd / 2) for x, wd in zip(xs, widths)], rng)
+    lib.more_terrain(b, extra_terrain, [(x - wd / 2, x + wd / 2) for x, wd in zip(xs, widths)], rng, boulder)
+    shown = kit.TIP_IDS.get(kit.TIPS.get((game, level)), set())
+    same = [i for i in (72, 48) if i in shown]  # glass and heavy boxes stand in for a plain box
+    if same and not any(e.id in shown for e in b.entries):
+        plain = [e for e in b.entries if e.role == "start" and e.id == 1]
+        if plain:
+            rng.choice(plain).id = same[0]  # the tip's piece is on the playfield where it is named
     laid = [e for e in b.entries if e.role in ("start", "cart")]
     rocks = [e for e in b.entries if e.role == "scenery"]
     if len(laid) != s or len(rocks) != t:
@@ -164,10 +178,10 @@ def moves_of(entries, plan):
         if m[0] == "tap":
             out.append(levelsolve.Move(tap=m[1], wait=90))
             continue
-        _, body_id, x, y, turns = m
+        _, body_id, x, y, turns = m[:5]
         k = next(i for i, e in enumerate(entries) if e.role == "shape" and e.id == body_id and i not in used)
         used.add(k)
-        out.append(levelsolve.Move(k, x, y, turns, wait=SETTLE))
+        out.append(levelsolve.Move(k, x, y, turns, wait=m[5] if len(m) > 5 else SETTLE))
     return out
 
 
@@ -212,6 +226,40 @@ def settle_moves(drawn, game, level):
         s, _ = run(game, level, text, bodies, moves_of(b.entries, plan + [trial]), 0)
         return cleared(s, last_of_site, left), s
 
+    site_moves = []  # the sites' own moves as placed (follow-ups are the others)
+
+    def follow_up(plan, left):
+        """Up to two more drops of shapes the plan leaves waiting, each over the highest block
+        still standing, until no more blocks are left than the sites still to come carry."""
+        for _ in range(2):
+            s, _ = run(game, level, text, bodies, moves_of(b.entries, plan), 0)
+            if cleared(s, True, left):
+                return True
+            spare = [e.id for e in b.entries if e.role == "shape"]
+            extra = [m for m in plan if m not in site_moves]  # follow-ups already taken
+            for i in [m[1] for m in drawn.moves if m[0] == "drop"] + [m[1] for m in extra if m[0] == "drop"]:
+                if i in spare:
+                    spare.remove(i)
+            spare = [i for i in spare if i not in kit.ITEMS]
+            standing = [x for x in s["blocks"] if kit.is_movable(x["id"]) and x["bodyType"] == "dynamic"
+                        and x["y"] <= kit.CONTAINER_Y]
+            if not spare or not standing:
+                return False
+            shape = max(spare, key=lambda i: kit.size(i, 24)[0] * kit.size(i, 24)[1])
+            top = max(standing, key=lambda x: x["y"])
+            y = lib.DROP_CEILING - kit.size(shape, 24)[1] / 2
+            for dx in (0.35, -0.35, 0.55, -0.55, 0.15, -0.15, 0.0):
+                trial = ("drop", shape, round(top["x"] + dx, 3), y, 0)
+                s2, _ = run(game, level, text, bodies, moves_of(b.entries, plan + [trial]), 0)
+                if s2["levelMode"] != "Completed" or struck(s2):
+                    if cleared(s2, True, left) or blocks_left(s2) < blocks_left(s):
+                        plan.append(trial)
+                        break
+            else:
+                return False
+        s, _ = run(game, level, text, bodies, moves_of(b.entries, plan), 0)
+        return cleared(s, True, left)
+
     for site in drawn.sites:
         left -= len(site.blocks)
         for n, m in enumerate(site.moves):
@@ -222,18 +270,31 @@ def settle_moves(drawn, game, level):
                     return None
                 plan.append(m)
                 continue
-            at = lambda x: (m[0], m[1], round(x, 3), m[3], m[4])
+            at = lambda x: (m[0], m[1], round(x, 3)) + tuple(m[3:])
             spots = sorted(set(round(m[2] + k * STEP, 3) for k in range(-SPAN, SPAN + 1)) |
                            set(round(2 * site.x - m[2] + k * STEP, 3) for k in range(-2, 3)),
                            key=lambda x: abs(x - m[2]))
-            hit = None
+            hit, nearest = None, None
             for x in spots:
                 ok, s = works(at(x), last_of_site)
                 if ok:
                     hit = x
                     break
+                if s["levelMode"] != "Completed" and (nearest is None or blocks_left(s) < nearest[0]):
+                    nearest = (blocks_left(s), x)
             if hit is None:
-                return None
+                # no one drop clears the site: the drop that clears most of it, then a spare shape
+                # on what is left of it
+                if nearest is None or not last_of_site:
+                    return None
+                plan.append(at(nearest[1]))
+                site_moves.append(plan[-1])
+                if not follow_up(plan, left):
+                    return None
+                s, _ = run(game, level, text, bodies, moves_of(b.entries, plan), 0)
+                if s["levelMode"] == "Completed":
+                    return plan if struck(s) else None
+                continue
             lo = hi = hit
             for direction in (-1, 1):
                 for k in range(1, 7):
@@ -247,6 +308,7 @@ def settle_moves(drawn, game, level):
                 best = hit
                 ok, s = works(at(best), last_of_site)
             plan.append(at(best))
+            site_moves.append(plan[-1])
             if s["levelMode"] == "Completed":
                 return plan if struck(s) else None
     return None
@@ -282,8 +344,12 @@ def judge(drawn, game, level, plan):
 
 def design_one(item):
     """The best drawing of one level over a few seeds: (level, entries, record, verdict)."""
-    game, level, points, bodies, kind_options, extra_ids, seed0, ceiling = item
-    target = aim(game, level) if ceiling is None else min(aim(game, level), ceiling - 0.5)
+    game, level, points, bodies, kind_options, extra_ids, seed0, (floor, ceiling) = item
+    target = aim(game, level)
+    if ceiling is not None:
+        target = min(target, ceiling - 0.5)
+    if floor is not None:
+        target = max(target, floor + 0.5)
     best = None
     tried = 0
     for seed in range(seed0, seed0 + 40):
@@ -297,11 +363,12 @@ def design_one(item):
         verdict = judge(drawn, game, level, plan) if plan else None
         if verdict:
             score = abs(verdict["difficulty"] - target) + 4 * max(0.0, verdict["share"] - 0.25) + \
-                (1.0 if verdict["tolerance"] < 0.1 or verdict["tolerance"] > 0.4 else 0.0) + \
-                (5.0 if ceiling is not None and verdict["difficulty"] > ceiling else 0.0)
+                (2.0 if verdict["tolerance"] < 0.1 or verdict["tolerance"] > 0.4 else 0.0) + \
+                (5.0 if ceiling is not None and verdict["difficulty"] > ceiling else 0.0) + \
+                (5.0 if floor is not None and verdict["difficulty"] < floor else 0.0)
             if best is None or score < best[0]:
                 best = (score, drawn, plan, verdict, kinds)
-        if best and (tried >= CANDIDATES or best[0] < 0.75):
+        if best and (best[0] < 0.6 or (tried >= CANDIDATES and best[0] < 1.5) or tried >= 3 * CANDIDATES):
             break
         if tried >= 4 * CANDIDATES:
             break
@@ -334,7 +401,7 @@ def fits(kinds, spare, bodies):
         s, w = t + extra + spare, bodies - 2 * (t + extra) - spare
         if w < max(1, moves):
             return False
-        if sum(x.least for x in spec) <= s <= sum(x.most for x in spec) and w <= CAPACITY:
+        if sum(x.least for x in spec) <= s <= sum(x.most for x in spec) and w <= capacity(bodies):
             # more terrain goes into the open stretches: a rock, a step on it and a boulder a spot
             return extra <= 3 * int((room - 0.4) / 0.8)
     return False
@@ -392,9 +459,10 @@ def kind_options(kinds, rng):
     return out
 
 
-def swap_decoy(game, level, entries, plan, body_id):
-    """The level with one of its decoys (a waiting shape its solution does not use) replaced by
-    `body_id`, its solution played again: (entries, verdict), or None when that does not pass."""
+def swap_decoy(game, level, entries, plan, body_id, scarce=()):
+    """The level with one of its decoys (a waiting shape its solution does not use, and not of the
+    ids in `scarce`) replaced by `body_id`, its solution played again: (entries, verdict), or None
+    when that does not pass."""
     used = [m[1] for m in plan if m[0] == "drop"]
     waiting = [e.id for e in entries if e.role == "shape"]
     spare = list(waiting)
@@ -402,7 +470,7 @@ def swap_decoy(game, level, entries, plan, body_id):
         spare.remove(i)
     if not spare or any(e.text for e in entries):
         return None
-    for gone in sorted(set(spare), key=lambda i: -abs(max(kit.size(i, 24)) - max(kit.size(body_id, 24)))):
+    for gone in sorted(set(spare) - set(scarce), key=lambda i: abs(max(kit.size(i, 24)) - max(kit.size(body_id, 24)))):
         rng = random.Random(f"swap{game}-{level}-{body_id}")
         b = design.Builder(game, level, rng, set())
         b.zone = None
@@ -415,3 +483,31 @@ def swap_decoy(game, level, entries, plan, body_id):
         if verdict:
             return b.entries, verdict
     return None
+
+
+MIRRORED = {21: 22, 22: 21, 4: 5, 5: 4}  # shapes that are each other's mirror picture
+
+
+def mirrored(entries, plan):
+    """The level mirrored left to right (the container as it is) and its solution with it."""
+    out = []
+    for e in entries:
+        m = copy.copy(e)
+        if e.role != "shape":
+            m.x, m.angle = -e.x, -e.angle
+            m.id = MIRRORED.get(e.id, e.id)
+        out.append(m)
+    moves = [m if m[0] != "drop" else (m[0], m[1], -m[2], m[3], (8 - m[4]) % 8) + tuple(m[5:]) for m in plan]
+    return out, moves
+
+
+def mirror_one(item):
+    """(level, entries, verdict) of the mirrored level when it passes as the original did, else None."""
+    game, level, entries, plan = item
+    flipped, moves = mirrored(entries, plan)
+    b = design.Builder(game, level, random.Random(0), set())
+    b.entries = flipped
+    verdict = judge(Drawn(b, [], []), game, level, moves)
+    if verdict is None:
+        return level, None, None
+    return level, flipped, dict(verdict, plan=moves)

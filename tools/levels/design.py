@@ -150,6 +150,19 @@ def plan(game, quoted):
                 if diff and 14 <= points[l] + step <= 62:
                     points[l] += step
                     diff -= step
+    # A level whose points lie far above its bodies would need more starting blocks than a few
+    # sites carry (points = bonus + bodies + blocks beyond the terrain): its surplus goes to the
+    # free levels nearest to it that have room.
+    def surplus(l):
+        return points[l] - kit.STRIKE_BONUS - bodies[l] - (bodies[l] // 2 - 2)
+    for l in free:
+        while surplus(l) > 0:
+            takers = sorted((k for k in free if k != l and surplus(k) < -1 and points[k] < 62),
+                            key=lambda k: (abs(k - l), k > l))
+            if not takers:
+                break
+            points[l] -= 1
+            points[takers[0]] += 1
     return points, bodies
 
 
@@ -393,6 +406,9 @@ def kept_levels(game, fixed, old_texts):
     return sorted(keep)
 
 
+BODIES_PLANNED = {}  # (game, level) -> the bodies the plan gives it
+
+
 def decoys(game, fixed, generated, rng):
     """Shapes of the game's list that no fixed level holds, each given to a generated level (at or
     after the level its mechanic opens) to wait in the container there."""
@@ -401,7 +417,11 @@ def decoys(game, fixed, generated, rng):
     held |= {28, 1}
     out = {l: [] for l in generated}
     for body_id in sorted(kit.GAMES[game].ids - held):
-        if body_id in kit.FIXED or body_id in kit.BOX_IDS or body_id in (95, 27):
+        if body_id == 27:
+            # a boulder lies on the terrain of the largest generated level, which has terrain to spare
+            out[max(generated, key=lambda l: (BODIES_PLANNED.get((game, l), 0), l))].append(27)
+            continue
+        if body_id in kit.FIXED or body_id in kit.BOX_IDS or body_id == 95:
             continue
         start = 0
         for _, (ids, level) in MECHANICS[game].items():
@@ -434,6 +454,7 @@ def plan_and_build(game, jobs=6, old_texts=None):
     fixed_all.update({l: old_texts[l] for l in keep})
     points, bodies = plan(game, fixed_all)
     generated = [l for l in range(facts.levels) if l not in fixed_all]
+    BODIES_PLANNED.update({(game, l): bodies[l] for l in generated})
     rng = random.Random(f"kinds{game}")
     extra = decoys(game, fixed_all, generated, rng)
     in_pack = {}
@@ -442,11 +463,15 @@ def plan_and_build(game, jobs=6, old_texts=None):
         for n in names:
             in_pack.setdefault(l // 3, {}).setdefault(n, 0)
             in_pack[l // 3][n] += 1
+    # how hard the fixed levels are: the generated level before a fixed pack start is at least as
+    # hard, the generated pack start after a fixed pack end no harder
+    hardness = fixed_difficulty(game, fixed_all, jobs)
     items = []
     for l in generated:
         kinds = compose.choose_kinds(game, l, rng, in_pack.setdefault(l // 3, {}), points[l] - 10 - bodies[l],
                                      bodies[l])
-        items.append((game, l, points[l], bodies[l], compose.kind_options(kinds, rng), extra[l], 0, None))
+        bounds = (hardness.get(l + 1) if l % 3 == 2 else None, hardness.get(l - 1) if l % 3 == 0 else None)
+        items.append((game, l, points[l], bodies[l], compose.kind_options(kinds, rng), extra[l], 0, bounds))
     results = run_all(jobs, items)
     # a level no drawing of its kinds passes gets other kinds: within its pack's limits first, then
     # among the kinds that clear most reliably, and at last without the pack's limits
@@ -467,7 +492,7 @@ def plan_and_build(game, jobs=6, old_texts=None):
             if round_ >= 4:
                 for k in kinds:
                     pack[k] = pack.get(k, 0) + 1
-            new = item[:4] + (compose.kind_options(kinds, r),) + item[5:6] + (200 + 40 * round_, None)
+            new = item[:4] + (compose.kind_options(kinds, r),) + item[5:6] + (200 + 40 * round_, item[7])
             items[items.index(item)] = new
             retry.append(new)
         results.update(run_all(jobs, retry))
@@ -478,7 +503,7 @@ def plan_and_build(game, jobs=6, old_texts=None):
             l = item[1]
             if l % 3 == 0 and l - 1 in results and results[l - 1][1] and results[l][1] and \
                     results[l][1]["difficulty"] > results[l - 1][1]["difficulty"]:
-                again.append(item[:6] + (100 + _ * 50, results[l - 1][1]["difficulty"]))
+                again.append(item[:6] + (100 + _ * 50, (item[7][0], results[l - 1][1]["difficulty"])))
         if not again:
             break
         redrawn = run_all(jobs, again)
@@ -494,10 +519,18 @@ def plan_and_build(game, jobs=6, old_texts=None):
         if body_id in kit.FIXED or body_id in kit.BOX_IDS:
             continue
         start = max([lv for _, (ids, lv) in MECHANICS[game].items() if body_id in ids] or [2])
+        counts = {}
+        for t in fixed_all.values():
+            for b in kit.read_level(game, t):
+                counts[b.id] = counts.get(b.id, 0) + 1
+        for r in results.values():
+            for e in r[0] or []:
+                counts[e.id] = counts.get(e.id, 0) + 1
+        scarce = {i for i, n in counts.items() if n <= 1}
         for l in sorted((l for l in generated if l >= start and results[l][0] is not None),
                         key=lambda l: random.Random(f"{game}-{body_id}-{l}").random()):
             entries, verdict, kinds = results[l]
-            swapped = compose.swap_decoy(game, l, entries, verdict["plan"], body_id)
+            swapped = compose.swap_decoy(game, l, entries, verdict["plan"], body_id, scarce)
             if swapped:
                 results[l] = (swapped[0], dict(swapped[1], plan=verdict["plan"]), kinds)
                 print(f"game {game} level {l}: a waiting shape {body_id} for the game's list", flush=True)
@@ -513,24 +546,112 @@ def plan_and_build(game, jobs=6, old_texts=None):
             raise SystemExit(f"game {game} level {l}: no drawing of {items[generated.index(l)][4][0]} passes")
         BUILT[game][l] = (kinds, verdict)
         texts.append(level_text(game, l, entries))
+    unshare(game, texts, results, generated, jobs)
+    for l in generated:
+        BUILT[game][l] = (results[l][2], results[l][1])
     longest = max(generated, key=lambda l: len(texts[l]))
     texts[longest] = fit_length(texts[longest], facts.longest)
     return texts, generated
 
 
+CACHE = kit.REPO / "build" / "compose-cache"  # drawings already played, by what and how they were drawn
+
+
 def run_all(jobs, items):
+    """compose.design_one over the items in worker processes. A level drawn before from the same
+    budget, kinds and seeds by the same generator is taken from the cache."""
     import concurrent.futures
+    import hashlib
+    import pickle
     import compose
-    out = {}
+    out, todo = {}, []
+    CACHE.mkdir(parents=True, exist_ok=True)
+    here = kit.pathlib.Path(__file__).parent
+    version = "".join((here / name).read_text() for name in ("compose.py", "library.py"))
+    for item in items:
+        key = CACHE / (hashlib.sha1((version + repr(item)).encode()).hexdigest() + ".pickle")
+        if key.exists():
+            out[item[1]] = pickle.loads(key.read_bytes())
+        else:
+            todo.append((item, key))
     with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
-        for game, level, entries, plan, verdict, kinds in pool.map(compose.design_one, items):
+        for (item, key), (game, level, entries, plan, verdict, kinds) in zip(
+                todo, pool.map(compose.design_one, [i for i, _ in todo])):
             out[level] = (entries, verdict, kinds)
+            key.write_bytes(pickle.dumps(out[level]))
             if verdict:
                 print(f"game {game} level {level}: {', '.join(kinds)}: difficulty {verdict['difficulty']:.2f} "
                       f"(aim {compose.aim(game, level):.2f}), naive {verdict['share']:.2f}", flush=True)
             else:
                 print(f"game {game} level {level}: no drawing passes", flush=True)
     return out
+
+
+def fixed_difficulty(game, fixed, jobs):
+    """{level: difficulty} of the fixed levels, by their stored (or recorded) solutions."""
+    import concurrent.futures
+    import levelquality
+    import levelrecords
+    records, _ = levelrecords.read(game, kit.read_game(game))
+    items = []
+    for l, text in fixed.items():
+        found = levelquality.intended(game, l, {game: records})
+        if found:
+            items.append((game, l, found[0], found[1], text))
+    with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
+        done = list(pool.map(_difficulty_one, items))
+    return {l: d for l, d in done if d is not None}
+
+
+def _difficulty_one(item):
+    import levelquality
+    game, level, script, frames, text = item
+    try:
+        _, _, sh = levelquality.shifts_of(game, level, script, frames, 0, text=text)
+    except RuntimeError:
+        return level, None
+    if sh["goal"]["levelMode"] != "Completed":
+        return level, None
+    return level, levelquality.difficulty(sh["tolerance"], sh["moves"])
+
+
+def unshare(game, texts, results, generated, jobs):
+    """Generated levels that look much like another level of the game are mirrored left to right
+    where that lowers the game's mean nearest overlap, each played again before it is taken."""
+    import concurrent.futures
+    import compose
+    import levelquality
+    cells = {l: levelquality.layout_cells(kit.read_level(game, t)) for l, t in enumerate(texts)}
+
+    def mean():
+        return sum(levelquality.nearest_overlaps([cells[l] for l in sorted(cells)])) / len(cells)
+
+    flips = []
+    start = mean()
+    for _ in range(len(generated)):
+        near = levelquality.nearest_overlaps([cells[l] for l in sorted(cells)])
+        order = sorted((l for l in generated if l not in flips), key=lambda l: -near[l])
+        gained = False
+        for l in order[:8]:
+            entries, verdict, _ = results[l]
+            flipped, _ = compose.mirrored(entries, verdict["plan"])
+            before = cells[l]
+            cells[l] = levelquality.layout_cells(kit.read_level(game, level_text(game, l, flipped)))
+            if mean() < start - 1e-9:
+                flips.append(l)
+                start = mean()
+                gained = True
+                break
+            cells[l] = before
+        if not gained:
+            break
+    items = [(game, l, results[l][0], results[l][1]["plan"]) for l in flips]
+    with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:
+        for l, entries, verdict in pool.map(compose.mirror_one, items):
+            if entries is not None:
+                results[l] = (entries, verdict, results[l][2])
+                texts[l] = level_text(game, l, entries)
+    print(f"game {game}: {len(flips)} levels mirrored for variety", flush=True)
 
 
 def fixed_structures(game, level):

@@ -419,7 +419,7 @@ def capped_column_site(b, x, n, rng, adjusted=None):
     for dx in (-1, 1):  # two uprights standing on end side by side on the post
         blocks.append(lay(b, 2, x + dx * 0.18, base, angle=90.0))
     t = top_of(b, blocks[-1])
-    caps = [rng.choice([30, 3, 30])] + [top_block(b, adjusted)] + [1] * 3
+    caps = [rng.choice([30, 3, 30])] + [1] * (n - 4) + [top_block(b, adjusted)]
     for i in caps[:n - 2]:
         e = lay_top(b, i, x, t)
         blocks.append(e)
@@ -430,7 +430,7 @@ def capped_column_site(b, x, n, rng, adjusted=None):
     return Site(blocks, [("drop", shape, x + side * reach, drop_height(t, shape), 0)])
 
 
-@site("board on a rock", "lever", terrain=1, moves=1, least=3, most=7,
+@site("board on a rock", "lever", terrain=1, moves=1, least=3, most=9,
       width=lambda n, r: 3.0 if n >= 5 else 2.25)
 def board_on_rock(b, x, n, rng, adjusted=None):
     """A board balanced across a narrow rock, the same load at each end: a drop on one end tips it
@@ -503,28 +503,46 @@ def upturned_notch(b, x, n, rng, adjusted=None):
     return Site([e], [("drop", 92, x, floor + 0.35, 0)])
 
 
+BURN = 420  # frames a flame takes to burn wood away (and melt ice) before the next move
+
+
 def bridge(b, x, n, rng, deck, deck_w, deck_h, item, adjusted):
-    """A deck across a pit between two rocks, a stack on its middle: the item takes the deck away
-    and the stack drops through; knocked off, the blocks land on the rocks and stay."""
+    """A deck across a pit between two rocks, a load on its middle (a stack, or a pyramid of boxes
+    on a wide deck): the item takes the deck away and the load drops through; knocked off, the
+    blocks land on the rocks and stay."""
+    rows = {4: (3, 1), 5: (3, 2), 6: (3, 2, 1), 7: (3, 3, 1), 8: (3, 3, 2), 9: (3, 3, 2, 1)}.get(n - 1)
     gap = round(max(0.9, deck_w - 0.5), 3)
-    top = round(rng.uniform(-2.4, -0.9), 3)
+    top = round(rng.uniform(-2.6, min(-0.9, 1.6 - 0.75 * (len(rows) if rows else n - 1))), 3)
     wall = round(rng.uniform(0.45, 0.8), 3)
     rock(b, x - gap / 2 - wall, x - gap / 2, top)
     rock(b, x + gap / 2, x + gap / 2 + wall, top)
     d = lay(b, deck, x, top, width=deck_w if deck in kit.BOX_IDS else None,
             height=deck_h if deck in kit.BOX_IDS else None)
     t, blocks = top_of(b, d), [d]
-    for i in stack_ids(b, n - 2, widest=0.8) + [top_block(b, adjusted)][:n - 1]:
-        e = lay_top(b, i, x, t)
-        blocks.append(e)
-        t = top_of(b, e)
-    # the item is let go over the deck's end, clear of the stack on its middle
-    return Site(blocks, [("drop", item, x + rng.choice([-1, 1]) * (deck_w / 2 - 0.25), top + 0.35, 0)])
+    if rows and deck_w > 2.5:
+        w = kit.size(1)[0] + 0.02
+        for k, count in enumerate(rows):
+            e = None
+            for j in range(count):
+                body = top_block(b, adjusted) if k == len(rows) - 1 and j == count // 2 and count == 1 else 1
+                e = lay_top(b, body, x + (j - (count - 1) / 2) * w, t)
+                blocks.append(e)
+            t = top_of(b, e)
+    else:
+        for i in stack_ids(b, n - 2, widest=0.8) + [top_block(b, adjusted)][:n - 1]:
+            e = lay_top(b, i, x, t)
+            blocks.append(e)
+            t = top_of(b, e)
+    # the item is let go over the deck's end, clear of the load on its middle
+    move = ("drop", item, x + rng.choice([-1, 1]) * (deck_w / 2 - 0.25), top + 0.35, 0)
+    return Site(blocks, [move + ((BURN,) if item == 94 else ())])
 
 
-@site("plank bridge", "bomb", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 3.0, needs=(79,))
+@site("plank bridge", "bomb", terrain=2, moves=1, least=2, most=10, width=lambda n, r: 4.2 if n > 4 else 3.0,
+      needs=(79,))
 def plank_bridge(b, x, n, rng, adjusted=None):
-    return bridge(b, x, n, rng, 10, kit.size(10)[0], None, 79, adjusted)
+    deck = 24 if n > 4 else 10
+    return bridge(b, x, n, rng, deck, kit.size(deck)[0], None, 79, adjusted)
 
 
 @site("glass bridge", "hammer", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 2.6, needs=(80, 74))
@@ -532,14 +550,16 @@ def glass_bridge(b, x, n, rng, adjusted=None):
     return bridge(b, x, n, rng, 74, kit.size(74)[0], None, 80, adjusted)
 
 
-@site("wooden bridge", "fire", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 2.8, needs=(94, 96))
+@site("wooden bridge", "fire", terrain=2, moves=1, least=2, most=10, width=lambda n, r: 4.2 if n > 4 else 2.8,
+      needs=(94, 96))
 def wooden_bridge(b, x, n, rng, adjusted=None):
-    return bridge(b, x, n, rng, 96, 1.9, 0.3, 94, adjusted)
+    return bridge(b, x, n, rng, 96, 2.9 if n > 4 else 1.9, 0.3, 94, adjusted)
 
 
-@site("ice bridge", "ice", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 2.8, needs=(94, 98))
+@site("ice bridge", "ice", terrain=2, moves=1, least=2, most=10, width=lambda n, r: 4.2 if n > 4 else 2.8,
+      needs=(94, 98))
 def ice_bridge(b, x, n, rng, adjusted=None):
-    return bridge(b, x, n, rng, 98, 1.9, 0.3, 94, adjusted)
+    return bridge(b, x, n, rng, 98, 2.9 if n > 4 else 1.9, 0.3, 94, adjusted)
 
 
 @site("wood tower", "fire", terrain=1, moves=1, least=2, most=5, width=lambda n, r: 1.3, needs=(94, 96))
@@ -553,7 +573,7 @@ def wood_tower_site(b, x, n, rng, adjusted=None):
         e = lay(b, 96, x, t, width=w, height=round(rng.uniform(0.4, 0.55), 3))
         blocks.append(e)
         t = top_of(b, e)
-    return Site(blocks, [("drop", 94, x, t + 0.2, 0)])
+    return Site(blocks, [("drop", 94, x, t + 0.2, 0, BURN)])
 
 
 @site("sheltered ledge", "flying shapes", terrain=3, moves=1, least=1, most=1, width=lambda n, r: 2.6,
@@ -603,7 +623,7 @@ def see_saw_site(b, x, n, rng, adjusted=None):
     return Site(blocks, [("drop", shape, x + side * (hw / 2 - 0.25), drop_height(top, shape), 0)])
 
 
-def more_terrain(b, count, taken, rng):
+def more_terrain(b, count, taken, rng, boulder=False):
     """`count` more pieces of terrain where no site stands: low rock steps in the open stretches,
     boulders on them when the stretches are full. Returns how many it laid."""
     free, x = [], -6.5
@@ -614,7 +634,7 @@ def more_terrain(b, count, taken, rng):
     if 6.5 - x >= 0.3:
         free.append([x, 6.5])
     laid, rocks = 0, []
-    while laid < count and free:
+    while laid < count - (1 if boulder else 0) and free:
         free.sort(key=lambda f: f[0] - f[1])
         f = free[0]
         wd = round(min(f[1] - f[0], rng.uniform(0.4, 1.3)), 3)
@@ -636,7 +656,7 @@ def more_terrain(b, count, taken, rng):
         if laid >= count:
             break
         top = r.y + r.height / 2
-        stepped = r.width >= 1.0 and laid + 1 < count
+        stepped = r.width >= 1.0 and laid + 1 < count and not boulder
         across = min(0.6, r.width * 0.45) if stepped else min(r.width, 0.8)
         scale = round(across / 2 / kit.BALL_RADIUS_PER_SCALE * rng.uniform(0.8, 1.0), 2)
         rad = kit.BALL_RADIUS_PER_SCALE * scale
