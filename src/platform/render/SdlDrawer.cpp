@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureSampling.h"
 
 namespace skew {
 
@@ -55,7 +56,8 @@ struct SdlDrawer::Cache {
     bool reportedRefusal = false;
 };
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : m_renderer(renderer), m_cache(std::make_unique<Cache>()) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, PixelsAfterUpload after)
+    : m_renderer(renderer), m_cache(std::make_unique<Cache>()), m_releasePixels(after == PixelsAfterUpload::Release) {
     SDL_RendererInfo info;
     m_cache->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     m_cache->padEdges = m_cache->software;
@@ -89,16 +91,26 @@ SDL_Texture* Upload(SDL_Renderer* renderer, GpuCopy& copy, const Texture& textur
         copy.version = 0;
     }
     if (copy.version != texture.Version()) {
-        const uint8_t* pixels = texture.Bytes();
+        // A silhouette needs only the alpha: from the kept texels, when the pixels have gone,
+        // rather than painting them all again.
+        const SparseTexels* kept = white && !texture.HoldsPixels() ? texture.KeptSparse() : nullptr;
+        const uint8_t* pixels = kept ? nullptr : texture.Bytes();
         if (white || pad) {
             const size_t sourceRow = static_cast<size_t>(texture.Width()) * 4,
                          row = static_cast<size_t>(width) * 4;
             scratch.resize(row * height);
             for (int y = 0; y < height; ++y) {
-                const uint8_t* from = texture.Bytes() + std::min(y, texture.Height() - 1) * sourceRow;
+                const int source = std::min(y, texture.Height() - 1);
                 uint8_t* to = scratch.data() + y * row;
-                std::copy(from, from + sourceRow, to);
-                if (pad) std::copy(from + sourceRow - 4, from + sourceRow, to + sourceRow);
+                if (kept) {
+                    const int texelY = texture.Height() - 1 - source;  // texels count from the bottom
+                    for (int x = 0; x < width; ++x)
+                        to[x * 4 + 3] = kept->At(std::min(x, texture.Width() - 1), texelY).a;
+                } else {
+                    const uint8_t* from = pixels + source * sourceRow;
+                    std::copy(from, from + sourceRow, to);
+                    if (pad) std::copy(from + sourceRow - 4, from + sourceRow, to + sourceRow);
+                }
                 if (white)
                     for (size_t i = 0; i < row; i += 4) to[i] = to[i + 1] = to[i + 2] = 255;
             }
@@ -320,6 +332,9 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
                 cache.reportedFailure = true;
                 continue;
             }
+            // Holding the picture now, the GPU copy lets ours go when it can be painted again.
+            if (m_releasePixels && entry.normal.texture && entry.normal.version == batch.texture->Version())
+                batch.texture->ReleasePixels();
             SDL_SetTextureBlendMode(texture, blend);
         } else {
             SDL_SetRenderDrawBlendMode(m_renderer, blend);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -15,12 +16,18 @@ struct DrawArea {
     static DrawArea OfScreen();
 };
 
+// What becomes of a texture's own pixels once its GPU copy is made: a window that lives on
+// lets them go (Texture::ReleasePixels), so a picture is not held twice; a drawer made for one
+// picture keeps them.
+enum class PixelsAfterUpload : uint8_t { Keep, Release };
+
 // Draws a finished DrawList through an SDL renderer, one geometry call per batch. Keeps a GPU
 // copy of each texture drawn (and of its white silhouette, for flashes), uploaded again when
 // the texture's version moves on and dropped after it has gone unused for a while.
 class SdlDrawer {
 public:
-    explicit SdlDrawer(SDL_Renderer* renderer);  // borrowed; must outlive the drawer
+    // renderer is borrowed; it must outlive the drawer.
+    explicit SdlDrawer(SDL_Renderer* renderer, PixelsAfterUpload after = PixelsAfterUpload::Keep);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -37,6 +44,7 @@ private:
     std::unique_ptr<Cache> m_cache;
     int m_lastDrawCalls = 0;
     int m_lastRefusedCalls = 0;
+    bool m_releasePixels;
 };
 
 }  // namespace skew

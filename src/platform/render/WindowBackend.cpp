@@ -54,7 +54,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowSettings& setting
         Log(std::string("WindowBackend: no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    window->drawer = std::make_unique<SdlDrawer>(window->renderer);
+    window->drawer = std::make_unique<SdlDrawer>(window->renderer, PixelsAfterUpload::Release);
     std::unique_ptr<WindowBackend> backend(new WindowBackend(std::move(window)));
     backend->FollowDrawableSize();
     return backend;
