@@ -143,7 +143,9 @@ BoxStyle GamePanelStyle(Game game) {
             .edgeWidth = 6, .radius = 28, .gloss = 0.1f, .shadow = 8};
 }
 
-std::shared_ptr<Texture> BrickWordPicture(std::string_view word, int cell, Game game) {
+namespace {
+
+std::shared_ptr<Texture> PaintBrickWordNow(std::string_view word, int cell, Game game) {
     const Palette& palette = PaletteOf(game);
     const int brickW = cell * 3 / 2, gap = std::max(1, cell / 6);
     const int letterW = 5 * brickW + brickW, skew = cell;
@@ -181,12 +183,32 @@ std::shared_ptr<Texture> BrickWordPicture(std::string_view word, int cell, Game 
     return texture;
 }
 
-std::shared_ptr<Texture> GradientPicture(int width, int height, Color top, Color bottom) {
+}  // namespace
+
+// The screens' pictures are made when the screens are built, at start-up, and a round shows
+// few of them: each is painted on its first use (its size is known from the arguments).
+std::shared_ptr<Texture> BrickWordPicture(std::string_view word, int cell, Game game) {
+    const int brickW = cell * 3 / 2, letterW = 5 * brickW + brickW;
+    const int width = static_cast<int>(word.size()) * letterW + cell + 8, height = 7 * cell + 10;
+    return Texture::PaintedFrom(width, height, [word = std::string(word), cell, game] {
+        return PaintBrickWordNow(word, cell, game);
+    });
+}
+
+namespace {
+
+std::shared_ptr<Texture> PaintGradientNow(int width, int height, Color top, Color bottom) {
     auto texture = Texture::Create(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             texture->SetPixel(x, y, Mix(bottom, top, (y + 0.5f) / height + 0.015f * Grain(x, y, 7)));
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> GradientPicture(int width, int height, Color top, Color bottom) {
+    return Texture::PaintedFrom(width, height, [=] { return PaintGradientNow(width, height, top, bottom); });
 }
 
 namespace {
@@ -239,7 +261,9 @@ void PaintBalancingStack(Canvas& canvas, float x, float height, int seed, const 
 
 }  // namespace
 
-std::shared_ptr<Texture> BlackBlocksPicture(int width, int height, bool hanging) {
+namespace {
+
+std::shared_ptr<Texture> PaintBlackBlocksNow(int width, int height, bool hanging) {
     auto texture = Texture::Create(width, height);
     Canvas canvas(*texture);
     if (hanging) {
@@ -274,6 +298,12 @@ std::shared_ptr<Texture> BlackBlocksPicture(int width, int height, bool hanging)
     // A strip of ground along the horizon carries them.
     canvas.Polygon({{-2, -2}, {width + 2.0f, -2}, {width + 2.0f, 4}, {-2, 4}}, near);
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> BlackBlocksPicture(int width, int height, bool hanging) {
+    return Texture::PaintedFrom(width, height, [=] { return PaintBlackBlocksNow(width, height, hanging); });
 }
 
 std::shared_ptr<Texture> LockPicture() {
@@ -320,7 +350,9 @@ std::shared_ptr<Texture> SelectionRingPicture() {
     return texture;
 }
 
-std::shared_ptr<Texture> MedalPicture(int rank) {
+namespace {
+
+std::shared_ptr<Texture> PaintMedalNow(int rank) {
     static const Color kMetals[3][2] = {{{0.80f, 0.50f, 0.25f, 1}, {0.55f, 0.30f, 0.12f, 1}},
                                         {{0.86f, 0.88f, 0.92f, 1}, {0.55f, 0.58f, 0.64f, 1}},
                                         {{1.00f, 0.84f, 0.28f, 1}, {0.76f, 0.52f, 0.08f, 1}}};
@@ -341,6 +373,13 @@ std::shared_ptr<Texture> MedalPicture(int rank) {
     canvas.Polygon(Star(centre + Vec2{-2, 2}, 36 - 4.0f * (2 - rank), 15), Mix(metal[0], kWhite, 0.35f));
     canvas.Disc(centre + Vec2{-26, 28}, 14, Color{1, 1, 1, 0.35f}, 10);
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> MedalPicture(int rank) {
+    constexpr int width = 160, height = 160;
+    return Texture::PaintedFrom(width, height, [rank] { return PaintMedalNow(rank); });
 }
 
 std::shared_ptr<Texture> MedalShadowPicture() {
@@ -385,7 +424,9 @@ std::shared_ptr<Texture> CentreMarkPicture() {
     return texture;
 }
 
-std::shared_ptr<Texture> OffsetFieldPicture(int size) {
+namespace {
+
+std::shared_ptr<Texture> PaintOffsetFieldNow(int size) {
     auto texture = Texture::Create(size, size);
     Canvas canvas(*texture);
     const Vec2 centre{size / 2.0f, size / 2.0f};
@@ -399,7 +440,16 @@ std::shared_ptr<Texture> OffsetFieldPicture(int size) {
     return texture;
 }
 
-std::shared_ptr<Texture> VinesPicture(int width, int height, bool right) {
+}  // namespace
+
+std::shared_ptr<Texture> OffsetFieldPicture(int size) {
+    const int width = size, height = size;
+    return Texture::PaintedFrom(width, height, [size] { return PaintOffsetFieldNow(size); });
+}
+
+namespace {
+
+std::shared_ptr<Texture> PaintVinesNow(int width, int height, bool right) {
     auto texture = Texture::Create(width, height);
     Canvas canvas(*texture);
     const Color stem{0.20f, 0.40f, 0.14f, 1}, leaf{0.34f, 0.62f, 0.22f, 1}, leafLight{0.52f, 0.78f, 0.30f, 1};
@@ -421,6 +471,12 @@ std::shared_ptr<Texture> VinesPicture(int width, int height, bool right) {
         }
     }
     return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> VinesPicture(int width, int height, bool right) {
+    return Texture::PaintedFrom(width, height, [=] { return PaintVinesNow(width, height, right); });
 }
 
 std::shared_ptr<Texture> RotationIconPicture(int mode) {
