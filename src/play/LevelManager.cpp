@@ -164,6 +164,14 @@ void LevelManager::LoadLevel() {
     if (m_textLevelNumber) m_textLevelNumber->SetText(GetLevelNumberString());
     UpdateLevelButtons();
     TheRoundScreens().UpdatePerfectStrike(m_game, m_levelID);
+    // The round's end panel comes up in the frame of the strike's burst, the busiest of all:
+    // the fonts and glyphs of its words are made now.
+    if (const Text* words = m_textPerfectBalance.Get()) words->PrepareGlyphs("PERFECT STRIKE!\nPERFECT BALANCE!");
+    for (const Ref<GameObject>& button :
+         {m_buttonPerfectBalancePrev, m_buttonPerfectBalanceRetry, m_buttonPerfectBalanceNext}) {
+        if (!button) continue;
+        for (const Text* label : button->GetComponentsInChildren<Text>(true)) label->PrepareGlyphs(label->GetText());
+    }
 
     if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
         if (m_game == Game::Skewpoise1 && m_levelID == 39) storage->ActivateHackSP1_14_1();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -168,6 +170,37 @@ TEST_F(RenderDrawListTest, MalformedTrianglesAreLoggedAndSkipped) {
         list.Finish();
         EXPECT_EQ(0u, list.DrawCallCount());
         EXPECT_EQ(1u, log.Lines().size());
+    }
+}
+
+// Room made ahead for a burst of quads changes nothing drawn, and the burst then fits in it:
+// the frame that draws it moves no vertices and makes no indices.
+TEST_F(RenderDrawListTest, AListPreparedForABurstDrawsItAsAnyListAndWithoutGrowing) {
+    DrawList prepared;
+    for (size_t room : {size_t{0}, size_t{40}, size_t{5000}}) {
+        SCOPED_TRACE(room);
+        prepared.Begin(100, 80);
+        list.Begin(100, 80);
+        for (DrawList* l : {&prepared, &list}) l->AddRect(&a, {0, 1}, {1, 2, 10, 10}, kWhole, kWhite);
+        prepared.PrepareQuads(room);
+        const DrawVertex* before = prepared.Vertices().data();
+        for (DrawList* l : {&prepared, &list}) {
+            std::span<DrawVertex> quads = l->AddQuads(&b, {0, 2}, 300, BlendMode::Additive);
+            for (size_t i = 0; i < quads.size(); ++i)
+                quads[i] = {float(i % 97), float(i % 61), 255, 255, 255, 255, 0, 0};
+            static constexpr uint32_t kTriangle[] = {0, 1, 2};
+            const Vec2 corners[] = {{0, 0}, {5, 0}, {0, 5}};
+            l->AddTriangles(&a, {0, 0}, corners, {}, std::span(&kWhite, 1), kTriangle);
+            l->Finish();
+        }
+        EXPECT_EQ(list.Indices(), prepared.Indices());
+        ASSERT_EQ(list.Vertices().size(), prepared.Vertices().size());
+        EXPECT_EQ(0, std::memcmp(list.Vertices().data(), prepared.Vertices().data(),
+                                 list.Vertices().size_bytes()));
+        EXPECT_EQ(list.DrawCallCount(), prepared.DrawCallCount());
+        if (room >= 300) {
+            EXPECT_EQ(before, prepared.Vertices().data());
+        }
     }
 }
 

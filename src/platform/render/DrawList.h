@@ -87,6 +87,13 @@ public:
 
     // Sorts what was added and forms the batches. Nothing may be added after it until Begin.
     void Finish();
+    // Makes room for that many more quads, and their indices, before a frame needs them (the
+    // most a particle system can show), so the frame that first draws them allocates and makes
+    // nothing for them; both are kept from then on.
+    void PrepareQuads(size_t quads) {
+        if (quads > m_quadIndices.size() / 6) MakeQuadIndices(quads);
+        m_vertices.ReserveAtLeast(m_vertices.Size() * 2 + quads * 4);
+    }
     std::span<const DrawVertex> Vertices() const { return m_vertices.View(); }
     const std::vector<DrawBatch>& Batches() const { return m_batches; }
     std::span<const DrawVertex> BatchVertices(const DrawBatch& batch) const {
@@ -112,6 +119,7 @@ private:
     void AddBatch(const uint32_t* firstItem, const uint32_t* endItem);
     void AddFlashPass(size_t base, float flash);
     void PushVertex(Item& item, Vec2 position, Vec2 uv, const Rgba8& color);
+    void MakeQuadIndices(size_t quads);
 
     int m_width = 0;
     int m_height = 0;

@@ -35,7 +35,7 @@ SparseTexels::SparseTexels(const Texture& texture) : m_width(texture.Width()), m
     uint32_t before = 0;
     for (size_t w = 0; w < m_kept.size(); ++w) {
         m_before[w] = before;
-        before += static_cast<uint32_t>(std::popcount(m_kept[w]));
+        before += static_cast<uint32_t>(BitsSet(m_kept[w]));
     }
     for (int y = 0; y < m_height; ++y) {
         const uint8_t* row = bytes + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) * 4;

@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -51,13 +50,22 @@ public:
         const uint64_t word = m_kept[i >> 6];
         const uint64_t bit = uint64_t{1} << (i & 63);
         if (!(word & bit)) return {};
-        return m_texels[m_before[i >> 6] + static_cast<size_t>(std::popcount(word & (bit - 1)))];
+        return m_texels[m_before[i >> 6] + BitsSet(word & (bit - 1))];
     }
     size_t HeldBytes() const {
         return m_kept.size() * sizeof(uint64_t) + m_before.size() * sizeof(uint32_t) + m_texels.size() * sizeof(Rgba8);
     }
 
 private:
+    // std::popcount is a library call on processors without the instruction, and a burst asks
+    // for tens of thousands of texels: counted inline instead.
+    static size_t BitsSet(uint64_t x) {
+        x = x - ((x >> 1) & 0x5555555555555555u);
+        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+        return static_cast<size_t>((x * 0x0101010101010101u) >> 56);
+    }
+
     int m_width, m_height;
     std::vector<uint64_t> m_kept;    // bit i of texel i, counted from the bottom row up
     std::vector<uint32_t> m_before;  // kept texels before each word of bits
