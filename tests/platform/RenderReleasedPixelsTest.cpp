@@ -213,6 +213,17 @@ TEST(RenderReleasedPixelsTest, AReleasingDrawerShowsTheSameFramesWithoutPainting
         }
         EXPECT_EQ(1, *kept.runs);
         EXPECT_EQ(1 + c.paintsWhenFlashed, *released.runs);
+
+        // Long unused, a copy that is the only one left of a living picture stays: shown again,
+        // the picture is not painted again.
+        DrawList empty;
+        empty.Begin(96, 64);
+        empty.Finish();
+        for (int i = 0; i < 400; ++i) keeper.Draw(empty), releaser.Draw(empty);
+        keeper.Draw(frame(keptTexture.get(), 0));
+        releaser.Draw(frame(releasedTexture.get(), 0));
+        EXPECT_EQ(keeping.Pixels(), releasing.Pixels());
+        EXPECT_EQ(1 + c.paintsWhenFlashed, *released.runs);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -45,6 +46,8 @@ struct SdlDrawer::Cache {
     struct Entry {
         GpuCopy normal, white;
         long lastUsed = 0;
+        const Texture* texture = nullptr;  // valid while `alive` has not expired
+        std::weak_ptr<const void> alive;
     };
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<uint8_t> scratch;
@@ -323,6 +326,10 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
         if (batch.texture) {
             Cache::Entry& entry = cache.entries[batch.texture->Id()];
             entry.lastUsed = cache.frame;
+            if (!entry.texture) {
+                entry.texture = batch.texture;
+                entry.alive = batch.texture->Lifetime();
+            }
             const bool white = batch.blend == BlendMode::FlashWhite;
             texture = Upload(m_renderer, white ? entry.white : entry.normal, *batch.texture, white,
                              cache.padEdges, cache.scratch);
@@ -356,8 +363,12 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
         cache.reportedRefusal = true;
     }
 
+    // A living texture whose pixels went to its GPU copy keeps that copy: dropped, it would
+    // have to be painted again when next shown.
     for (auto it = cache.entries.begin(); it != cache.entries.end();) {
-        if (cache.frame - it->second.lastUsed > kUnusedFrames) {
+        const Cache::Entry& entry = it->second;
+        const bool onlyCopy = !entry.alive.expired() && !entry.texture->HoldsPixels();
+        if (cache.frame - entry.lastUsed > kUnusedFrames && !onlyCopy) {
             Release(it->second.normal);
             Release(it->second.white);
             it = cache.entries.erase(it);

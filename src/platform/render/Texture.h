@@ -88,6 +88,9 @@ public:
     const SparseTexels& Sparse() const;
     // The kept texels if they are up to date, else nullptr; never paints.
     const SparseTexels* KeptSparse() const;
+    // Expires when the texture is destroyed: for a holder of its GPU copy that must know
+    // whether the copy is the only one left of a living texture.
+    std::weak_ptr<const void> Lifetime() const { return m_alive; }
 
     // Outside the texture GetPixel logs a line and gives transparent black; SetPixel logs and
     // changes nothing.
@@ -157,6 +160,7 @@ private:
     mutable bool m_keepSparse = false;
     mutable std::shared_ptr<const SparseTexels> m_sparse;
     mutable uint64_t m_sparseVersion = 0;
+    std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
 };
 
 }  // namespace skew
