@@ -66,7 +66,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     uint64_t Id() const { return m_id; }            // unique in the process, never reused
-    // Moves on with every change of the pixels; asking paints a painted texture first.
+    // Moves on with every change of the pixels; asking paints a waiting texture first (not one
+    // whose pixels were let go: they come back the same, under the same version).
     uint64_t Version() const {
         if (m_painter) RunPainter();
         return m_version;
