@@ -34,5 +34,71 @@ def g1_l4(b):
     }
 
 
+def lift_board(b, edge, top, side=1, rock_w=0.6, well=1.3, roof=1.2, loads=((30, -0.3),)):
+    """A board across a narrow rock whose outer edge is at `edge`: the half towards `side` reaches
+    under a rock roof, the other half over a walled well. Weighed down over the well it drops its
+    loads into the trap, and nothing can be dropped under the roof: only a push from below the
+    well end (helium let go in the well) tips it the other way, off the rock's outer edge."""
+    inner = edge - side * rock_w
+    rock(b, *sorted((inner, edge)), top)
+    w = kit.size(24)[0]
+    plank = lay(b, 24, edge - side * 0.15, top)
+    # the well: a floor and an outer wall under the board's inner end
+    wall = inner - side * well
+    rock(b, *sorted((wall, wall - side * 0.4)), top - 0.5)
+    rock(b, *sorted((inner, wall)), top - 2.0)
+    # the roof over the outer half, on a column beyond the board's end
+    end = plank.x + side * w / 2
+    col = end + side * 0.25
+    rock(b, *sorted((col, col + side * 0.4)), top + roof + 0.3)
+    b.add(28, (edge + col + side * 0.4) / 2 + side * 0.1, top + roof + 0.15, width=abs(col + side * 0.4 - edge) - 0.2,
+          height=0.3, role="scenery")
+    out = [plank]
+    for body_id, dx in loads:
+        out.append(lay(b, body_id, edge + side * dx, b.top_of(plank)))
+    return out
+
+
+@level(1, 8)
+def g1_l8(b):
+    lift_board(b, -2.4, -1.2)
+    return [54, 55, 1], {
+        "idea": "Boards reach over walled wells: weighed down they drop their load into the trap; helium let go below lifts them over.",
+        "mechanic": "helium", "structures": ["cantilever", "well"], "ending": "strike",
+        "needs": [52, 53, 54, 55],
+        "solution": [("drop", 54, -3.9, -1.9, 0), ("drop", 55, -3.9, -1.9, 0), ("drop", 1, 6.0, 2.0, 0)],
+    }
+
+
+def jut(b, edge, top, side=1, plank=24, inside=0.3, counter=(13,), load=(1,), back=0.9, rock_w=1.8):
+    """A plank jutting from a ledge that ends at `edge`, a light counterweight `back` inside the
+    edge and a load at the tip: one more block on the tip tips it over the edge."""
+    rock(b, *sorted((edge, edge - side * rock_w)), top)
+    w = kit.size(plank)[0]
+    board = lay(b, plank, edge - side * inside, top)
+    out, t = [board], b.top_of(board)
+    for body_id in counter:
+        out.append(lay(b, body_id, edge - side * back, t))
+        t = b.top_of(out[-1])
+    t = b.top_of(board)
+    for body_id in load:
+        out.append(lay(b, body_id, board.x + side * (w / 2 - kit.size(body_id)[0] / 2 - 0.05), t))
+        t = b.top_of(out[-1])
+    return out
+
+
+@level(1, 2)
+def g1_l2(b):
+    jut(b, -3.4, -1.4, counter=(13, 1), load=(1,))
+    jut(b, 4.9, -0.5, side=-1, counter=(30,), load=(13, 1), rock_w=1.4)
+    hm.balanced_board(b, 1.6, -2.0, board=10, loads=(1, 13), reach=0.75)
+    return [1, 13, 20], {
+        "idea": "Three perches, each with its own knock: every block, the shapes too, must fall clear for the strike.",
+        "mechanic": "dropping shapes", "structures": ["cantilever", "heavy block on a lever", "cantilever"],
+        "ending": "strike",
+        "solution": [("drop", 1, -2.5, 2.3, 0), ("drop", 13, 2.3, 2.3, 0), ("drop", 20, 4.1, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 4)}
+hm.SHIPPED |= {(1, 2), (1, 4)}
