@@ -100,5 +100,18 @@ def g1_l2(b):
     }
 
 
+@level(1, 5)
+def g1_l5(b):
+    hm.balanced_board(b, -5.0, -0.3, loads=(1, 13))
+    rock(b, -2.2, -1.2, 1.0)
+    hm.balanced_board(b, 1.75, -1.6, loads=(30, 1), reach=0.5)
+    jut(b, 4.6, 0.4, side=-1, plank=10, counter=(13,), load=(1,), rock_w=1.3, back=0.4)
+    return [1, 13, 20], {
+        "idea": "Boards balanced on tall stone pillars and a plank jutting from a column: find the end that tips each.",
+        "mechanic": "dropping shapes", "structures": ["see-saw", "see-saw", "cantilever"], "ending": "strike",
+        "solution": [("drop", 1, -5.8, 2.3, 0), ("drop", 20, 2.6, 2.3, 0), ("drop", 13, 4.1, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 2), (1, 4)}
+hm.SHIPPED |= {(1, 2), (1, 4), (1, 5)}
