@@ -1,5 +1,6 @@
 """Hand-made levels of the first game, levels 0 to 29, built from the structure library (see handmade.py)."""
 
+import design
 import handmade as hm
 import levelkit as kit  # noqa: F401
 import library as lib  # noqa: F401
@@ -113,5 +114,40 @@ def g1_l5(b):
     }
 
 
+def propeller_ramp(b, x, pin_y, hinge=65, side=1, well_load=(30, 1), open_load=(1, 13), depth=1.6):
+    """A free propeller on its axle over a post, a stack on each end: the end away from `side`
+    hangs over a walled well, its heavier stack keeping it down on the well's wall, the `side` end
+    over the open drop. Without the propeller the well side's stack would fall into the well and
+    stay; weighed down far enough out on the open end, the arm turns into a ramp that carries that
+    stack over the axle and off."""
+    hw, hh = kit.size(hinge)
+    arm = b.add(hinge, x, pin_y, role="scenery")
+    pillar(b, x, pin_y - hh / 2 - 0.35, 0.3)
+    near = x - side * 0.15                      # the post's side towards the well
+    end = x - side * hw / 2
+    floor = pin_y - hh / 2 - depth
+    rock(b, *sorted((near, end + side * 0.15)), floor)
+    # the wall the arm's well end rests on
+    rock(b, *sorted((end + side * 0.15, end - side * 0.3)), pin_y - hh / 2 - design.GAP)
+    for k, load in ((-side, well_load), (side, open_load)):
+        t = pin_y + hh / 2
+        for body_id in load:
+            e = lay(b, body_id, x + k * (hw / 2 - kit.size(body_id)[0] / 2 - 0.03), t)
+            t = b.top_of(e)
+    return arm
+
+
+@level(1, 25)
+def g1_l25(b):
+    propeller_ramp(b, -3.2, -0.7, hinge=65, side=1)
+    propeller_ramp(b, 3.0, -1.3, hinge=58, side=-1, well_load=(30, 1), open_load=(1, 13))
+    return [1, 13, 2, 20], {
+        "idea": "Stacks ride on free propellers over walled wells: weigh down the open end and the arm carries the well side's stack over its axle.",
+        "mechanic": "hinged propellers", "structures": ["see-saw", "well"], "ending": "strike",
+        "needs_fixed": [58, 65],
+        "solution": [("drop", 1, -2.3, 2.3, 0), ("drop", 13, 2.4, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 2), (1, 4), (1, 5)}
+hm.SHIPPED |= {(1, 2), (1, 4), (1, 5), (1, 25)}
