@@ -35,42 +35,6 @@ def g1_l4(b):
     }
 
 
-def lift_board(b, edge, top, side=1, rock_w=0.6, well=1.3, roof=1.2, loads=((30, -0.3),)):
-    """A board across a narrow rock whose outer edge is at `edge`: the half towards `side` reaches
-    under a rock roof, the other half over a walled well. Weighed down over the well it drops its
-    loads into the trap, and nothing can be dropped under the roof: only a push from below the
-    well end (helium let go in the well) tips it the other way, off the rock's outer edge."""
-    inner = edge - side * rock_w
-    rock(b, *sorted((inner, edge)), top)
-    w = kit.size(24)[0]
-    plank = lay(b, 24, edge - side * 0.15, top)
-    # the well: a floor and an outer wall under the board's inner end
-    wall = inner - side * well
-    rock(b, *sorted((wall, wall - side * 0.4)), top - 0.5)
-    rock(b, *sorted((inner, wall)), top - 2.0)
-    # the roof over the outer half, on a column beyond the board's end
-    end = plank.x + side * w / 2
-    col = end + side * 0.25
-    rock(b, *sorted((col, col + side * 0.4)), top + roof + 0.3)
-    b.add(28, (edge + col + side * 0.4) / 2 + side * 0.1, top + roof + 0.15, width=abs(col + side * 0.4 - edge) - 0.2,
-          height=0.3, role="scenery")
-    out = [plank]
-    for body_id, dx in loads:
-        out.append(lay(b, body_id, edge + side * dx, b.top_of(plank)))
-    return out
-
-
-@level(1, 8)
-def g1_l8(b):
-    lift_board(b, -2.4, -1.2)
-    return [54, 55, 1], {
-        "idea": "Boards reach over walled wells: weighed down they drop their load into the trap; helium let go below lifts them over.",
-        "mechanic": "helium", "structures": ["cantilever", "well"], "ending": "strike",
-        "needs": [52, 53, 54, 55],
-        "solution": [("drop", 54, -3.9, -1.9, 0), ("drop", 55, -3.9, -1.9, 0), ("drop", 1, 6.0, 2.0, 0)],
-    }
-
-
 def jut(b, edge, top, side=1, plank=24, inside=0.3, counter=(13,), load=(1,), back=0.9, rock_w=1.8):
     """A plank jutting from a ledge that ends at `edge`, a light counterweight `back` inside the
     edge and a load at the tip: one more block on the tip tips it over the edge."""
@@ -149,5 +113,68 @@ def g1_l25(b):
     }
 
 
+def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=1.15, height=2.0, back=()):
+    """A board on a post in a cave of rock: its inner end rests on a stop, the loads on its outer
+    end (towards `side`) sit under a solid roof, and a chimney opens in the roof over the gap
+    between the stop and the post. Nothing dropped from above can lift the board; helium let go
+    under it rises, tips it outwards, and leaves by the chimney."""
+    pillar(b, x, top, 0.3)
+    w = kit.size(24)[0]
+    board = lay(b, 24, x - side * lean, top)
+    inner_end = board.x - side * w / 2
+    stop = x - side * (0.15 + room)
+    rock(b, *sorted((stop, inner_end - side * 0.3)), top)
+    out = [board]
+    t = b.top_of(board)
+    for body_id in loads:
+        out.append(lay(b, body_id, board.x + side * (w / 2 - kit.size(body_id)[0] / 2 - 0.05), t))
+        t = b.top_of(out[-1])
+    for body_id in back:  # on the inner end, over the stop
+        out.append(lay(b, body_id, inner_end + side * (kit.size(body_id)[0] / 2 + 0.05), b.top_of(board)))
+    roof_y = top + height
+    # the chimney over the gap between the stop and the post
+    c0, c1 = sorted((x - side * 0.25, x - side * (0.25 + chimney)))
+    # the roof over the outer end, on a column beyond the board's end
+    col = board.x + side * (w / 2 + 0.8)
+    rock(b, *sorted((col, col + side * 0.4)), roof_y + 0.3)
+    ra, rb = sorted((col, x - side * 0.25))
+    b.add(28, (ra + rb) / 2, roof_y + 0.15, width=rb - ra, height=0.3, role="scenery")
+    # the roof over the inner end, on a column beyond the stop
+    icol = inner_end - side * 0.6
+    rock(b, *sorted((icol, icol - side * 0.4)), roof_y + 0.3)
+    ia, ib = sorted((icol, x - side * (0.25 + chimney)))
+    b.add(28, (ia + ib) / 2, roof_y + 0.15, width=ib - ia, height=0.3, role="scenery")
+    return out
+
+
+lib.kind("helium cave", "buoyancy", "a board under a rock roof rests on a stop: only helium let go beneath it tips it")(helium_cave)
+
+
+@level(1, 8)
+def g1_l8(b):
+    helium_cave(b, -3.0, -1.2, loads=(1, 1, 13), height=2.8, lean=0.5, room=1.75, chimney=1.65)
+    helium_cave(b, 3.0, -1.8, side=-1, loads=(1, 1, 13), height=2.8, lean=0.48, room=1.75, chimney=1.65)
+    return [54, 54, 1, 13], {
+        "idea": "A board in a rock cave rests on a stop: nothing dropped can lift it, helium let go beneath it does and leaves by the chimney.",
+        "mechanic": "helium", "structures": ["helium cave", "helium cave"], "ending": "strike",
+        "needs": [52, 53, 54, 55],
+        "solution": [("drop", 54, -4.35, -2.2, 0), ("drop", 54, 4.3, -2.8, 0)],
+    }
+
+
+@level(1, 11)
+def g1_l11(b):
+    rock(b, -4.0, -3.2, -1.8)
+    lay(b, 48, -3.6, -1.8)
+    rock(b, 2.2, 3.0, -1.8)
+    lay(b, 72, 2.6, -1.8)
+    return [72, 73, 48, 49], {
+        "idea": "Glass sits in notches of rock: a glass shape dropped hard on it shatters with it, where any other shape would stay.",
+        "mechanic": "glass", "structures": ["well", "well"], "ending": "strike",
+        "needs": [72, 73, 74, 75, 76],
+        "solution": [("drop", 72, -3.6, 2.3, 0), ("drop", 73, 2.6, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 2), (1, 4), (1, 5), (1, 25)}
+hm.SHIPPED |= {(1, 2), (1, 4), (1, 5), (1, 8), (1, 25)}
