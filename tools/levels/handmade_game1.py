@@ -176,5 +176,60 @@ def g1_l11(b):
     }
 
 
+def slit_cave(b, x, top, gap=0.45, slit=0.72, height=2.1, reach=0.45, load=(1, 13), span=1.7):
+    """Two boards balanced on posts side by side under a rock roof, with a narrow slit in the roof
+    over each board's outer tip: a shape wider than the slit stays on the roof; a long one turned
+    on end drops through onto the tip and tips the board, its loads sliding off outwards."""
+    w = kit.size(24)[0]
+    out = []
+    for side in (-1, 1):
+        cx = x + side * (gap / 2 + w / 2)
+        pillar(b, cx, top, 0.3)
+        board = lay(b, 24, cx, top)
+        out.append(board)
+        for dx in (-reach, reach):
+            t = b.top_of(board)
+            for body_id in load:
+                e = lay(b, body_id, cx + dx, t)
+                out.append(e)
+                t = b.top_of(e)
+    roof_y = top + height
+    outer = gap / 2 + w + span
+    tip = gap / 2 + w - 0.34
+    # the middle roof between the slits stands on a column in the gap between the boards
+    rock(b, x - 0.15, x + 0.15, roof_y)
+    inner = tip - slit / 2
+    b.add(28, x, roof_y + 0.15, width=2 * inner, height=0.3, role="scenery")
+    for side in (-1, 1):
+        col = x + side * outer
+        rock(b, *sorted((col, col + side * 0.4)), roof_y + 0.3)
+        a, c = sorted((col, x + side * (tip + slit / 2)))
+        b.add(28, (a + c) / 2, roof_y + 0.15, width=c - a, height=0.3, role="scenery")
+        # a funnel of two slanted slabs over the slit, so a turned brick let go roughly over it
+        # is led in
+        mid = x + side * tip
+        for k in (-1, 1):
+            edge = mid + k * slit / 2
+            b.add(28, edge + k * FUNNEL * 0.354, roof_y + 0.3 + FUNNEL * 0.354, width=FUNNEL, height=0.12,
+                  angle=k * 45.0, role="scenery")
+    return out
+
+
+FUNNEL = 0.7
+
+
+lib.kind("slit cave", "turn", "a board under a rock roof with a narrow slit: only a long shape turned on end gets through")(slit_cave)
+
+
+@level(1, 1)
+def g1_l1(b):
+    slit_cave(b, -0.3, -1.8)
+    return [2, 2, 9], {
+        "idea": "Two loaded boards under a rock roof with a narrow slit over each outer tip: only a long brick turned on end falls through.",
+        "mechanic": "turning shapes", "structures": ["slit cave"], "ending": "strike",
+        "solution": [("drop", 2, -3.16, 1.5, 2), ("drop", 2, 2.6, 1.5, 2)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 2), (1, 4), (1, 5), (1, 8), (1, 25)}
+hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 25)}
