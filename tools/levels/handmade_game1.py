@@ -231,5 +231,16 @@ def g1_l1(b):
     }
 
 
+@level(1, 9)
+def g1_l9(b):
+    jut(b, -2.4, -0.8, counter=(48, 13), load=(30, 1), back=0.7)
+    jut(b, 3.4, -1.6, side=-1, counter=(48, 9), load=(30,), back=0.7)
+    return [48, 49, 1], {
+        "idea": "Planks jut from ledges, held by iron counterweights: a box on the tip does nothing, a heavy one tips it.",
+        "mechanic": "heavy blocks", "structures": ["cantilever", "cantilever"], "ending": "strike",
+        "solution": [("drop", 49, -1.6, 1.6, 0), ("drop", 48, 2.6, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 25)}
+hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 25)}
