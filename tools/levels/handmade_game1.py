@@ -38,7 +38,8 @@ def g1_l4(b):
 def jut(b, edge, top, side=1, plank=24, inside=0.3, counter=(13,), load=(1,), back=0.9, rock_w=1.8):
     """A plank jutting from a ledge that ends at `edge`, a light counterweight `back` inside the
     edge and a load at the tip: one more block on the tip tips it over the edge."""
-    rock(b, *sorted((edge, edge - side * rock_w)), top)
+    if rock_w:  # (0: the ledge is laid by the caller)
+        rock(b, *sorted((edge, edge - side * rock_w)), top)
     w = kit.size(plank)[0]
     board = lay(b, plank, edge - side * inside, top)
     out, t = [board], b.top_of(board)
@@ -242,5 +243,18 @@ def g1_l9(b):
     }
 
 
+@level(1, 15)
+def g1_l15(b):
+    hm.boxed(b, -4.6, -2.2, body_id=30, inner=1.2)
+    hm.balanced_board(b, -0.9, -0.9, loads=(30, 1), reach=0.6)
+    for load in hm.balanced_board(b, 3.6, -2.0, board=24, loads=(1, 1), reach=1.05)[1:]:
+        lay(b, 13, load.x, b.top_of(load))
+    return [79, 1, 20], {
+        "idea": "A block sunk in a notch takes the bomb; two boards balanced on posts take a knock on the right end each.",
+        "mechanic": "erase bomb", "structures": ["well", "see-saw", "see-saw"], "ending": "strike",
+        "solution": [("drop", 79, -4.6, -1.8, 0), ("drop", 1, 0.1, 2.3, 0), ("drop", 20, 4.5, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 25)}
+hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 15), (1, 25)}
