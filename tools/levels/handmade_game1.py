@@ -256,5 +256,17 @@ def g1_l15(b):
     }
 
 
+@level(1, 21)
+def g1_l21(b):
+    _, _, big = wide_board(b, -4.2, -0.6, 1.1, loads=((30, -0.6), (9, 0.45)), reach=0.2)
+    lay(b, 13, big.x, b.top_of(big))
+    helium_cave(b, 2.6, -1.6, loads=(1, 1, 13), height=2.8, lean=0.5, room=1.75, chimney=1.65)
+    return [54, 48, 1, 13], {
+        "idea": "Iron tips the board on the broad rock; helium let go under the board in the cave lifts it off its stop.",
+        "mechanic": "helium and heavy blocks", "structures": ["heavy block on a lever", "helium cave"], "ending": "strike",
+        "solution": [("drop", 48, -2.65, 0.3, 0), ("drop", 54, 1.25, -2.6, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 15), (1, 25)}
+hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 15), (1, 21), (1, 25)}
