@@ -268,5 +268,19 @@ def g1_l21(b):
     }
 
 
+@level(1, 24)
+def g1_l24(b):
+    jut(b, -2.2, -1.4, side=-1, counter=(48, 13), load=(30, 1), back=0.7)
+    jut(b, 2.6, -0.6, counter=(48, 9), load=(30,), back=0.7)
+    # the gap between the two rocks, floored low: a notch whose walls are the rocks themselves
+    rock(b, -0.4, 0.8, -2.6)
+    lay(b, 1, 0.2, -2.6)
+    return [79, 49, 48], {
+        "idea": "Two planks jut outwards from rocks either side of a notch, held by iron; a box sits deep in the notch between them.",
+        "mechanic": "heavy blocks and erase bomb", "structures": ["cantilever", "cantilever", "well"], "ending": "strike",
+        "solution": [("drop", 79, 0.2, -2.2, 0), ("drop", 49, -2.9, 2.3, 0), ("drop", 48, 3.3, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 15), (1, 21), (1, 25)}
+hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 15), (1, 21), (1, 24), (1, 25)}
