@@ -282,5 +282,18 @@ def g1_l24(b):
     }
 
 
+@level(1, 27)
+def g1_l27(b):
+    _, _, big = wide_board(b, -4.0, -1.8, 1.1, loads=((30, -0.6), (9, 0.45)), reach=0.2)
+    lay(b, 13, big.x, b.top_of(big))
+    propeller_ramp(b, 1.6, -0.3, hinge=65, side=1)
+    return [1, 48, 13, 2], {
+        "idea": "Iron tips the board on the broad rock; a box far out on the propeller's open end carries the other stack over its axle.",
+        "mechanic": "hinged propellers and heavy blocks", "structures": ["heavy block on a lever", "see-saw", "well"],
+        "ending": "strike",
+        "solution": [("drop", 48, -2.45, -0.3, 0), ("drop", 1, 2.5, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 15), (1, 21), (1, 24), (1, 25)}
+hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 15), (1, 21), (1, 24), (1, 25), (1, 27)}
