@@ -295,5 +295,20 @@ def g1_l27(b):
     }
 
 
+@level(1, 7)
+def g1_l7(b):
+    rock(b, -6.2, -5.0, 1.2)
+    for load in hm.balanced_board(b, -2.9, -0.5, loads=(1, 1), reach=0.6)[1:]:
+        lay(b, 1, load.x, b.top_of(load))
+    pillar(b, 0.2, 0.9, 0.5)
+    hm.balanced_board(b, 3.0, -1.3, loads=(1, 1), reach=0.6)
+    rock(b, 5.2, 6.2, 0.2)
+    return [20, 1, 13, 2], {
+        "idea": "Boards balanced on tall stone pillars among bare columns: each needs one knock on the right end, and a bare column catches a careless drop.",
+        "mechanic": "dropping shapes", "structures": ["see-saw", "see-saw"], "ending": "strike",
+        "solution": [("drop", 20, -2.15, 2.3, 0, 160), ("drop", 1, 3.75, 2.3, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 8), (1, 9), (1, 15), (1, 21), (1, 24), (1, 25), (1, 27)}
+hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 7), (1, 8), (1, 9), (1, 15), (1, 21), (1, 24), (1, 25), (1, 27)}
