@@ -234,8 +234,8 @@ def g1_l1(b):
 
 @level(1, 9)
 def g1_l9(b):
-    jut(b, -2.4, -0.8, counter=(48, 13), load=(30, 1), back=0.7)
-    jut(b, 3.4, -1.6, side=-1, counter=(48, 9), load=(30,), back=0.7)
+    jut(b, -2.4, -0.8, counter=(48, 13), load=(30, 1), back=0.7, rock_w=1.2)
+    jut(b, 3.4, -1.6, side=-1, counter=(48, 9), load=(30,), back=0.7, rock_w=1.2)
     return [48, 49, 1], {
         "idea": "Planks jut from ledges, held by iron counterweights: a box on the tip does nothing, a heavy one tips it.",
         "mechanic": "heavy blocks", "structures": ["cantilever", "cantilever"], "ending": "strike",
@@ -297,16 +297,16 @@ def g1_l27(b):
 
 @level(1, 7)
 def g1_l7(b):
-    rock(b, -6.2, -5.0, 1.2)
-    for load in hm.balanced_board(b, -2.9, -0.5, loads=(1, 1), reach=0.6)[1:]:
+    rock(b, -6.3, -5.6, 1.2)
+    for load in hm.balanced_board(b, -3.75, -0.5, loads=(1, 1), reach=0.6)[1:]:
         lay(b, 1, load.x, b.top_of(load))
     pillar(b, 0.2, 0.9, 0.5)
-    hm.balanced_board(b, 3.0, -1.3, loads=(1, 1), reach=0.6)
-    rock(b, 5.2, 6.2, 0.2)
+    hm.balanced_board(b, 3.75, -1.3, loads=(1, 1), reach=0.6)
+    rock(b, 6.0, 6.45, 0.2)
     return [20, 1, 13, 2], {
         "idea": "Boards balanced on tall stone pillars among bare columns: each needs one knock on the right end, and a bare column catches a careless drop.",
         "mechanic": "dropping shapes", "structures": ["see-saw", "see-saw"], "ending": "strike",
-        "solution": [("drop", 20, -2.15, 2.3, 0, 160), ("drop", 1, 3.75, 2.3, 0)],
+        "solution": [("drop", 20, -3.0, 2.3, 0, 160), ("drop", 1, 4.5, 2.3, 0)],
     }
 
 
