@@ -69,7 +69,6 @@ def g1_l2(b):
 @level(1, 5)
 def g1_l5(b):
     hm.balanced_board(b, -5.0, -0.3, loads=(1, 13))
-    rock(b, -2.2, -1.2, 1.0)
     hm.balanced_board(b, 1.75, -1.6, loads=(30, 1), reach=0.5)
     jut(b, 4.6, 0.4, side=-1, plank=10, counter=(13,), load=(1,), rock_w=1.3, back=0.4)
     return [1, 13, 20], {
@@ -297,14 +296,13 @@ def g1_l27(b):
 
 @level(1, 7)
 def g1_l7(b):
-    rock(b, -6.3, -5.6, 1.2)
     for load in hm.balanced_board(b, -3.75, -0.5, loads=(1, 1), reach=0.6)[1:]:
         lay(b, 1, load.x, b.top_of(load))
     pillar(b, 0.2, 0.9, 0.5)
-    hm.balanced_board(b, 3.75, -1.3, loads=(1, 1), reach=0.6)
-    rock(b, 6.0, 6.45, 0.2)
-    return [20, 1, 13, 2], {
-        "idea": "Boards balanced on tall stone pillars among bare columns: each needs one knock on the right end, and a bare column catches a careless drop.",
+    for load in hm.balanced_board(b, 3.75, -1.3, loads=(1, 1), reach=0.6)[1:]:
+        lay(b, 1, load.x, b.top_of(load))
+    return [20, 1], {
+        "idea": "Boards balanced on tall stone pillars either side of a bare one: each needs one knock on its right end, and the bare pillar keeps the first knock from reaching the second board.",
         "mechanic": "dropping shapes", "structures": ["see-saw", "see-saw"], "ending": "strike",
         "solution": [("drop", 20, -3.0, 2.3, 0, 160), ("drop", 1, 4.5, 2.3, 0)],
     }
