@@ -113,11 +113,12 @@ def g1_l25(b):
     }
 
 
-def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=1.15, height=2.0, back=()):
-    """A board on a post in a cave of rock: its inner end rests on a stop, the loads on its outer
-    end (towards `side`) sit under a solid roof, and a chimney opens in the roof over the gap
-    between the stop and the post. Nothing dropped from above can lift the board; helium let go
-    under it rises, tips it outwards, and leaves by the chimney."""
+def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=1.15, height=2.0, back=(),
+                inner_roof=False):
+    """A board on a post under a rock roof: its inner end rests on a stop, the loads on its outer
+    end (towards `side`) sit under the roof, and the sky is open over the gap between the stop
+    and the post. Nothing dropped from above can lift the board; helium let go under it rises,
+    tips it outwards, and floats away past the roof's edge."""
     pillar(b, x, top, 0.3)
     w = kit.size(24)[0]
     board = lay(b, 24, x - side * lean, top)
@@ -139,6 +140,8 @@ def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=
     rock(b, *sorted((col, col + side * 0.4)), roof_y + 0.3)
     ra, rb = sorted((col, x - side * 0.25))
     b.add(28, (ra + rb) / 2, roof_y + 0.15, width=rb - ra, height=0.3, role="scenery")
+    if not inner_roof:  # (the inner end rests on its stop: a weight dropped on it changes nothing)
+        return out
     # the roof over the inner end, on a column beyond the stop
     icol = inner_end - side * 0.6
     rock(b, *sorted((icol, icol - side * 0.4)), roof_y + 0.3)
@@ -155,7 +158,7 @@ def g1_l8(b):
     helium_cave(b, -3.0, -1.2, loads=(1, 1, 13), height=2.8, lean=0.5, room=1.75, chimney=1.65)
     helium_cave(b, 3.0, -1.8, side=-1, loads=(1, 1, 13), height=2.8, lean=0.48, room=1.75, chimney=1.65)
     return [54, 54, 1, 13], {
-        "idea": "A board in a rock cave rests on a stop: nothing dropped can lift it, helium let go beneath it does and leaves by the chimney.",
+        "idea": "A board under a rock roof rests on a stop: nothing dropped can lift it, helium let go beneath it does and floats away past the roof.",
         "mechanic": "helium", "structures": ["helium cave", "helium cave"], "ending": "strike",
         "needs": [52, 53, 54, 55],
         "solution": [("drop", 54, -4.35, -2.2, 0), ("drop", 54, 4.3, -2.8, 0)],
