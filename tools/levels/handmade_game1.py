@@ -113,7 +113,7 @@ def g1_l25(b):
     }
 
 
-def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=1.15, height=2.0, back=(),
+def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=1.15, height=2.0,
                 inner_roof=False):
     """A board on a post under a rock roof: its inner end rests on a stop, the loads on its outer
     end (towards `side`) sit under the roof, and the sky is open over the gap between the stop
@@ -130,11 +130,7 @@ def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=
     for body_id in loads:
         out.append(lay(b, body_id, board.x + side * (w / 2 - kit.size(body_id)[0] / 2 - 0.05), t))
         t = b.top_of(out[-1])
-    for body_id in back:  # on the inner end, over the stop
-        out.append(lay(b, body_id, inner_end + side * (kit.size(body_id)[0] / 2 + 0.05), b.top_of(board)))
     roof_y = top + height
-    # the chimney over the gap between the stop and the post
-    c0, c1 = sorted((x - side * 0.25, x - side * (0.25 + chimney)))
     # the roof over the outer end, on a column beyond the board's end
     col = board.x + side * (w / 2 + 0.8)
     rock(b, *sorted((col, col + side * 0.4)), roof_y + 0.3)
@@ -142,7 +138,7 @@ def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=
     b.add(28, (ra + rb) / 2, roof_y + 0.15, width=rb - ra, height=0.3, role="scenery")
     if not inner_roof:  # (the inner end rests on its stop: a weight dropped on it changes nothing)
         return out
-    # the roof over the inner end, on a column beyond the stop
+    # a roof over the inner end too, on a column beyond the stop, leaving a chimney over the gap
     icol = inner_end - side * 0.6
     rock(b, *sorted((icol, icol - side * 0.4)), roof_y + 0.3)
     ia, ib = sorted((icol, x - side * (0.25 + chimney)))
@@ -162,20 +158,6 @@ def g1_l8(b):
         "mechanic": "helium", "structures": ["helium cave", "helium cave"], "ending": "strike",
         "needs": [52, 53, 54, 55],
         "solution": [("drop", 54, -4.35, -2.2, 0), ("drop", 54, 4.3, -2.8, 0)],
-    }
-
-
-@level(1, 11)
-def g1_l11(b):
-    rock(b, -4.0, -3.2, -1.8)
-    lay(b, 48, -3.6, -1.8)
-    rock(b, 2.2, 3.0, -1.8)
-    lay(b, 72, 2.6, -1.8)
-    return [72, 73, 48, 49], {
-        "idea": "Glass sits in notches of rock: a glass shape dropped hard on it shatters with it, where any other shape would stay.",
-        "mechanic": "glass", "structures": ["well", "well"], "ending": "strike",
-        "needs": [72, 73, 74, 75, 76],
-        "solution": [("drop", 72, -3.6, 2.3, 0), ("drop", 73, 2.6, 2.3, 0)],
     }
 
 
