@@ -29,7 +29,8 @@ def g1_l4(b):
     hm.balanced_board(b, 1.6, -2.0, loads=(1, 13))
     return [48, 48, 1], {
         "idea": "Two boards lie on broad rocks: a box on the end cannot tip them, a heavy box can.",
-        "mechanic": "heavy blocks", "structures": ["heavy block on a lever", "heavy block on a lever", "see-saw"], "ending": "strike",
+        "mechanic": "heavy blocks", "structures": ["heavy block on a lever", "heavy block on a lever", "see-saw"],
+        "ending": "strike",
         "needs": [46, 47, 48, 49],
         "solution": [("drop", 48, -2.15, -0.6, 0), ("drop", 48, 5.15, 0.25, 0), ("drop", 1, 1.0, 2.3, 0)],
     }
@@ -106,7 +107,8 @@ def g1_l25(b):
     propeller_ramp(b, -3.2, -0.7, hinge=65, side=1)
     propeller_ramp(b, 3.0, -1.3, hinge=58, side=-1, well_load=(30, 1), open_load=(1, 13))
     return [1, 13, 2, 20], {
-        "idea": "Stacks ride on free propellers over walled wells: weigh down the open end and the arm carries the well side's stack over its axle.",
+        "idea": ("Stacks ride on free propellers over walled wells: weigh down the open end and the arm carries the "
+                 "well side's stack over its axle."),
         "mechanic": "hinged propellers", "structures": ["see-saw", "well"], "ending": "strike",
         "needs_fixed": [58, 65],
         "solution": [("drop", 1, -2.3, 2.3, 0), ("drop", 13, 2.4, 2.3, 0)],
@@ -146,7 +148,8 @@ def helium_cave(b, x, top, side=1, loads=(1, 13), lean=0.35, room=1.45, chimney=
     return out
 
 
-lib.kind("helium cave", "buoyancy", "a board under a rock roof rests on a stop: only helium let go beneath it tips it")(helium_cave)
+lib.kind("helium cave", "buoyancy",
+         "a board under a rock roof rests on a stop: only helium let go beneath it tips it")(helium_cave)
 
 
 @level(1, 8)
@@ -154,7 +157,8 @@ def g1_l8(b):
     helium_cave(b, -3.0, -1.2, loads=(1, 1, 13), height=2.8, lean=0.5, room=1.75, chimney=1.65)
     helium_cave(b, 3.0, -1.8, side=-1, loads=(1, 1, 13), height=2.8, lean=0.48, room=1.75, chimney=1.65)
     return [54, 54, 1, 13], {
-        "idea": "A board under a rock roof rests on a stop: nothing dropped can lift it, helium let go beneath it does and floats away past the roof.",
+        "idea": ("A board under a rock roof rests on a stop: nothing dropped can lift it, helium let go beneath it "
+                 "does and floats away past the roof."),
         "mechanic": "helium", "structures": ["helium cave", "helium cave"], "ending": "strike",
         "needs": [52, 53, 54, 55],
         "solution": [("drop", 54, -4.35, -2.2, 0), ("drop", 54, 4.3, -2.8, 0)],
@@ -203,14 +207,16 @@ def slit_cave(b, x, top, gap=0.45, slit=0.72, height=2.1, reach=0.45, load=(1, 1
 FUNNEL = 0.7
 
 
-lib.kind("slit cave", "turn", "a board under a rock roof with a narrow slit: only a long shape turned on end gets through")(slit_cave)
+lib.kind("slit cave", "turn",
+         "a board under a rock roof with a narrow slit: only a long shape turned on end gets through")(slit_cave)
 
 
 @level(1, 1)
 def g1_l1(b):
     slit_cave(b, -0.3, -1.8)
     return [2, 2, 9], {
-        "idea": "Two loaded boards under a rock roof with a narrow slit over each outer tip: only a long brick turned on end falls through.",
+        "idea": ("Two loaded boards under a rock roof with a narrow slit over each outer tip: only a long brick "
+                 "turned on end falls through."),
         "mechanic": "turning shapes", "structures": ["slit cave"], "ending": "strike",
         "solution": [("drop", 2, -3.16, 1.5, 2), ("drop", 2, 2.6, 1.5, 2)],
     }
@@ -221,7 +227,8 @@ def g1_l9(b):
     jut(b, -2.4, -0.8, counter=(48, 13), load=(30, 1), back=0.7, rock_w=1.2)
     jut(b, 3.4, -1.6, side=-1, counter=(48, 9), load=(30,), back=0.7, rock_w=1.2)
     return [48, 49, 1], {
-        "idea": "Planks jut from ledges, held by iron counterweights: a box on the tip does nothing, a heavy one tips it.",
+        "idea": ("Planks jut from ledges, held by iron counterweights: a box on the tip does nothing, a heavy one "
+                 "tips it."),
         "mechanic": "heavy blocks", "structures": ["cantilever", "cantilever"], "ending": "strike",
         "solution": [("drop", 49, -1.6, 1.6, 0), ("drop", 48, 2.6, 2.3, 0)],
     }
@@ -234,7 +241,8 @@ def g1_l15(b):
     for load in hm.balanced_board(b, 3.6, -2.0, board=24, loads=(1, 1), reach=1.05)[1:]:
         lay(b, 13, load.x, b.top_of(load))
     return [79, 1, 20], {
-        "idea": "A block sunk in a notch takes the bomb; two boards balanced on posts take a knock on the right end each.",
+        "idea": ("A block sunk in a notch takes the bomb; two boards balanced on posts take a knock on the right end "
+                 "each."),
         "mechanic": "erase bomb", "structures": ["well", "see-saw", "see-saw"], "ending": "strike",
         "solution": [("drop", 79, -4.6, -1.8, 0), ("drop", 1, 0.1, 2.3, 0), ("drop", 20, 4.5, 2.3, 0)],
     }
@@ -246,8 +254,10 @@ def g1_l21(b):
     lay(b, 13, big.x, b.top_of(big))
     helium_cave(b, 2.6, -1.6, loads=(1, 1, 13), height=2.8, lean=0.5, room=1.75, chimney=1.65)
     return [54, 48, 1, 13], {
-        "idea": "Iron tips the board on the broad rock; helium let go under the board in the cave lifts it off its stop.",
-        "mechanic": "helium and heavy blocks", "structures": ["heavy block on a lever", "helium cave"], "ending": "strike",
+        "idea": ("Iron tips the board on the broad rock; helium let go under the board in the cave lifts it off its "
+                 "stop."),
+        "mechanic": "helium and heavy blocks", "structures": ["heavy block on a lever", "helium cave"],
+        "ending": "strike",
         "solution": [("drop", 48, -2.65, 0.3, 0), ("drop", 54, 1.25, -2.6, 0)],
     }
 
@@ -260,8 +270,10 @@ def g1_l24(b):
     rock(b, -0.4, 0.8, -2.6)
     lay(b, 1, 0.2, -2.6)
     return [79, 49, 48], {
-        "idea": "Two planks jut outwards from rocks either side of a notch, held by iron; a box sits deep in the notch between them.",
-        "mechanic": "heavy blocks and erase bomb", "structures": ["cantilever", "cantilever", "well"], "ending": "strike",
+        "idea": ("Two planks jut outwards from rocks either side of a notch, held by iron; a box sits deep in the "
+                 "notch between them."),
+        "mechanic": "heavy blocks and erase bomb", "structures": ["cantilever", "cantilever", "well"],
+        "ending": "strike",
         "solution": [("drop", 79, 0.2, -2.2, 0), ("drop", 49, -2.9, 2.3, 0), ("drop", 48, 3.3, 2.3, 0)],
     }
 
@@ -272,7 +284,8 @@ def g1_l27(b):
     lay(b, 13, big.x, b.top_of(big))
     propeller_ramp(b, 1.6, -0.3, hinge=65, side=1)
     return [1, 48, 13, 2], {
-        "idea": "Iron tips the board on the broad rock; a box far out on the propeller's open end carries the other stack over its axle.",
+        "idea": ("Iron tips the board on the broad rock; a box far out on the propeller's open end carries the other "
+                 "stack over its axle."),
         "mechanic": "hinged propellers and heavy blocks", "structures": ["heavy block on a lever", "see-saw", "well"],
         "ending": "strike",
         "solution": [("drop", 48, -2.45, -0.3, 0), ("drop", 1, 2.5, 2.3, 0)],
@@ -287,7 +300,8 @@ def g1_l7(b):
     for load in hm.balanced_board(b, 3.75, -1.3, loads=(1, 1), reach=0.6)[1:]:
         lay(b, 1, load.x, b.top_of(load))
     return [20, 1], {
-        "idea": "Boards balanced on tall stone pillars either side of a bare one: each needs one knock on its right end, and the bare pillar keeps the first knock from reaching the second board.",
+        "idea": ("Boards balanced on tall stone pillars either side of a bare one: each needs one knock on its right "
+                 "end, and the bare pillar keeps the first knock from reaching the second board."),
         "mechanic": "dropping shapes", "structures": ["see-saw", "see-saw"], "ending": "strike",
         "solution": [("drop", 20, -3.0, 2.3, 0, 160), ("drop", 1, 4.5, 2.3, 0)],
     }
