@@ -7,4 +7,37 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= set()
+hm.SHIPPED |= {(1, 30)}
+
+
+def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
+    """A long board on a narrow stub, its short end resting on a ledge under a stack: only a heavy
+    weight on the long end, `side` of the stub, lifts the stack off the ledge."""
+    pillar(b, x, top, 0.3)
+    w = kit.size(plank)[0]
+    near, far = x - side * reach, x - side * (reach + ledge)
+    rock(b, min(near, far), max(near, far), top)
+    board = lay(b, plank, far + side * (w / 2 + 0.05), top)
+    end = (near + far) / 2
+    t, out = b.top_of(board), [board]
+    for i in loads:
+        e = lay(b, i, end, t)
+        out.append(e)
+        t = b.top_of(e)
+    return out
+
+
+@level(1, 30)
+def g1_l30(b):
+    hm.balanced_board(b, -5.0, -1.5, board=10, loads=(1, 30), reach=0.7)
+    hm.on_edge(b, -3.6, -2.4, -1.0, 30, side=1, inside=0.05)
+    hm.on_edge(b, 0.9, 1.8, -2.0, 9, side=-1, inside=0.05)
+    ledge_lever(b, 3.9, -0.8, side=1, loads=(1, 1, 1))
+    return [2, 48, 13, 21], {
+        "idea": "A 1T box on the long end of a board lifts the stack off its ledge; a balanced board and two "
+                "blocks at brinks want one knock each.",
+        "mechanic": "heavy blocks", "structures": ["heavy block on a lever", "heavy block on a lever", "terrain steps"],
+        "ending": "strike",
+        "solution": [("drop", 48, 5.0, 0.8, 0), ("drop", 2, -5.9, 1.5, 0), ("drop", 13, -1.9, 0.8, 0),
+                     ("drop", 21, 0.65, 0.6, 0)],
+    }
