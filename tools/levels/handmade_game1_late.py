@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30)}
+hm.SHIPPED |= {(1, 30), (1, 33)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -40,4 +40,38 @@ def g1_l30(b):
         "ending": "strike",
         "solution": [("drop", 48, 5.0, 0.8, 0), ("drop", 2, -5.9, 1.5, 0), ("drop", 13, -1.9, 0.8, 0),
                      ("drop", 21, 0.65, 0.6, 0)],
+    }
+
+
+def held_cantilever(b, x_edge, top, side=1, plank=24, inside=1.2, weight=48, loads=(1,)):
+    """A board reaching out over the brink of a rock, a heavy counterweight at its inner end and a
+    stack at its outer end: take the counterweight away and the board pitches the stack off."""
+    w = kit.size(plank)[0]
+    lo, hi = sorted((x_edge, x_edge - side * (inside + 0.3)))
+    rock(b, lo, hi, top)
+    board = lay(b, plank, x_edge + side * (w / 2 - inside), top)
+    t = b.top_of(board)
+    counter = lay(b, weight, board.x - side * (w / 2 - kit.size(weight)[0] / 2 - 0.02), t)
+    out, t = [board, counter], t
+    for i in loads:
+        e = lay(b, i, board.x + side * (w / 2 - kit.size(i)[0] / 2 - 0.05), t)
+        out.append(e)
+        t = b.top_of(e)
+    return out
+
+
+@level(1, 33)
+def g1_l33(b):
+    rock(b, 2.0, 2.75, 1.6)  # the wall the gravity block is let go beside
+    lib.pile_on_platform(b, 4.3, -2.3, width=0.8, blocks=(1, 1, 1, 1))
+    well = hm.boxed(b, -1.6, -2.4, body_id=1, rim=1.1)
+    lay(b, 1, -1.6, b.top_of(well))
+    hm.on_edge(b, -5.4, -4.2, -0.8, 2, side=1, inside=0.1)
+    return [79, 68, 79, 13, 21, 1], {
+        "idea": "A gravity block turned on its side, let go in the slot beside a stack, sweeps it off its stub; two "
+                "bombs empty a notch and a block at a brink wants a knock.",
+        "mechanic": "gravity shapes and erase bomb", "structures": ["pile on a platform", "well", "terrain steps"],
+        "ending": "strike", "turned": {68: 90.0},
+        "solution": [("drop", 68, 3.35, -0.4, 0), ("drop", 79, -1.6, -0.9, 0), ("drop", 79, -1.6, -1.6, 0),
+                     ("drop", 13, -3.85, 1.0, 0)],
     }
