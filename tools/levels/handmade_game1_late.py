@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33)}
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -43,23 +43,6 @@ def g1_l30(b):
     }
 
 
-def held_cantilever(b, x_edge, top, side=1, plank=24, inside=1.2, weight=48, loads=(1,)):
-    """A board reaching out over the brink of a rock, a heavy counterweight at its inner end and a
-    stack at its outer end: take the counterweight away and the board pitches the stack off."""
-    w = kit.size(plank)[0]
-    lo, hi = sorted((x_edge, x_edge - side * (inside + 0.3)))
-    rock(b, lo, hi, top)
-    board = lay(b, plank, x_edge + side * (w / 2 - inside), top)
-    t = b.top_of(board)
-    counter = lay(b, weight, board.x - side * (w / 2 - kit.size(weight)[0] / 2 - 0.02), t)
-    out, t = [board, counter], t
-    for i in loads:
-        e = lay(b, i, board.x + side * (w / 2 - kit.size(i)[0] / 2 - 0.05), t)
-        out.append(e)
-        t = b.top_of(e)
-    return out
-
-
 @level(1, 33)
 def g1_l33(b):
     rock(b, 2.0, 2.75, 1.6)  # the wall the gravity block is let go beside
@@ -74,4 +57,37 @@ def g1_l33(b):
         "ending": "strike", "turned": {68: 90.0},
         "solution": [("drop", 68, 3.35, -0.4, 0), ("drop", 79, -1.6, -0.9, 0), ("drop", 79, -1.6, -1.6, 0),
                      ("drop", 13, -3.85, 1.0, 0)],
+    }
+
+
+def pinned_arm(b, x, pin_y, hinge=65, stacks=((1,), (1,))):
+    """A free propeller on its pin over a stone post, a stack on each end: it turns at the
+    slightest push under or on one end."""
+    e = b.add(hinge, x, pin_y, role="scenery")
+    hw, hh = kit.size(hinge)
+    pillar(b, x, pin_y - hh / 2 - 0.35, 0.3)
+    out = [e]
+    for sx, stack in zip((-1, 1), stacks):
+        t = pin_y + hh / 2
+        for i in stack:
+            o = lay(b, i, x + sx * (hw / 2 - kit.size(i)[0] / 2 - 0.02), t)
+            out.append(o)
+            t = b.top_of(o)
+    return out
+
+
+@level(1, 36)
+def g1_l36(b):
+    pinned_arm(b, -4.4, -0.6, stacks=((30, 1), (30, 1)))
+    well = hm.boxed(b, -0.6, -2.4, body_id=1, rim=1.1)
+    lay(b, 1, -0.6, b.top_of(well))
+    hm.on_edge(b, 0.9, 2.0, -1.4, 30, side=1, inside=0.05)
+    hm.on_edge(b, 4.2, 5.4, -1.0, 9, side=1, inside=0.05)
+    return [55, 79, 79, 13, 21, 1], {
+        "idea": "Helium let go under one end of a free propeller floats up and turns it, and both stacks slide off; "
+                "two bombs and two knocks for the rest.",
+        "mechanic": "helium", "structures": ["see-saw", "well", "terrain steps"],
+        "ending": "strike",
+        "solution": [("drop", 55, -5.4, -1.7, 0), ("drop", 79, -0.6, -0.9, 0), ("drop", 79, -0.6, -1.6, 0),
+                     ("drop", 13, 2.45, 0.6, 0), ("drop", 21, 5.95, 1.0, 0)],
     }
