@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33), (1, 36)}
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -90,4 +90,36 @@ def g1_l36(b):
         "ending": "strike",
         "solution": [("drop", 55, -5.4, -1.7, 0), ("drop", 79, -0.6, -0.9, 0), ("drop", 79, -0.6, -1.6, 0),
                      ("drop", 13, 2.45, 0.6, 0), ("drop", 21, 5.95, 1.0, 0)],
+    }
+
+
+def glass_shelf(b, x, top, pane=75, stack=(1,), side=-1, rim=0.35):
+    """A glass pane over a pit between two rocks, a stack standing on one end of it: the bare end
+    is where a heavy weight breaks it."""
+    pw = kit.size(pane)[0]
+    pit = pw - 0.12  # the pane rests on the rims by a hair, so that what it carries hangs over the pit
+    for sx in (-1, 1):
+        rock(b, *sorted((x + sx * pit / 2, x + sx * (pit / 2 + rim))), top)
+    glass = lay(b, pane, x, top)
+    t, out = b.top_of(glass), [glass]
+    for i in stack:
+        e = lay(b, i, x + side * (pit / 2 - kit.size(i)[0] / 2 - 0.03), t)
+        out.append(e)
+        t = b.top_of(e)
+    return out
+
+
+@level(1, 39)
+def g1_l39(b):
+    hm.on_edge(b, -6.5, -5.6, -1.6, 30, side=1, inside=0.05)
+    glass_shelf(b, -3.2, -1.9, pane=75, stack=(1,), rim=0.3)
+    hm.on_edge(b, -0.8, 0.6, -0.6, 9, side=-1, inside=0.05)
+    ledge_lever(b, 3.9, -1.0, side=1, loads=(1, 1, 1))
+    return [47, 49, 13, 21], {
+        "idea": "A thin glass pane carries a box over a pit: the 1T pyramid dropped point first on its bare end "
+                "breaks it; the 1T block levers a stack off its ledge.",
+        "mechanic": "glass and heavy blocks", "structures": ["glass floor", "terrain steps", "heavy block on a lever"],
+        "ending": "strike",
+        "solution": [("drop", 47, -2.7, 1.0, 4), ("drop", 49, 5.2, 1.4, 0), ("drop", 13, -5.25, 0.6, 0),
+                     ("drop", 21, -1.1, 1.2, 0)],
     }
