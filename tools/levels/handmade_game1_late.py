@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39)}
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -122,4 +122,20 @@ def g1_l39(b):
         "ending": "strike",
         "solution": [("drop", 47, -2.7, 1.0, 4), ("drop", 49, 5.2, 1.4, 0), ("drop", 13, -5.25, 0.6, 0),
                      ("drop", 21, -1.1, 1.2, 0)],
+    }
+
+
+@level(1, 42)
+def g1_l42(b):
+    low = hm.shelter(b, 3.6, 1, ledge_top=-0.2, room=1.75, target=30, back=1.5)
+    lay(b, 1, low.x, b.top_of(low))
+    low = hm.shelter(b, -3.4, -1, ledge_top=-2.2, room=2.5, target=30, back=1.6)
+    lay(b, 1, low.x, b.top_of(lay(b, 1, low.x, b.top_of(low))))
+    pinned_arm(b, 0.0, -0.6, hinge=58)
+    return [68, 68, 13, 9, 21, 2], {
+        "idea": "Two stacks shelter under rock roofs, one high on the right and one low on the left: gravity blocks "
+                "turned outwards and let go behind them sweep them off; a weight on one end turns a propeller.",
+        "mechanic": "gravity shapes", "structures": ["sheltered ledge", "sheltered ledge", "see-saw"],
+        "ending": "strike", "turned": {68: 90.0},
+        "solution": [("drop", 68, 4.2, 0.45, 0), ("drop", 68, -3.88, -1.55, 6), ("drop", 13, 0.55, 1.2, 0)],
     }
