@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42)}
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -138,4 +138,33 @@ def g1_l42(b):
         "mechanic": "gravity shapes", "structures": ["sheltered ledge", "sheltered ledge", "see-saw"],
         "ending": "strike", "turned": {68: 90.0},
         "solution": [("drop", 68, 4.2, 0.45, 0), ("drop", 68, -3.88, -1.55, 6), ("drop", 13, 0.55, 1.2, 0)],
+    }
+
+
+def two_stack_board(b, x, top, board=24, stacks=((1, 1), (1, 1)), rock_w=0.3, reach=1.15):
+    """A long board balanced across a narrow rock, a stack on each end: tip it either way and both
+    stacks go."""
+    pillar(b, x, top, rock_w)
+    plank = lay(b, board, x, top)
+    out = [plank]
+    for dx, stack in zip((-reach, reach), stacks):
+        t = b.top_of(plank)
+        for i in stack:
+            e = lay(b, i, x + dx, t)
+            out.append(e)
+            t = b.top_of(e)
+    return out
+
+
+@level(1, 45)
+def g1_l45(b):
+    two_stack_board(b, 1.6, 0.0)
+    hm.on_edge(b, -6.5, -5.0, -1.2, 30, side=1, inside=0.05)
+    hm.on_edge(b, -2.9, -1.8, -2.2, 9, side=1, inside=0.05)
+    return [68, 13, 21, 2, 1, 3], {
+        "idea": "A gravity block turned upside down falls upwards: let go under one end of a balanced board, it "
+                "lifts that end and both stacks slide off.",
+        "mechanic": "gravity shapes", "structures": ["heavy block on a lever", "terrain steps"],
+        "ending": "strike", "turned": {68: 180.0},
+        "solution": [("drop", 68, 0.35, -1.0, 0), ("drop", 13, -4.65, 0.4, 0), ("drop", 21, -1.4, 0.4, 0)],
     }
