@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45)}
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -167,4 +167,38 @@ def g1_l45(b):
         "mechanic": "gravity shapes", "structures": ["heavy block on a lever", "terrain steps"],
         "ending": "strike", "turned": {68: 180.0},
         "solution": [("drop", 68, 0.35, -1.0, 0), ("drop", 13, -4.65, 0.4, 0), ("drop", 21, -1.4, 0.4, 0)],
+    }
+
+
+def counterweighted_plank(b, x0, top, side=1, ledge=1.4, plank=24, weight=30, load=(1, 1)):
+    """A board on a ledge reaching out past its `side` brink with a stack on its far end, held only
+    by a counterweight at the brink behind: knock the counterweight off and the board pitches."""
+    w = kit.size(plank)[0]
+    x1 = x0 + side * ledge
+    rock(b, *sorted((x0, x1)), top)
+    board = lay(b, plank, x0 + side * w / 2, top)
+    t = b.top_of(board)
+    cw = lay(b, weight, x0 + side * 0.05, t)
+    out, t = [board, cw], t
+    for i in load:
+        e = lay(b, i, x0 + side * (w - kit.size(i)[0] / 2 - 0.05), t)
+        out.append(e)
+        t = b.top_of(e)
+    return out
+
+
+@level(1, 48)
+def g1_l48(b):
+    hm.on_edge(b, -6.8, -6.2, -1.8, 1, side=1, inside=0.05)
+    counterweighted_plank(b, -4.3, -0.8, load=(1,))
+    pinned_arm(b, 2.1, -0.4, hinge=58, stacks=((1,), (1,)))
+    low = hm.shelter(b, 4.4, 1, ledge_top=-2.4, room=1.75, target=30, back=1.1)
+    lay(b, 1, low.x, b.top_of(low))
+    return [68, 21, 13, 48, 2, 3], {
+        "idea": "A board reaches out over a pit with a box on its end, held only by a block at the brink behind: "
+                "knock that counterweight off and the board pitches the box.",
+        "mechanic": "counterweights", "structures": ["cantilever", "see-saw", "sheltered ledge", "terrain steps"],
+        "ending": "strike", "turned": {68: 90.0},
+        "solution": [("drop", 3, -4.5, 1.2, 0), ("drop", 13, 1.55, 1.2, 0), ("drop", 68, 4.82, -1.55, 0),
+                     ("drop", 48, -5.95, 0.6, 0)],
     }
