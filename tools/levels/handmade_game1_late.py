@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48)}
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -201,4 +201,21 @@ def g1_l48(b):
         "ending": "strike", "turned": {68: 90.0},
         "solution": [("drop", 3, -4.5, 1.2, 0), ("drop", 13, 1.55, 1.2, 0), ("drop", 68, 4.82, -1.55, 0),
                      ("drop", 48, -5.95, 0.6, 0)],
+    }
+
+
+@level(1, 51)
+def g1_l51(b):
+    ledge_lever(b, -3.9, -1.2, side=-1, loads=(1, 1, 1))
+    well = hm.boxed(b, -0.3, -1.6, body_id=1, rim=1.1)
+    lay(b, 1, -0.3, b.top_of(well))
+    hm.on_edge(b, 1.3, 2.5, -1.8, 30, side=1, inside=0.05)
+    hm.on_edge(b, 4.3, 5.4, -0.4, 9, side=1, inside=0.05)
+    return [79, 13, 79, 21, 49, 1], {
+        "idea": "Every tool has one job: the 1T block levers a stack off its ledge, two bombs empty a notch, and the "
+                "light shapes tip two blocks off their brinks, the higher one only from high enough.",
+        "mechanic": "heavy blocks and erase bomb", "structures": ["heavy block on a lever", "well", "terrain steps"],
+        "ending": "strike",
+        "solution": [("drop", 49, -5.3, 0.6, 0), ("drop", 79, -0.3, -0.1, 0), ("drop", 79, -0.3, -0.8, 0),
+                     ("drop", 13, 2.8, 0.4, 0), ("drop", 21, 5.9, 1.6, 0)],
     }
