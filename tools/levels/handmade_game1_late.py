@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51)}
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -218,4 +218,21 @@ def g1_l51(b):
         "ending": "strike",
         "solution": [("drop", 49, -5.3, 0.6, 0), ("drop", 79, -0.3, -0.1, 0), ("drop", 79, -0.3, -0.8, 0),
                      ("drop", 13, 2.8, 0.4, 0), ("drop", 21, 5.9, 1.6, 0)],
+    }
+
+
+@level(1, 54)
+def g1_l54(b):
+    ledge_lever(b, -4.2, -1.0, side=-1, loads=(1, 1, 1))
+    hm.on_edge(b, -0.8, 0.4, -1.6, 30, side=-1, inside=0.05)
+    low = hm.boxed(b, 1.3, -2.6, body_id=73, inner=1.2, rim=1.1)
+    lay(b, 72, 1.3, b.top_of(low))
+    hm.shelter(b, 3.4, 1, ledge_top=0.0, room=1.0, target=1, back=1.1)
+    return [80, 48, 13, 80, 67, 2], {
+        "idea": "Two glass blocks sunk in a notch wait for the hammers; the 1T block levers a stack off its ledge, a block "
+                "at a brink wants a knock and a gravity block let go behind a sheltered box sweeps it out.",
+        "mechanic": "hammer, heavy and gravity", "structures": ["heavy block on a lever", "well", "sheltered ledge"],
+        "ending": "strike", "turned": {67: 90.0},
+        "solution": [("drop", 48, -5.6, 0.6, 0), ("drop", 80, 1.3, -0.7, 0), ("drop", 80, 1.3, -1.5, 0),
+                     ("drop", 13, -1.1, 0.4, 0), ("drop", 67, 3.83, 0.42, 0)],
     }
