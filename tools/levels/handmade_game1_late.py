@@ -229,8 +229,8 @@ def g1_l54(b):
     lay(b, 72, 1.3, b.top_of(low))
     hm.shelter(b, 3.4, 1, ledge_top=0.0, room=1.0, target=1, back=1.1)
     return [80, 48, 13, 80, 67, 2], {
-        "idea": "Two glass blocks sunk in a notch wait for the hammers; the 1T block levers a stack off its ledge, a block "
-                "at a brink wants a knock and a gravity block let go behind a sheltered box sweeps it out.",
+        "idea": "Two glass blocks sunk in a notch wait for the hammers; the 1T block levers a stack off its ledge, a "
+                "block at a brink wants a knock and a gravity block let go behind a sheltered box sweeps it out.",
         "mechanic": "hammer, heavy and gravity", "structures": ["heavy block on a lever", "well", "sheltered ledge"],
         "ending": "strike", "turned": {67: 90.0},
         "solution": [("drop", 48, -5.6, 0.6, 0), ("drop", 80, 1.3, -0.7, 0), ("drop", 80, 1.3, -1.5, 0),
