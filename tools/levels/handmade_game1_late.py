@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54)}
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54), (1, 57)}
 
 
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
@@ -235,4 +235,22 @@ def g1_l54(b):
         "ending": "strike", "turned": {67: 90.0},
         "solution": [("drop", 48, -5.6, 0.6, 0), ("drop", 80, 1.3, -0.7, 0), ("drop", 80, 1.3, -1.5, 0),
                      ("drop", 13, -1.1, 0.4, 0), ("drop", 67, 3.83, 0.42, 0)],
+    }
+
+
+@level(1, 57)
+def g1_l57(b):
+    hm.shelter(b, -4.0, -1, ledge_top=0.2, room=1.0, target=1, back=1.1)
+    two_stack_board(b, -0.9, -0.8)
+    low = hm.boxed(b, 3.2, -2.6, body_id=73, inner=1.2, rim=1.1)
+    lay(b, 1, 3.2, b.top_of(low))
+    hm.on_edge(b, 5.2, 6.0, -1.4, 30, side=1, inside=0.05)
+    return [67, 79, 68, 80, 21, 13], {
+        "idea": "The last pack asks for every trick: a gravity box thrown sideways under a roof, a gravity block "
+                "falling upwards under a balanced board, a bomb and a hammer for a notch of box on glass, one knock.",
+        "mechanic": "gravity shapes, erase bomb and hammer",
+        "structures": ["sheltered ledge", "heavy block on a lever", "well", "terrain steps"],
+        "ending": "strike", "turned": {67: 270.0, 68: 180.0},
+        "solution": [("drop", 67, -4.5, 0.62, 0), ("drop", 68, -2.35, -1.9, 0), ("drop", 79, 3.2, -0.9, 0),
+                     ("drop", 80, 3.2, -1.7, 0), ("drop", 21, 6.35, 0.4, 0)],
     }
