@@ -10,6 +10,18 @@ from library import lay, pillar, rock  # noqa: F401
 hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54), (1, 57)}
 
 
+def perch(b, x0, x1, top, body_id, side=1, inside=0.05, stem=0.4):
+    """A block at the `side` brink of a stone shelf on a stem: the shelf is a slab on a pillar, so
+    what the knock sends over falls clear of the rock below."""
+    edge = x1 if side > 0 else x0
+    back = x0 if side > 0 else x1
+    stem_x = back + side * stem / 2 if abs(x1 - x0) > stem + 0.2 else (x0 + x1) / 2
+    pillar(b, stem_x, top - 0.35, stem)
+    b.add(28, (x0 + x1) / 2, top - 0.175, width=x1 - x0, height=0.35, role="scenery")
+    e = kit.Body(body_id, 0, 0, 0.0)
+    return lay(b, body_id, edge - side * min(inside, e.extent()[0]), top)
+
+
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
     """A long board on a narrow stub, its short end resting on a ledge under a stack: only a heavy
     weight on the long end, `side` of the stub, lifts the stack off the ledge."""
@@ -30,8 +42,8 @@ def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35
 @level(1, 30)
 def g1_l30(b):
     hm.balanced_board(b, -5.0, -1.5, board=10, loads=(1, 30), reach=0.7)
-    hm.on_edge(b, -3.6, -2.4, -1.0, 30, side=1, inside=0.05)
-    hm.on_edge(b, 0.9, 1.8, -2.0, 9, side=-1, inside=0.05)
+    perch(b, -3.6, -2.4, -1.0, 30, side=1, inside=0.05)
+    perch(b, 0.9, 1.8, -2.0, 9, side=-1, inside=0.05)
     ledge_lever(b, 3.9, -0.8, side=1, loads=(1, 1, 1))
     return [2, 48, 13, 21], {
         "idea": "A 1T box on the long end of a board lifts the stack off its ledge; a balanced board and two "
@@ -81,8 +93,8 @@ def g1_l36(b):
     pinned_arm(b, -4.4, -0.6, stacks=((30, 1), (30, 1)))
     well = hm.boxed(b, -0.6, -2.4, body_id=1, rim=1.1)
     lay(b, 1, -0.6, b.top_of(well))
-    hm.on_edge(b, 0.9, 2.0, -1.4, 30, side=1, inside=0.05)
-    hm.on_edge(b, 4.2, 5.4, -1.0, 9, side=1, inside=0.05)
+    perch(b, 0.9, 2.0, -1.4, 30, side=1, inside=0.05)
+    perch(b, 4.2, 5.4, -1.0, 9, side=1, inside=0.05)
     return [55, 79, 79, 13, 21, 1], {
         "idea": "Helium let go under one end of a free propeller floats up and turns it, and both stacks slide off; "
                 "two bombs and two knocks for the rest.",
@@ -209,8 +221,8 @@ def g1_l51(b):
     ledge_lever(b, -3.9, -1.2, side=-1, loads=(1, 1, 1))
     well = hm.boxed(b, -0.3, -1.6, body_id=1, rim=1.1)
     lay(b, 1, -0.3, b.top_of(well))
-    hm.on_edge(b, 1.3, 2.5, -1.8, 30, side=1, inside=0.05)
-    hm.on_edge(b, 4.3, 5.4, -0.4, 9, side=1, inside=0.05)
+    perch(b, 1.3, 2.5, -1.8, 30, side=1, inside=0.05)
+    perch(b, 4.3, 5.4, -0.4, 9, side=1, inside=0.05)
     return [79, 13, 79, 21, 49, 1], {
         "idea": "Every tool has one job: the 1T block levers a stack off its ledge, two bombs empty a notch, and the "
                 "light shapes tip two blocks off their brinks, the higher one only from high enough.",
@@ -224,7 +236,7 @@ def g1_l51(b):
 @level(1, 54)
 def g1_l54(b):
     ledge_lever(b, -4.2, -1.0, side=-1, loads=(1, 1, 1))
-    hm.on_edge(b, -0.8, 0.4, -1.6, 30, side=-1, inside=0.05)
+    perch(b, -0.8, 0.4, -1.6, 30, side=-1, inside=0.05)
     low = hm.boxed(b, 1.3, -2.6, body_id=73, inner=1.2, rim=1.1)
     lay(b, 72, 1.3, b.top_of(low))
     hm.shelter(b, 3.4, 1, ledge_top=0.0, room=1.0, target=1, back=1.1)
@@ -244,7 +256,7 @@ def g1_l57(b):
     two_stack_board(b, -0.9, -0.8)
     low = hm.boxed(b, 3.2, -2.6, body_id=73, inner=1.2, rim=1.1)
     lay(b, 1, 3.2, b.top_of(low))
-    hm.on_edge(b, 5.2, 6.0, -1.4, 30, side=1, inside=0.05)
+    perch(b, 5.2, 6.0, -1.4, 30, side=1, inside=0.05)
     return [67, 79, 68, 80, 21, 13], {
         "idea": "The last pack asks for every trick: a gravity box thrown sideways under a roof, a gravity block "
                 "falling upwards under a balanced board, a bomb and a hammer for a notch of box on glass, one knock.",
