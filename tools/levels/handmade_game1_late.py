@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54), (1, 57)}
+hm.SHIPPED |= {(1, 30), (1, 31), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54), (1, 57)}
 
 
 def perch(b, x0, x1, top, body_id, side=1, inside=0.05, stem=0.4):
@@ -265,4 +265,20 @@ def g1_l57(b):
         "ending": "strike", "turned": {67: 270.0, 68: 180.0},
         "solution": [("drop", 67, -4.5, 0.62, 0), ("drop", 68, -2.35, -1.9, 0), ("drop", 79, 3.2, -0.9, 0),
                      ("drop", 80, 3.2, -1.7, 0), ("drop", 21, 6.35, 0.4, 0)],
+    }
+
+
+@level(1, 31)
+def g1_l31(b):
+    ledge_lever(b, -3.4, -1.4, side=-1, loads=(48, 1, 1))
+    perch(b, -0.6, 0.4, -0.4, 30, side=-1, inside=0.05)
+    hm.balanced_board(b, 2.2, -1.6, board=10, loads=(30, 1), reach=0.7)
+    perch(b, 4.4, 5.4, 0.0, 9, side=1, inside=0.05)
+    return [13, 2, 21, 3, 49], {
+        "idea": "A 1T box rides in the stack on the lever's short end: only the 1T block dropped on the very end of "
+                "the long arm lifts it; a balanced board and two shelves want a knock each.",
+        "mechanic": "heavy blocks", "structures": ["heavy block on a lever", "heavy block on a lever", "terrain steps"],
+        "ending": "strike",
+        "solution": [("drop", 49, -5.3, 0.6, 0), ("drop", 13, -0.85, 1.0, 0), ("drop", 2, 3.1, 0.4, 0),
+                     ("drop", 21, 5.9, 1.6, 0)],
     }
