@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 31), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54), (1, 57)}
+hm.SHIPPED |= {(1, 30), (1, 31), (1, 33), (1, 34), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54), (1, 57)}
 
 
 def perch(b, x0, x1, top, body_id, side=1, inside=0.05, stem=0.4):
@@ -281,4 +281,22 @@ def g1_l31(b):
         "ending": "strike",
         "solution": [("drop", 49, -5.3, 0.6, 0), ("drop", 13, -0.85, 1.0, 0), ("drop", 2, 3.1, 0.4, 0),
                      ("drop", 21, 5.9, 1.6, 0)],
+    }
+
+
+@level(1, 34)
+def g1_l34(b):
+    rock(b, -3.4, -2.9, 2.0)  # the walls the gravity blocks are let go beside
+    rock(b, 2.7, 3.2, 2.0)
+    lib.pile_on_platform(b, -4.9, -1.0, width=0.8, blocks=(1, 1, 1))
+    lib.pile_on_platform(b, 4.7, -1.4, width=0.8, blocks=(30, 1, 1))
+    well = hm.boxed(b, -0.2, -2.4, body_id=1, rim=1.1)
+    lay(b, 1, -0.2, b.top_of(well))
+    return [68, 79, 68, 13, 79, 21], {
+        "idea": "Two stacks on stubs, each beside a wall: the gravity blocks must be turned, one each way, and let go "
+                "in the slot between wall and stack; two bombs empty a notch.",
+        "mechanic": "gravity shapes and erase bomb", "structures": ["pile on a platform", "pile on a platform", "well"],
+        "ending": "strike",
+        "solution": [("drop", 68, 3.7, -0.2, 2), ("drop", 68, -3.95, 0.2, 6), ("drop", 79, -0.2, -0.9, 0),
+                     ("drop", 79, -0.2, -1.6, 0)],
     }
