@@ -7,8 +7,8 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 31), (1, 33), (1, 34), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51), (1, 54),
-               (1, 57)}
+hm.SHIPPED |= {(1, 30), (1, 31), (1, 33), (1, 34), (1, 36), (1, 39), (1, 40), (1, 42), (1, 45), (1, 48), (1, 51),
+               (1, 54), (1, 57)}
 
 
 def perch(b, x0, x1, top, body_id, side=1, inside=0.05, stem=0.4):
@@ -106,7 +106,7 @@ def g1_l36(b):
     }
 
 
-def glass_shelf(b, x, top, pane=75, stack=(1,), side=-1, rim=0.35):
+def glass_shelf(b, x, top, pane=75, stack=(1,), side=-1, rim=0.35, angle=0.0):
     """A glass pane over a pit between two rocks, a stack standing on one end of it: the bare end
     is where a heavy weight breaks it."""
     pw = kit.size(pane)[0]
@@ -116,7 +116,8 @@ def glass_shelf(b, x, top, pane=75, stack=(1,), side=-1, rim=0.35):
     glass = lay(b, pane, x, top)
     t, out = b.top_of(glass), [glass]
     for i in stack:
-        e = lay(b, i, x + side * (pit / 2 - kit.size(i)[0] / 2 - 0.03), t)
+        hw = kit.Body(i, 0, 0, angle).extent()[0]
+        e = lay(b, i, x + side * (pit / 2 - hw - 0.03), t, angle=angle)
         out.append(e)
         t = b.top_of(e)
     return out
@@ -300,4 +301,20 @@ def g1_l34(b):
         "ending": "strike",
         "solution": [("drop", 68, 3.7, -0.2, 2), ("drop", 68, -3.95, 0.2, 6), ("drop", 79, -0.2, -0.9, 0),
                      ("drop", 79, -0.2, -1.6, 0)],
+    }
+
+
+@level(1, 40)
+def g1_l40(b):
+    perch(b, -6.6, -5.9, -0.8, 1, side=1, inside=0.05)
+    glass_shelf(b, -3.0, -1.6, pane=74, stack=(2,), side=1, rim=0.3, angle=90.0)
+    glass_shelf(b, 0.6, -2.2, pane=74, stack=(1,), side=-1, rim=0.3)
+    ledge_lever(b, 4.0, -0.6, side=1, loads=(1, 1, 1))
+    return [13, 48, 49, 47], {
+        "idea": "Two glass panes carry a block each over a pit, their bare ends on opposite sides: one 1T weight for "
+                "each bare end, the third for the lever; the box on the shelf wants a knock.",
+        "mechanic": "glass and heavy blocks", "structures": ["glass floor", "glass floor", "heavy block on a lever"],
+        "ending": "strike",
+        "solution": [("drop", 48, -3.45, 1.6, 0), ("drop", 47, 1.0, 0.6, 4), ("drop", 49, 5.3, 1.4, 0),
+                     ("drop", 13, -5.55, 0.8, 0)],
     }
