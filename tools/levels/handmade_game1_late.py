@@ -23,6 +23,20 @@ def perch(b, x0, x1, top, body_id, side=1, inside=0.05, stem=0.4):
     return lay(b, body_id, edge - side * min(inside, e.extent()[0]), top)
 
 
+def bracket_shelter(b, x_wall, side, ledge_top=-0.8, room=1.35, target=30, back=0.95, column=0.4):
+    """A sheltered ledge as a stone bracket: a slim column with a slab reaching out at the ledge's
+    height and a roof above it, the block on the slab out of reach of anything falling down; what is
+    pushed off the slab falls clear to the bottom."""
+    w = kit.size(target)[0]
+    depth = back + w + 0.2
+    roof_top = ledge_top + room + 0.35
+    rock(b, *sorted((x_wall - side * column, x_wall)), roof_top)
+    b.add(28, x_wall + side * (depth + 0.6) / 2, ledge_top + room + 0.175, width=depth + 0.6, height=0.35,
+          role="scenery")
+    b.add(28, x_wall + side * depth / 2, ledge_top - 0.175, width=depth, height=0.35, role="scenery")
+    return lay(b, target, x_wall + side * (back + w / 2), ledge_top)
+
+
 def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
     """A long board on a narrow stub, its short end resting on a ledge under a stack: only a heavy
     weight on the long end, `side` of the stub, lifts the stack off the ledge."""
@@ -241,7 +255,7 @@ def g1_l54(b):
     perch(b, -0.8, 0.4, -1.6, 30, side=-1, inside=0.05)
     low = hm.boxed(b, 1.3, -2.6, body_id=73, inner=1.2, rim=1.1)
     lay(b, 72, 1.3, b.top_of(low))
-    hm.shelter(b, 3.4, 1, ledge_top=0.0, room=1.0, target=1, back=1.1)
+    bracket_shelter(b, 3.4, 1, ledge_top=0.0, room=1.0, target=1, back=1.1)
     return [80, 48, 13, 80, 67, 2], {
         "idea": "Two glass blocks sunk in a notch wait for the hammers; the 1T block levers a stack off its ledge, a "
                 "block at a brink wants a knock and a gravity block let go behind a sheltered box sweeps it out.",
