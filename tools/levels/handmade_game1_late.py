@@ -155,9 +155,9 @@ def g1_l39(b):
 
 @level(1, 42)
 def g1_l42(b):
-    low = hm.shelter(b, 3.6, 1, ledge_top=-0.2, room=1.75, target=30, back=1.5)
+    low = bracket_shelter(b, 3.6, 1, ledge_top=-0.2, room=1.75, target=30, back=1.5)
     lay(b, 1, low.x, b.top_of(low))
-    low = hm.shelter(b, -3.4, -1, ledge_top=-2.2, room=2.5, target=30, back=1.6)
+    low = bracket_shelter(b, -3.4, -1, ledge_top=-2.2, room=2.5, target=30, back=1.6)
     lay(b, 1, low.x, b.top_of(lay(b, 1, low.x, b.top_of(low))))
     pinned_arm(b, 0.0, -0.6, hinge=58)
     return [68, 68, 13, 9, 21, 2], {
@@ -220,7 +220,7 @@ def g1_l48(b):
     hm.on_edge(b, -6.8, -6.2, -1.8, 1, side=1, inside=0.05)
     counterweighted_plank(b, -4.3, -0.8, load=(1,))
     pinned_arm(b, 2.1, -0.4, hinge=58, stacks=((1,), (1,)))
-    low = hm.shelter(b, 4.4, 1, ledge_top=-2.4, room=1.75, target=30, back=1.1)
+    low = bracket_shelter(b, 4.4, 1, ledge_top=-2.4, room=1.75, target=30, back=1.1)
     lay(b, 1, low.x, b.top_of(low))
     return [68, 21, 13, 48, 2, 3], {
         "idea": "A board reaches out over a pit with a box on its end, held only by a block at the brink behind: "
