@@ -37,13 +37,18 @@ def bracket_shelter(b, x_wall, side, ledge_top=-0.8, room=1.35, target=30, back=
     return lay(b, target, x_wall + side * (back + w / 2), ledge_top)
 
 
-def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35):
+def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35, slab=False):
     """A long board on a narrow stub, its short end resting on a ledge under a stack: only a heavy
-    weight on the long end, `side` of the stub, lifts the stack off the ledge."""
+    weight on the long end, `side` of the stub, lifts the stack off the ledge. With `slab` the ledge
+    is a stone slab on a post at its far end, so what falls from it drops clear."""
     pillar(b, x, top, 0.3)
     w = kit.size(plank)[0]
     near, far = x - side * reach, x - side * (reach + ledge)
-    rock(b, min(near, far), max(near, far), top)
+    if slab:
+        pillar(b, far + side * 0.2, top - 0.35, 0.4)
+        b.add(28, (near + far) / 2, top - 0.175, width=ledge, height=0.35, role="scenery")
+    else:
+        rock(b, min(near, far), max(near, far), top)
     board = lay(b, plank, far + side * (w / 2 + 0.05), top)
     end = (near + far) / 2
     t, out = b.top_of(board), [board]
@@ -59,7 +64,7 @@ def g1_l30(b):
     hm.balanced_board(b, -5.0, -1.5, board=10, loads=(1, 30), reach=0.7)
     perch(b, -3.6, -2.4, -1.0, 30, side=1, inside=0.05)
     perch(b, 0.9, 1.8, -2.0, 9, side=-1, inside=0.05)
-    ledge_lever(b, 3.9, -0.8, side=1, loads=(1, 1, 1))
+    ledge_lever(b, 3.9, -0.8, side=1, loads=(1, 1, 1), slab=True)
     return [2, 48, 13, 21], {
         "idea": "A 1T box on the long end of a board lifts the stack off its ledge; a balanced board and two "
                 "blocks at brinks want one knock each.",
@@ -142,7 +147,7 @@ def g1_l39(b):
     hm.on_edge(b, -6.5, -5.6, -1.6, 30, side=1, inside=0.05)
     glass_shelf(b, -3.2, -1.9, pane=75, stack=(1,), rim=0.3)
     hm.on_edge(b, -0.8, 0.6, -0.6, 9, side=-1, inside=0.05)
-    ledge_lever(b, 3.9, -1.0, side=1, loads=(1, 1, 1))
+    ledge_lever(b, 3.9, -1.0, side=1, loads=(1, 1, 1), slab=True)
     return [47, 49, 13, 21], {
         "idea": "A thin glass pane carries a box over a pit: the 1T pyramid dropped point first on its bare end "
                 "breaks it; the 1T block levers a stack off its ledge.",
@@ -234,7 +239,7 @@ def g1_l48(b):
 
 @level(1, 51)
 def g1_l51(b):
-    ledge_lever(b, -3.9, -1.2, side=-1, loads=(1, 1, 1))
+    ledge_lever(b, -3.9, -1.2, side=-1, loads=(1, 1, 1), slab=True)
     well = hm.boxed(b, -0.3, -1.6, body_id=1, rim=1.1)
     lay(b, 1, -0.3, b.top_of(well))
     perch(b, 1.3, 2.5, -1.8, 30, side=1, inside=0.05)
@@ -251,7 +256,7 @@ def g1_l51(b):
 
 @level(1, 54)
 def g1_l54(b):
-    ledge_lever(b, -4.2, -1.0, side=-1, loads=(1, 1, 1))
+    ledge_lever(b, -4.2, -1.0, side=-1, loads=(1, 1, 1), slab=True)
     perch(b, -0.8, 0.4, -1.6, 30, side=-1, inside=0.05)
     low = hm.boxed(b, 1.3, -2.6, body_id=73, inner=1.2, rim=1.1)
     lay(b, 72, 1.3, b.top_of(low))
@@ -286,7 +291,7 @@ def g1_l57(b):
 
 @level(1, 31)
 def g1_l31(b):
-    ledge_lever(b, -3.4, -1.4, side=-1, loads=(48, 1, 1))
+    ledge_lever(b, -3.4, -1.4, side=-1, loads=(48, 1, 1), slab=True)
     perch(b, -0.6, 0.4, -0.4, 30, side=-1, inside=0.05)
     hm.balanced_board(b, 2.2, -1.6, board=10, loads=(30, 1), reach=0.7)
     perch(b, 4.4, 5.4, 0.0, 9, side=1, inside=0.05)
@@ -323,7 +328,7 @@ def g1_l40(b):
     perch(b, -6.6, -5.9, -0.8, 1, side=1, inside=0.05)
     glass_shelf(b, -3.0, -1.6, pane=74, stack=(2,), side=1, rim=0.3, angle=90.0)
     glass_shelf(b, 0.6, -2.2, pane=74, stack=(1,), side=-1, rim=0.3)
-    ledge_lever(b, 4.0, -0.6, side=1, loads=(1, 1, 1))
+    ledge_lever(b, 4.0, -0.6, side=1, loads=(1, 1, 1), slab=True)
     return [13, 48, 49, 47], {
         "idea": "Two glass panes carry a block each over a pit, their bare ends on opposite sides: one 1T weight for "
                 "each bare end, the third for the lever; the box on the shelf wants a knock.",
