@@ -85,7 +85,7 @@ def g1_l33(b):
     return [79, 68, 79, 13, 21, 1], {
         "idea": "A gravity block turned on its side, let go in the slot beside a stack, sweeps it off its stub; two "
                 "bombs empty a notch and a block at a brink wants a knock.",
-        "mechanic": "gravity shapes and erase bomb", "structures": ["pile on a platform", "well", "terrain steps"],
+        "mechanic": "gravity shapes", "structures": ["pile on a platform", "well", "terrain steps"],
         "ending": "strike", "turned": {68: 90.0},
         "solution": [("drop", 68, 3.35, -0.4, 0), ("drop", 79, -1.6, -0.9, 0), ("drop", 79, -1.6, -1.6, 0),
                      ("drop", 13, -3.85, 1.0, 0)],
@@ -151,7 +151,7 @@ def g1_l39(b):
     return [47, 49, 13, 21], {
         "idea": "A thin glass pane carries a box over a pit: the 1T pyramid dropped point first on its bare end "
                 "breaks it; the 1T block levers a stack off its ledge.",
-        "mechanic": "glass and heavy blocks", "structures": ["glass floor", "terrain steps", "heavy block on a lever"],
+        "mechanic": "glass", "structures": ["glass floor", "terrain steps", "heavy block on a lever"],
         "ending": "strike",
         "solution": [("drop", 47, -2.7, 1.0, 4), ("drop", 49, 5.2, 1.4, 0), ("drop", 13, -5.25, 0.6, 0),
                      ("drop", 21, -1.1, 1.2, 0)],
@@ -230,7 +230,7 @@ def g1_l48(b):
     return [68, 21, 13, 48, 2, 3], {
         "idea": "A board reaches out over a pit with a box on its end, held only by a block at the brink behind: "
                 "knock that counterweight off and the board pitches the box.",
-        "mechanic": "counterweights", "structures": ["cantilever", "see-saw", "sheltered ledge", "terrain steps"],
+        "mechanic": "lever", "structures": ["cantilever", "see-saw", "sheltered ledge", "terrain steps"],
         "ending": "strike", "turned": {68: 90.0},
         "solution": [("drop", 3, -4.5, 1.2, 0), ("drop", 13, 1.55, 1.2, 0), ("drop", 68, 4.82, -1.55, 0),
                      ("drop", 48, -5.95, 0.6, 0)],
@@ -247,7 +247,7 @@ def g1_l51(b):
     return [79, 13, 79, 21, 49, 1], {
         "idea": "Every tool has one job: the 1T block levers a stack off its ledge, two bombs empty a notch, and the "
                 "light shapes tip two blocks off their brinks, the higher one only from high enough.",
-        "mechanic": "heavy blocks and erase bomb", "structures": ["heavy block on a lever", "well", "terrain steps"],
+        "mechanic": "heavy blocks", "structures": ["heavy block on a lever", "well", "terrain steps"],
         "ending": "strike",
         "solution": [("drop", 49, -5.3, 0.6, 0), ("drop", 79, -0.3, -0.1, 0), ("drop", 79, -0.3, -0.8, 0),
                      ("drop", 13, 2.8, 0.4, 0), ("drop", 21, 5.9, 1.6, 0)],
@@ -264,7 +264,7 @@ def g1_l54(b):
     return [80, 48, 13, 80, 67, 2], {
         "idea": "Two glass blocks sunk in a notch wait for the hammers; the 1T block levers a stack off its ledge, a "
                 "block at a brink wants a knock and a gravity block let go behind a sheltered box sweeps it out.",
-        "mechanic": "hammer, heavy and gravity", "structures": ["heavy block on a lever", "well", "sheltered ledge"],
+        "mechanic": "hammer", "structures": ["heavy block on a lever", "well", "sheltered ledge"],
         "ending": "strike", "turned": {67: 90.0},
         "solution": [("drop", 48, -5.6, 0.6, 0), ("drop", 80, 1.3, -0.7, 0), ("drop", 80, 1.3, -1.5, 0),
                      ("drop", 13, -1.1, 0.4, 0), ("drop", 67, 3.83, 0.42, 0)],
@@ -281,7 +281,7 @@ def g1_l57(b):
     return [67, 79, 68, 80, 21, 13], {
         "idea": "The last pack asks for every trick: a gravity box thrown sideways under a roof, a gravity block "
                 "falling upwards under a balanced board, a bomb and a hammer for a notch of box on glass, one knock.",
-        "mechanic": "gravity shapes, erase bomb and hammer",
+        "mechanic": "gravity shapes",
         "structures": ["sheltered ledge", "heavy block on a lever", "well", "terrain steps"],
         "ending": "strike", "turned": {67: 270.0, 68: 180.0},
         "solution": [("drop", 67, -4.5, 0.62, 0), ("drop", 68, -2.35, -1.9, 0), ("drop", 79, 3.2, -0.9, 0),
@@ -316,7 +316,7 @@ def g1_l34(b):
     return [68, 79, 68, 13, 79, 21], {
         "idea": "Two stacks on stubs, each beside a wall: the gravity blocks must be turned, one each way, and let go "
                 "in the slot between wall and stack; two bombs empty a notch.",
-        "mechanic": "gravity shapes and erase bomb", "structures": ["pile on a platform", "pile on a platform", "well"],
+        "mechanic": "gravity shapes", "structures": ["pile on a platform", "pile on a platform", "well"],
         "ending": "strike",
         "solution": [("drop", 68, 3.7, -0.2, 2), ("drop", 68, -3.95, 0.2, 6), ("drop", 79, -0.2, -0.9, 0),
                      ("drop", 79, -0.2, -1.6, 0)],
@@ -332,7 +332,7 @@ def g1_l40(b):
     return [13, 48, 49, 47], {
         "idea": "Two glass panes carry a block each over a pit, their bare ends on opposite sides: one 1T weight for "
                 "each bare end, the third for the lever; the box on the shelf wants a knock.",
-        "mechanic": "glass and heavy blocks", "structures": ["glass floor", "glass floor", "heavy block on a lever"],
+        "mechanic": "glass", "structures": ["glass floor", "glass floor", "heavy block on a lever"],
         "ending": "strike",
         "solution": [("drop", 48, -3.45, 1.6, 0), ("drop", 47, 1.0, 0.6, 4), ("drop", 49, 5.3, 1.4, 0),
                      ("drop", 13, -5.55, 0.8, 0)],
