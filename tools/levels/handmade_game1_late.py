@@ -191,15 +191,16 @@ def two_stack_board(b, x, top, board=24, stacks=((1, 1), (1, 1)), rock_w=0.3, re
 
 @level(1, 45)
 def g1_l45(b):
-    two_stack_board(b, 1.6, 0.0)
-    hm.on_edge(b, -6.5, -5.0, -1.2, 30, side=1, inside=0.05)
-    hm.on_edge(b, -2.9, -1.8, -2.2, 9, side=1, inside=0.05)
-    return [68, 13, 21, 2, 1, 3], {
+    two_stack_board(b, 1.9, -0.6, stacks=((1, 1, 1), (1, 1, 1)))
+    ledge_lever(b, -3.6, -1.6, side=-1, loads=(1, 1, 1, 1))
+    hm.on_edge(b, -1.6, -0.7, -2.0, 9, side=1, inside=0.05)
+    return [68, 49, 21], {
         "idea": "A gravity block turned upside down falls upwards: let go under one end of a balanced board, it "
-                "lifts that end and both stacks slide off.",
-        "mechanic": "gravity shapes", "structures": ["heavy block on a lever", "terrain steps"],
+                "lifts that end and both stacks slide off; the 1T block levers a stack off its ledge.",
+        "mechanic": "gravity shapes", "structures": ["heavy block on a lever", "heavy block on a lever",
+                                                     "terrain steps"],
         "ending": "strike", "turned": {68: 180.0},
-        "solution": [("drop", 68, 0.35, -1.0, 0), ("drop", 13, -4.65, 0.4, 0), ("drop", 21, -1.4, 0.4, 0)],
+        "solution": [("drop", 68, 0.65, -1.6, 0), ("drop", 49, -5.5, 0.6, 0), ("drop", 21, -0.3, 0.4, 0)],
     }
 
 
