@@ -1,5 +1,7 @@
 """Hand-made levels of the second game, built from the structure library (see handmade.py)."""
 
+import math
+
 import handmade as hm
 import levelkit as kit  # noqa: F401
 import library as lib  # noqa: F401
@@ -58,4 +60,75 @@ def g2_l1(b):
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1)}
+hm.SHIPPED |= {(2, 1), (2, 9)}
+
+
+class Slope:
+    """A slab of rock laid aslant from (x0, y0) down to x1, its ends on two rock columns."""
+
+    def __init__(self, b, x0, y0, x1, angle):
+        self.b, self.x0, self.y0, self.a = b, x0, y0, math.radians(angle)
+        self.x1, self.y1 = x1, y0 + (x1 - x0) * math.tan(self.a)
+        length = abs(x1 - x0) / math.cos(self.a)
+        hi, lo = sorted((x0, x1)) if x0 < x1 else sorted((x1, x0))
+        # the columns stand just inside each end, so the slab rests on their tops
+        for x, y in ((x0, self.y0), (x1, self.y1)):
+            rock(b, x - 0.25, x + 0.25, y - 0.3 - 0.25 * abs(math.tan(self.a)))
+        b.add(28, (x0 + x1) / 2 + 0.15 * math.sin(self.a), (self.y0 + self.y1) / 2 - 0.15 * math.cos(self.a),
+              angle=angle, width=length, height=0.3, role="scenery")
+
+    def put(self, body_id, x, role="start", angle=0.0, **kw):
+        """A body standing on the slope at x, tilted with it (`angle` 90: stood on end)."""
+        e = self.b.add(body_id, x, 0, angle=math.degrees(self.a) + angle, role=role, **kw)
+        # the box extent of a tilted body is wider than it; its own half height is wanted here
+        hh = 0.42 if body_id in kit.CARTS else kit.size(body_id)[1 if angle == 0 else 0] / 2
+        surface = self.y0 + (x - self.x0) * math.tan(self.a)
+        d = hh + lib.GAP
+        e.x, e.y = x - math.sin(self.a) * d, surface + math.cos(self.a) * d
+        return e
+
+    def load(self, on, body_id, dx=0.0, role="start"):
+        """A body on the deck of `on` (laid along the slope), dx along the deck from its centre."""
+        base = 0.2 if on.id in kit.CARTS else kit.size(on.id)[1] / 2
+        d = base + kit.size(body_id)[1] / 2 + lib.GAP
+        e = self.b.add(body_id, 0, 0, angle=math.degrees(self.a), role=role)
+        c, s = math.cos(self.a), math.sin(self.a)
+        e.x, e.y = on.x + dx * c - s * d, on.y + dx * s + c * d
+        return e
+
+
+@level(2, 9)
+def g2_l9(b):
+    # two loaded carts held on slopes by a chock each, high over a wide pit; a capped column between
+    solution = []
+    for s, top, angle in ((-1, 0.1, -4.5), (1, -0.3, 4.5)):
+        slope = Slope(b, s * 6.45, top, s * 2.7, angle)
+        cart = slope.put(84 if s < 0 else 83, s * 5.45, role="cart", width=1.1, height=0.9)
+        box = slope.load(cart, 1, dx=s * 0.3)
+        slope.load(box, 1)
+        front = slope.load(cart, 1, dx=-s * 0.45)
+        if s < 0:
+            slope.load(front, 1)
+        # the chock: a brick stood on end against the cart's front
+        reach = (1.75 * 1.1 / 2 + kit.size(2)[1] / 2 - 0.03) * math.cos(math.radians(angle))
+        chock = slope.put(2, cart.x - s * reach, angle=90.0)
+        solution.append(("drop", 79, round(chock.x, 2), round(chock.y, 2), 0))
+    cap = lib.capped_column(b, 0.6, -0.8, cap=1, uprights=1, upright=2, post=0.3)
+    lay(b, 1, 0.6, b.top_of(cap))
+    return [79, 79, 1], {
+        "idea": "Two loaded carts are held on slopes by chocks: bomb a chock away and its cart rolls down into the pit.",
+        "mechanic": "carts", "structures": ["ramp to a cart", "ramp to a cart", "capped column"], "ending": "strike",
+        "needs": [83, 84],
+        "solution": solution + [("drop", 1, 0.15, 2.4, 0)],
+    }
+
+
+@level(2, 6)
+def g2_l6(b):
+    rock(b, -4.0, -1.0, -1.0)
+    lay(b, 1, -2.5, -1.0)
+    rock(b, 1.0, 4.0, -2.0)
+    return [72, 73, 74, 75], {
+        "idea": "probe", "mechanic": "glass", "structures": ["well"], "ending": "strike",
+        "solution": [("drop", 72, -2.5, 1.8, 0), ("drop", 73, 2.5, 1.8, 0), ("drop", 74, 1.5, 1.8, 0), ("drop", 75, 3.5, 0.0, 0)],
+    }
