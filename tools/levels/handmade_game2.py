@@ -60,7 +60,7 @@ def g2_l1(b):
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9)}
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 21)}
 
 
 class Slope:
@@ -120,6 +120,95 @@ def g2_l9(b):
         "mechanic": "carts", "structures": ["ramp to a cart", "ramp to a cart", "capped column"], "ending": "strike",
         "needs": [83, 84],
         "solution": solution + [("drop", 1, 0.15, 2.4, 0)],
+    }
+
+
+@lib.kind("turbine in a shaft", "spin", "blocks ride on a free turbine set in a rock shaft: spin it and they fly over the rims")
+def turbine_shaft(b, x, pin, scale=30.0, load=(1, 1), wall=0.5, floor_depth=1.2, inner=None, board=None, rim_drop=0.0):
+    """A free turbine on its pin in a shaft of rock, a stack on its top standing above the rims.
+    Spun by a knock on the stack's side, the wheel throws the stack over a rim; a shape that
+    misses lands on a rim and stays."""
+    r = kit.RADIUS_PER_SCALE * scale
+    inner = inner or r + 0.12
+    for sx in (-1, 1):
+        rock(b, *sorted((x + sx * inner, x + sx * (inner + wall))), pin - rim_drop)
+    rock(b, x - inner, x + inner, pin - r - floor_depth)
+    wheel = b.add(81, x, pin, scale=scale, role="scenery")
+    t, out = pin + r, [wheel]
+    if board:
+        # a board across the wheel's top, a stack at each end and a block in the middle
+        plank = lay(b, board, x, t)
+        out.append(plank)
+        hw = kit.size(board)[0] / 2
+        for sx in (-1, 1):
+            tt = b.top_of(plank)
+            for i in load:
+                e = lay(b, i, x + sx * (hw - kit.size(i)[0] / 2 - 0.02), tt)
+                out.append(e)
+                tt = b.top_of(e)
+        out.append(lay(b, 1, x, b.top_of(plank)))
+        return out
+    for layer in load:
+        # a layer is one block, or a pair laid side by side
+        pair = layer if isinstance(layer, tuple) else (layer,)
+        w = sum(kit.size(i)[0] for i in pair)
+        left = x - w / 2
+        tops = []
+        for i in pair:
+            e = lay(b, i, left + kit.size(i)[0] / 2, t)
+            left += kit.size(i)[0]
+            out.append(e)
+            tops.append(b.top_of(e))
+        t = max(tops)
+    return out
+
+
+@level(2, 18)
+def g2_l18(b):
+    # three free turbines in rock shafts, a stack riding on each: the left one is thrown out of
+    # the screen, the others into the open pits to their right
+    units = ((-4.9, -1.4, (1, 1, 1, 1), -1), (-1.5, -0.9, (1, 1, 1, 13), 1),
+             (2.0, -1.6, (1, 1, 1, 1, 21), 1))
+    for x, pin, load, _ in units:
+        turbine_shaft(b, x, pin, load=load)
+    return [1, 13, 21], {
+        "idea": "Stacks ride on free turbines sunk in rock shafts: a knock on a stack's side spins its turbine and throws it out.",
+        "mechanic": "turbines", "structures": ["turbine in a shaft", "turbine in a shaft"], "ending": "strike",
+        "needs_fixed": [81],
+        "solution": [("drop", i, x + side * 0.6, 1.8, 0) for i, (x, _, _, side) in zip((1, 13, 21), units)],
+    }
+
+
+@lib.kind("loaded catapult", "mass", "a board on a rock with a heavy load at its short end: only a heavy drop on the long end throws it")
+def catapult(b, fulcrum_x, top, side=1, board=24, short=0.85, columns=2, rows=3, stop_w=0.3):
+    """A board over a narrow rock, its short arm reaching `short` towards -side and resting on a
+    stop, loaded with columns of boxes; the long arm reaches out towards `side`."""
+    w = kit.size(board)[0]
+    pillar(b, fulcrum_x, top, 0.3)
+    cx = fulcrum_x + side * (w / 2 - short)
+    end = cx - side * w / 2
+    pillar(b, end + side * (stop_w / 2 + 0.05), top, stop_w)
+    plank = lay(b, board, cx, top)
+    out = [plank]
+    for c in range(columns):
+        x = end + side * (0.05 + kit.size(1)[0] * (c + 0.5))
+        t = b.top_of(plank)
+        for _ in range(rows):
+            e = lay(b, 1, x, t)
+            out.append(e)
+            t = b.top_of(e)
+    return out, cx + side * w / 2
+
+
+@level(2, 21)
+def g2_l21(b):
+    _, left_tip = catapult(b, -3.9, -1.2, side=1, short=1.65, columns=2, rows=3)
+    _, right_tip = catapult(b, 3.7, -0.9, side=-1, short=1.65, columns=2, rows=3)
+    return [48, 48, 1], {
+        "idea": "Piles of boxes weigh down the short ends of two boards: only a heavy block near a long end throws a pile.",
+        "mechanic": "heavy blocks", "structures": ["loaded catapult", "loaded catapult"],
+        "ending": "strike",
+        "solution": [("drop", 48, round(left_tip - 0.3, 2), 1.8, 0), ("drop", 48, round(right_tip + 0.3, 2), 1.8, 0)],
     }
 
 
