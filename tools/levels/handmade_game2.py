@@ -60,7 +60,7 @@ def g2_l1(b):
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9), (2, 21)}
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 20), (2, 21)}
 
 
 class Slope:
@@ -209,6 +209,43 @@ def g2_l21(b):
         "mechanic": "heavy blocks", "structures": ["loaded catapult", "loaded catapult"],
         "ending": "strike",
         "solution": [("drop", 48, round(left_tip - 0.3, 2), 1.8, 0), ("drop", 48, round(right_tip + 0.3, 2), 1.8, 0)],
+    }
+
+
+@lib.kind("board on a big turbine", "mass", "a loaded board across a big free turbine, its inner end on a rock: only a heavy drop on the outer end turns the wheel")
+def turbine_board(b, x, pin, out_side, scale=45.0, board=10, load=(1, 1), middle=1, offset=0.25):
+    """A big free turbine on its pin over open ground; a board lies across its top with its centre
+    `offset` inwards (away from `out_side`), its inner end on a narrow rock, a stack at each end and
+    a block in the middle. The board leans on the rock, so only weight far out on the outer end
+    turns the wheel, which then throws the board and its load outwards."""
+    r = kit.RADIUS_PER_SCALE * scale
+    wheel = b.add(81, x, pin, scale=scale, role="scenery")
+    cx = x - out_side * offset
+    plank = lay(b, board, cx, pin + r)
+    hw = kit.size(board)[0] / 2
+    inner_end = cx - out_side * hw
+    pillar(b, inner_end + out_side * 0.2, pin + r - 0.005, 0.3)
+    out = [wheel, plank]
+    for sx in (-1, 1):
+        t = b.top_of(plank)
+        for i in load:
+            e = lay(b, i, cx + sx * (hw - kit.size(i)[0] / 2 - 0.02), t)
+            out.append(e)
+            t = b.top_of(e)
+    if middle:
+        out.append(lay(b, middle, cx, b.top_of(plank)))
+    return out, cx + out_side * hw
+
+
+@level(2, 20)
+def g2_l20(b):
+    _, left_end = turbine_board(b, -4.7, -1.9, -1, load=(1, 1, 1))
+    _, right_end = turbine_board(b, 4.8, -1.5, 1, load=(1, 1, 1))
+    return [48, 48, 1], {
+        "idea": "Loaded boards lean across big free turbines onto rocks: only a 1T block far out on an end turns a turbine and throws its load.",
+        "mechanic": "heavy blocks", "structures": ["board on a big turbine", "board on a big turbine"], "ending": "strike",
+        "needs": [46, 47, 48, 49],
+        "solution": [("drop", 48, round(left_end + 0.35, 2), 2.4, 0), ("drop", 48, round(right_end - 0.35, 2), 2.4, 0)],
     }
 
 
