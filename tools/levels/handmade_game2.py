@@ -33,25 +33,23 @@ def stacked_board(b, x, top, board=24, stack=(1, 1), rock_w=0.3, inset=0.05, mid
     return out
 
 
-@lib.kind("roof with a slot", "turn", "a rock roof with one narrow slot: only a shape turned to fit gets through")
-def slotted_roof(b, x0, x1, top, slot, width):
-    """Two roofs from x0 to x1 with a slot of `width` centred at `slot`, each reaching from a rock
-    column at its outer end."""
-    for a, c in ((x0, slot - width / 2), (slot + width / 2, x1)):
-        col = (a, a + 1.0) if a == x0 else (c - 1.0, c)
-        rock(b, *col, top)
-        slab(b, a, c, top)
+@lib.kind("roof with a slot", "turn", "rock roofs with narrow slots between them: only a shape turned to fit gets through")
+def slotted_roof(b, inner_top=1.3, inner_half=2.9, outer_top=0.2, outer_from=4.2, column=(5.3, 6.5)):
+    """A high roof over the middle on one central column and a lower roof at each side on a column
+    at the screen's edge; between them, over x = inner_half to outer_from, a slot on either side."""
+    rock(b, -0.25, 0.25, inner_top)
+    slab(b, -inner_half, inner_half, inner_top)
+    for s in (-1, 1):
+        rock(b, *sorted((s * column[0], s * column[1])), outer_top)
+        slab(b, *sorted((s * outer_from, s * column[1])), outer_top)
 
 
 @level(2, 1)
 def g2_l1(b):
     # two loaded boards under rock roofs; the only ways in are slots above their outer ends
-    rock(b, -0.25, 0.25, 1.3)
-    slab(b, -2.9, 2.9, 1.3)
     for s in (-1, 1):
         stacked_board(b, s * 2.45, -2.4, middle=((-0.4, 1), (0.4, 1)))
-        rock(b, *sorted((s * 5.3, s * 6.5)), 0.2)
-        slab(b, *sorted((s * 4.2, s * 6.5)), 0.2)
+    slotted_roof(b)
     return [10, 10], {
         "idea": "Two loaded boards hide under rock roofs: only a long brick turned on end slips through the slot onto each.",
         "mechanic": "turning shapes", "structures": ["stacked board", "stacked board", "roof with a slot"], "ending": "strike",
@@ -60,7 +58,7 @@ def g2_l1(b):
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9), (2, 20), (2, 21)}
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21)}
 
 
 class Slope:
@@ -123,59 +121,21 @@ def g2_l9(b):
     }
 
 
-@lib.kind("turbine in a shaft", "spin", "blocks ride on a free turbine set in a rock shaft: spin it and they fly over the rims")
-def turbine_shaft(b, x, pin, scale=30.0, load=(1, 1), wall=0.5, floor_depth=1.2, inner=None, board=None, rim_drop=0.0):
-    """A free turbine on its pin in a shaft of rock, a stack on its top standing above the rims.
-    Spun by a knock on the stack's side, the wheel throws the stack over a rim; a shape that
-    misses lands on a rim and stays."""
-    r = kit.RADIUS_PER_SCALE * scale
-    inner = inner or r + 0.12
-    for sx in (-1, 1):
-        rock(b, *sorted((x + sx * inner, x + sx * (inner + wall))), pin - rim_drop)
-    rock(b, x - inner, x + inner, pin - r - floor_depth)
-    wheel = b.add(81, x, pin, scale=scale, role="scenery")
-    t, out = pin + r, [wheel]
-    if board:
-        # a board across the wheel's top, a stack at each end and a block in the middle
-        plank = lay(b, board, x, t)
-        out.append(plank)
-        hw = kit.size(board)[0] / 2
-        for sx in (-1, 1):
-            tt = b.top_of(plank)
-            for i in load:
-                e = lay(b, i, x + sx * (hw - kit.size(i)[0] / 2 - 0.02), tt)
-                out.append(e)
-                tt = b.top_of(e)
-        out.append(lay(b, 1, x, b.top_of(plank)))
-        return out
-    for layer in load:
-        # a layer is one block, or a pair laid side by side
-        pair = layer if isinstance(layer, tuple) else (layer,)
-        w = sum(kit.size(i)[0] for i in pair)
-        left = x - w / 2
-        tops = []
-        for i in pair:
-            e = lay(b, i, left + kit.size(i)[0] / 2, t)
-            left += kit.size(i)[0]
-            out.append(e)
-            tops.append(b.top_of(e))
-        t = max(tops)
-    return out
-
-
 @level(2, 18)
 def g2_l18(b):
-    # three free turbines in rock shafts, a stack riding on each: the left one is thrown out of
-    # the screen, the others into the open pits to their right
-    units = ((-4.9, -1.4, (1, 1, 1, 1), -1), (-1.5, -0.9, (1, 1, 1, 13), 1),
-             (2.0, -1.6, (1, 1, 1, 1, 21), 1))
-    for x, pin, load, _ in units:
-        turbine_shaft(b, x, pin, load=load)
-    return [1, 13, 21], {
-        "idea": "Stacks ride on free turbines sunk in rock shafts: a knock on a stack's side spins its turbine and throws it out.",
-        "mechanic": "turbines", "structures": ["turbine in a shaft", "turbine in a shaft"], "ending": "strike",
+    # a rock under each turbine would catch the board if the turbine were not there
+    units = ((-1.9, -1.85, -1), (2.0, -1.55, 1))
+    solution = []
+    for (x, pin, out_side), shape in zip(units, (1, 1)):
+        _, end = turbine_board(b, x, pin, out_side, scale=28.0, load=(1, 1, 1), offset=0.12)
+        r = kit.RADIUS_PER_SCALE * 28.0
+        rock(b, x - 0.7, x + 0.7, pin - r - 0.2)
+        solution.append(("drop", shape, round(end - out_side * 0.3, 2), 2.4, 0))
+    return [1, 1, 21], {
+        "idea": "Loaded boards lean across free turbines onto rocks: a knock far out on an end turns a turbine and it throws the load off.",
+        "mechanic": "turbines", "structures": ["board on a turbine", "board on a turbine"], "ending": "strike",
         "needs_fixed": [81],
-        "solution": [("drop", i, x + side * 0.6, 1.8, 0) for i, (x, _, _, side) in zip((1, 13, 21), units)],
+        "solution": solution,
     }
 
 
@@ -212,7 +172,7 @@ def g2_l21(b):
     }
 
 
-@lib.kind("board on a big turbine", "mass", "a loaded board across a big free turbine, its inner end on a rock: only a heavy drop on the outer end turns the wheel")
+@lib.kind("board on a turbine", "mass", "a loaded board across a free turbine, its inner end on a rock: only weight far out on the outer end turns the wheel")
 def turbine_board(b, x, pin, out_side, scale=45.0, board=10, load=(1, 1), middle=1, offset=0.25):
     """A big free turbine on its pin over open ground; a board lies across its top with its centre
     `offset` inwards (away from `out_side`), its inner end on a narrow rock, a stack at each end and
@@ -243,7 +203,7 @@ def g2_l20(b):
     _, right_end = turbine_board(b, 4.8, -1.5, 1, load=(1, 1, 1))
     return [48, 48, 1], {
         "idea": "Loaded boards lean across big free turbines onto rocks: only a 1T block far out on an end turns a turbine and throws its load.",
-        "mechanic": "heavy blocks", "structures": ["board on a big turbine", "board on a big turbine"], "ending": "strike",
+        "mechanic": "heavy blocks", "structures": ["board on a turbine", "board on a turbine"], "ending": "strike",
         "needs": [46, 47, 48, 49],
         "solution": [("drop", 48, round(left_end + 0.35, 2), 2.4, 0), ("drop", 48, round(right_end - 0.35, 2), 2.4, 0)],
     }
