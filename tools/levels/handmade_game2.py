@@ -58,7 +58,7 @@ def g2_l1(b):
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21)}
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21), (2, 30)}
 
 
 class Slope:
@@ -206,6 +206,37 @@ def g2_l20(b):
         "mechanic": "heavy blocks", "structures": ["board on a turbine", "board on a turbine"], "ending": "strike",
         "needs": [46, 47, 48, 49],
         "solution": [("drop", 48, round(left_end + 0.35, 2), 2.4, 0), ("drop", 48, round(right_end - 0.35, 2), 2.4, 0)],
+    }
+
+
+@lib.kind("conveyor on motor tires", "tap", "a loaded plank lies on two motor tires: tap a tire and it drives the plank off its end")
+def conveyor(b, x, pin, speed, scale=22.0, apart=1.8, plank=24, columns=(-0.55, 0.55), rows=3):
+    """Two motor tires side by side on their pins, a plank across their tops carrying columns of
+    boxes. Returns the index of the tire to tap (the one the plank leaves over)."""
+    r = kit.RADIUS_PER_SCALE * scale
+    tires = [b.add(91, x + dx, pin, scale=scale, speed=speed, role="scenery") for dx in (-apart / 2, apart / 2)]
+    board = lay(b, plank, x, pin + r)
+    for dx in columns:
+        t = b.top_of(board)
+        for _ in range(rows):
+            t = b.top_of(lay(b, 1, x + dx, t))
+    return [b.entries.index(e) for e in tires]
+
+
+@level(2, 30)
+def g2_l30(b):
+    left = conveyor(b, -4.9, -0.8, 0.3)
+    right = conveyor(b, 4.9, -1.4, -0.3)
+    # a rock between them with a box at each brink, each to be knocked over by its own drop
+    rock(b, -1.0, 1.0, -0.5)
+    lb = lay(b, 1, -1.0 + 0.12, -0.5)
+    rb = lay(b, 1, 1.0 - 0.12, -0.5)
+    return [1, 1, 21], {
+        "idea": "Loaded planks lie on motor tires: tap a tire and it drives its plank off the screen; two boxes at a rock's brinks each want a knock outwards.",
+        "mechanic": "motor tires", "structures": ["conveyor on motor tires", "conveyor on motor tires", "terrain steps"],
+        "ending": "strike", "needs_tap": True,
+        "solution": [("drop", 1, round(lb.x - 0.3, 2), 1.8, 0), ("drop", 1, round(rb.x + 0.3, 2), 1.8, 0),
+                     ("tap", left[0]), ("tap", right[1])],
     }
 
 
