@@ -58,7 +58,7 @@ def g2_l1(b):
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21), (2, 30)}
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21), (2, 30), (2, 33)}
 
 
 class Slope:
@@ -237,6 +237,41 @@ def g2_l30(b):
         "ending": "strike", "needs_tap": True,
         "solution": [("drop", 1, round(lb.x - 0.3, 2), 1.8, 0), ("drop", 1, round(rb.x + 0.3, 2), 1.8, 0),
                      ("tap", left[0]), ("tap", right[1])],
+    }
+
+
+@lib.kind("motor cart on a shelf", "tap", "a loaded motor cart waits on a rock shelf behind a row of bricks: tap it and it shoves them off")
+def cart_shelf(b, x0, x1, top, cart_x, drive, cart_id, speed=1.0, width=1.1, load=((0.0, 1), (0.0, 1)), poles=2):
+    """A rock shelf from x0 to x1; a motor cart at cart_x that drives towards `drive` (±1), loaded
+    with the (dx, id) blocks in stacks; bricks stood on end between it and the brink. Returns the
+    cart's index (to tap)."""
+    rock(b, x0, x1, top)
+    cart = b.add(cart_id, cart_x, top + 0.42 + lib.GAP, width=width, height=0.4, speed=speed, role="cart")
+    deck = cart.y + 0.2
+    tops = {}
+    for dx, i in load:
+        e = lay(b, i, cart_x + dx, tops.get(dx, deck))
+        tops[dx] = b.top_of(e)
+    brink = x1 if drive > 0 else x0
+    for k in range(poles):
+        lay(b, 2, brink - drive * (0.3 + 0.45 * k), top, angle=90.0)
+    return b.entries.index(cart)
+
+
+lib.kind("balanced board", "knock", "a board balanced on a rock, a block at each end: a knock far out on one end tips both")(
+    hm.balanced_board)
+
+
+@level(2, 33)
+def g2_l33(b):
+    left = cart_shelf(b, -6.5, -2.6, -0.9, -5.2, 1, 86, load=((-0.4, 1), (-0.4, 1), (0.45, 1), (0.45, 1)))
+    right = cart_shelf(b, 2.5, 6.5, -1.5, 5.2, -1, 85, load=((-0.45, 1), (-0.45, 1), (0.4, 1), (0.4, 1)))
+    board = hm.balanced_board(b, -0.2, -1.9, board=10, loads=(1, 1), reach=0.75, rock_w=0.5)
+    return [1, 13, 21], {
+        "idea": "Two loaded motor carts wait on rock shelves behind bricks stood on end: tap each to drive it into the pit; a board balanced between them wants a knock on its end.",
+        "mechanic": "motor carts", "structures": ["motor cart on a shelf", "motor cart on a shelf", "balanced board"],
+        "ending": "strike", "needs_tap": True,
+        "solution": [("drop", 1, round(board[2].x + 0.35, 2), 1.8, 0), ("tap", left), ("tap", right)],
     }
 
 
