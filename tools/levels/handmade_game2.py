@@ -58,7 +58,7 @@ def g2_l1(b):
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21), (2, 30), (2, 33)}
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21), (2, 27), (2, 30), (2, 33)}
 
 
 class Slope:
@@ -272,6 +272,45 @@ def g2_l33(b):
         "mechanic": "motor carts", "structures": ["motor cart on a shelf", "motor cart on a shelf", "balanced board"],
         "ending": "strike", "needs_tap": True,
         "solution": [("drop", 1, round(board[2].x + 0.35, 2), 1.8, 0), ("tap", left), ("tap", right)],
+    }
+
+
+@lib.kind("motor arm over a board", "tap", "a motor arm turns over a balanced board: stopped upright it lets a knock through, left running or flat it shields the board")
+def arm_over_board(b, x, rock_top, pin_y, force, angle=0.0, hinge=90, board=10, ends=(1, 1), middle=(1, 1)):
+    """A balanced board on a narrow rock, stacks at its ends and in its middle; above it a motor arm
+    on its pin, long enough to cover the board when flat. Returns the arm's index and the board's
+    ends."""
+    rock(b, x - 0.15, x + 0.15, rock_top)
+    plank = lay(b, board, x, rock_top)
+    hw = kit.size(board)[0] / 2
+    for dx, stack in ((-(hw - 0.38), ends), (hw - 0.38, ends), (0.0, middle)):
+        t = b.top_of(plank)
+        for i in stack:
+            t = b.top_of(lay(b, i, x + dx, t))
+    arm = b.add(hinge, x, pin_y, angle=angle, speed=force, role="scenery")
+    return b.entries.index(arm), (x - hw, x + hw)
+
+
+@level(2, 27)
+def g2_l27(b):
+    # the arms turn slowly: upright first at frame 148, when the first tap comes (after one shape
+    # has been let fall into the pit); the arms tapped 3 and 6 frames later start that much further
+    # round, so that each stops upright
+    rate = 90.0 / 148              # degrees per frame
+    force = rate / 0.776           # a unit of force turns an arm 0.776 degrees a frame
+    units = ((-4.4, -2.3, 0.9, -1), (0.0, -2.4, 0.8, 1), (4.4, -2.25, 0.95, 1))
+    taps, drops = [], []
+    for k, (x, rock_top, pin, side) in enumerate(units):
+        arm, ends = arm_over_board(b, x, rock_top, pin, round(force, 4), angle=round(3 * k * rate, 2), board=24,
+                                   middle=())
+        taps.append(("tap", arm, 1))
+        drops.append(("drop", 1, round(ends[side > 0] - side * 0.3, 2), 1.8, 0))
+    taps[-1] = taps[-1][:2]
+    return [1, 1, 1, 21], {
+        "idea": "Motor arms turn over three balanced boards: stop each upright with a tap, then knock each board's end.",
+        "mechanic": "motor hinge", "structures": ["motor arm over a board", "motor arm over a board", "motor arm over a board"],
+        "ending": "strike", "needs_tap": True,
+        "solution": [("drop", 21, 2.2, 1.8, 0)] + taps + drops,
     }
 
 
