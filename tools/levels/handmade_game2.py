@@ -57,8 +57,6 @@ def g2_l1(b):
     }
 
 
-# The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21), (2, 27), (2, 30), (2, 33)}
 
 
 class Slope:
@@ -314,12 +312,5 @@ def g2_l27(b):
     }
 
 
-@level(2, 6)
-def g2_l6(b):
-    rock(b, -4.0, -1.0, -1.0)
-    lay(b, 1, -2.5, -1.0)
-    rock(b, 1.0, 4.0, -2.0)
-    return [72, 73, 74, 75], {
-        "idea": "probe", "mechanic": "glass", "structures": ["well"], "ending": "strike",
-        "solution": [("drop", 72, -2.5, 1.8, 0), ("drop", 73, 2.5, 1.8, 0), ("drop", 74, 1.5, 1.8, 0), ("drop", 75, 3.5, 0.0, 0)],
-    }
+# The levels of this module that stand in the texts.
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21), (2, 27), (2, 30), (2, 33)}
