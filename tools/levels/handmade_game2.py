@@ -160,13 +160,14 @@ def catapult(b, fulcrum_x, top, side=1, board=24, short=0.85, columns=2, rows=3,
 
 @level(2, 21)
 def g2_l21(b):
-    _, left_tip = catapult(b, -3.9, -1.2, side=1, short=1.65, columns=2, rows=3)
-    _, right_tip = catapult(b, 3.7, -0.9, side=-1, short=1.65, columns=2, rows=3)
+    # two boards pointing the same way, one low at the left and one high in the middle
+    _, left_tip = catapult(b, -3.3, -1.6, side=1, short=1.65, columns=2, rows=3)
+    _, right_tip = catapult(b, 1.5, -0.5, side=1, short=1.65, columns=2, rows=3)
     return [48, 48, 1], {
         "idea": "Piles of boxes weigh down the short ends of two boards: only a heavy block near a long end throws a pile.",
         "mechanic": "heavy blocks", "structures": ["loaded catapult", "loaded catapult"],
         "ending": "strike",
-        "solution": [("drop", 48, round(left_tip - 0.3, 2), 1.8, 0), ("drop", 48, round(right_tip + 0.3, 2), 1.8, 0)],
+        "solution": [("drop", 48, round(left_tip - 0.3, 2), 1.8, 0), ("drop", 48, round(right_tip - 0.3, 2), 1.8, 0)],
     }
 
 
@@ -223,12 +224,14 @@ def conveyor(b, x, pin, speed, scale=22.0, apart=1.8, plank=24, columns=(-0.55, 
 
 @level(2, 30)
 def g2_l30(b):
-    left = conveyor(b, -4.9, -0.8, 0.3)
-    right = conveyor(b, 4.9, -1.4, -0.3)
-    # a rock between them with a box at each brink, each to be knocked over by its own drop
-    rock(b, -1.0, 1.0, -0.5)
-    lb = lay(b, 1, -1.0 + 0.12, -0.5)
-    rb = lay(b, 1, 1.0 - 0.12, -0.5)
+    left = conveyor(b, -4.6, -0.7, 0.3)
+    right = conveyor(b, 4.7, -2.0, -0.3)
+    # two rocks of different heights between them, a box at the outer brink of each, each to be
+    # knocked over by its own drop
+    rock(b, -1.9, -0.9, -1.0)
+    lb = lay(b, 1, -1.9 + 0.12, -1.0)
+    rock(b, 0.9, 1.9, 0.0)
+    rb = lay(b, 1, 1.9 - 0.12, 0.0)
     return [1, 1, 21], {
         "idea": "Loaded planks lie on motor tires: tap a tire and it drives its plank off the screen; two boxes at a rock's brinks each want a knock outwards.",
         "mechanic": "motor tires", "structures": ["conveyor on motor tires", "conveyor on motor tires", "terrain steps"],
