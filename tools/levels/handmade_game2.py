@@ -294,24 +294,26 @@ def arm_over_board(b, x, rock_top, pin_y, force, angle=0.0, hinge=90, board=10, 
 
 @level(2, 27)
 def g2_l27(b):
-    # the arms turn slowly: upright first at frame 148, when the first tap comes (after one shape
-    # has been let fall into the pit); the arms tapped 3 and 6 frames later start that much further
-    # round, so that each stops upright
+    # The arms turn slowly: upright first at frame 148, when the first tap comes (after the middle
+    # board, which has no arm, has been knocked); the second arm, tapped 3 frames later, starts that
+    # much further round, so that it too stops upright.
     rate = 90.0 / 148              # degrees per frame
     force = rate / 0.776           # a unit of force turns an arm 0.776 degrees a frame
-    units = ((-4.4, -2.3, 0.9, -1), (0.0, -2.4, 0.8, 1), (4.4, -2.25, 0.95, 1))
+    middle = hm.balanced_board(b, 0.0, -2.0, board=24, loads=(1, 1), reach=1.11)
+    for e in middle[1:]:
+        lay(b, 1, e.x, b.top_of(e))
     taps, drops = [], []
-    for k, (x, rock_top, pin, side) in enumerate(units):
+    for k, (x, rock_top, pin, side) in enumerate(((-4.4, -2.3, 0.9, -1), (4.4, -2.25, 0.95, 1))):
         arm, ends = arm_over_board(b, x, rock_top, pin, round(force, 4), angle=round(3 * k * rate, 2), board=24,
                                    middle=())
         taps.append(("tap", arm, 1))
         drops.append(("drop", 1, round(ends[side > 0] - side * 0.3, 2), 1.8, 0))
     taps[-1] = taps[-1][:2]
-    return [1, 1, 1, 21], {
-        "idea": "Motor arms turn over three balanced boards: stop each upright with a tap, then knock each board's end.",
-        "mechanic": "motor hinge", "structures": ["motor arm over a board", "motor arm over a board", "motor arm over a board"],
+    return [1, 1, 1], {
+        "idea": "Motor arms turn over two balanced boards: stop each upright with a tap, then knock each board's end; a third board between them has no arm.",
+        "mechanic": "motor hinge", "structures": ["motor arm over a board", "motor arm over a board", "balanced board"],
         "ending": "strike", "needs_tap": True,
-        "solution": [("drop", 21, 2.2, 1.8, 0)] + taps + drops,
+        "solution": [("drop", 1, round(middle[2].x + 0.3, 2), 1.8, 0)] + taps + drops,
     }
 
 
