@@ -46,12 +46,13 @@ def slotted_roof(b, inner_top=1.3, inner_half=2.9, outer_top=0.2, outer_from=4.2
 
 @level(2, 1)
 def g2_l1(b):
-    # two loaded boards under rock roofs; the only ways in are slots above their outer ends
+    # two boards piled with thin poles (many light pieces: points without much weight) under rock
+    # roofs; the only ways in are slots above their outer ends
     for s in (-1, 1):
-        stacked_board(b, s * 2.45, -2.4, middle=((-0.4, 1), (0.4, 1)))
+        stacked_board(b, s * 2.45, -2.4, stack=(19,) * 5)
     slotted_roof(b)
     return [10, 10], {
-        "idea": "Two loaded boards hide under rock roofs: only a long brick turned on end slips through the slot onto each.",
+        "idea": "Two boards piled with poles hide under rock roofs: only a long brick turned on end slips through the slot onto each.",
         "mechanic": "turning shapes", "structures": ["stacked board", "stacked board", "roof with a slot"], "ending": "strike",
         "solution": [("drop", 10, -3.55, 1.6, 2), ("drop", 10, 3.55, 1.6, 2)],
     }
