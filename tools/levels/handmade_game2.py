@@ -96,16 +96,17 @@ class Slope:
 
 @level(2, 9)
 def g2_l9(b):
-    # two loaded carts held on slopes by a chock each, high over a wide pit; a capped column between
+    # two carts loaded with poles, each held on a slope by a chock, high over a wide pit; a capped
+    # column between them
     solution = []
+    POLES = {-1: 7, 1: 7}
     for s, top, angle in ((-1, 0.1, -4.5), (1, -0.3, 4.5)):
         slope = Slope(b, s * 6.45, top, s * 2.7, angle)
         cart = slope.put(84 if s < 0 else 83, s * 5.45, role="cart", width=1.1, height=0.9)
-        box = slope.load(cart, 1, dx=s * 0.3)
-        slope.load(box, 1)
-        front = slope.load(cart, 1, dx=-s * 0.45)
-        if s < 0:
-            slope.load(front, 1)
+        # the load: a pile of thin poles, many pieces at little weight against the chock
+        top_piece = cart
+        for _ in range(POLES[s]):
+            top_piece = slope.load(top_piece, 19)
         # the chock: a brick stood on end against the cart's front
         reach = (1.75 * 1.1 / 2 + kit.size(2)[1] / 2 - 0.03) * math.cos(math.radians(angle))
         chock = slope.put(2, cart.x - s * reach, angle=90.0)
