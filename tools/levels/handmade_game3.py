@@ -127,5 +127,48 @@ def g3_l16(b):
     }
 
 
+@lib.kind("cart in a tunnel", "tap",
+          "a loaded motor cart stands in a rock tunnel open at one end: no shape reaches it, its motor drives it out")
+def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=(1, 1, 1), room=0.25):
+    """A rock tunnel from a back wall at `x_back` to its mouth at `x_mouth`, over a pit: the cart
+    waits against the back wall, its deck loaded, under a roof too low for any shape to drop in.
+    Tapped, its motor drives it out of the mouth and it falls with its load. Returns the cart."""
+    s = 1 if x_mouth > x_back else -1
+    rock(b, *sorted((x_back, x_mouth)), floor)
+    length = 1.75 * width
+    e = b.add(cart, x_back + s * (length / 2 + 0.1), floor + 0.42 + lib.GAP, width=width, height=0.4, speed=speed,
+              role="cart")
+    deck = e.y + 0.2
+    tallest = 0.0
+    for k, bid in enumerate(loads):
+        o = lay(b, bid, e.x + (k - (len(loads) - 1) / 2) * 0.78, deck)
+        tallest = max(tallest, b.top_of(o))
+    roof_bottom = tallest + room
+    rock(b, *sorted((x_back, x_back - s * 0.4)), roof_bottom + 0.3)
+    x0, x1 = sorted((x_back, x_mouth))
+    b.add(28, (x0 + x1) / 2, roof_bottom + 0.15, width=x1 - x0, height=0.3, role="scenery")
+    return e
+
+
+@level(3, 24)
+def g3_l24(b):
+    left = cart_tunnel(b, -6.6, -3.7, -1.2, cart=86)
+    k_left = b.entries.index(left)
+    right = cart_tunnel(b, 6.6, 3.9, -0.3, cart=85)
+    k_right = b.entries.index(right)
+    # between the tunnels, a rock with a stack at each brink: a one-ton knock on its outer half
+    rock(b, -0.9, 0.9, -1.4)
+    for sx in (-1, 1):
+        t = -1.4
+        for _ in range(2):
+            t = b.top_of(lay(b, 1, sx * (0.9 - 0.04), t))
+    return [48, 48, 21, 3], {
+        "idea": "Loaded carts wait in rock tunnels no shape can reach: tapped, their motors drive them out over the pit; a one-ton knock on each stack at the brink of the rock between.",
+        "mechanic": "motor carts", "structures": ["cart in a tunnel", "cart in a tunnel", "terrain steps"],
+        "ending": "strike", "needs_tap": True,
+        "solution": [("tap", k_left), ("tap", k_right), ("drop", 48, -1.1, 1.8, 0), ("drop", 48, 1.1, 1.8, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(3, 1), (3, 15), (3, 16)}
+hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24)}
