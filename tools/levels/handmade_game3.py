@@ -170,5 +170,52 @@ def g3_l24(b):
     }
 
 
+def wood_wall(b, x0, x1, top, columns=3, rows=2, side=0.9):
+    """A stone wall with a block of wooden crates on it, each touching the next: one flame sets
+    the whole block alight."""
+    rock(b, x0, x1, top)
+    out = []
+    left = (x0 + x1) / 2 - columns * side / 2
+    for r in range(rows):
+        for k in range(columns):
+            out.append(lay(b, 96, left + side / 2 + k * side, top + r * side, width=side, height=side))
+    return out
+
+
+@level(3, 3)
+def g3_l3(b):
+    wood_wall(b, -5.2, -2.2, -1.3)
+    rock(b, 2.1, 2.4, -1.5)
+    board = lay(b, 24, 2.25, -1.5)
+    for dx in (-0.95, 0.95):
+        t = b.top_of(board)
+        for bid in (30, 30):
+            t = b.top_of(lay(b, bid, 2.25 + dx, t))
+    return [94, 1, 21, 3], {
+        "idea": "One flame burns a whole block of touching crates on the wall; a knock on one end tips the board beside it.",
+        "mechanic": "flame on wood", "structures": ["castle wall", "heavy block on a lever"], "ending": "strike",
+        "solution": [("drop", 94, -3.7, -0.1, 0), ("drop", 1, 3.35, 1.2, 0)],
+    }
+
+
+@level(3, 27)
+def g3_l27(b):
+    plank = lib.motor_wheels(b, -3.3, -1.2, speed=0.5, load=(1, 1))[0]
+    for dx in (-0.95, 0.95):
+        lay(b, 1, plank.x + dx, b.top_of(plank))
+    wheels = [k for k, e in enumerate(b.entries) if e.id == 91]
+    weighted_lever(b, 1.3, 1, -2.0)
+    # a stack at the brink of a rock by the edge: a plain knock on its outer half
+    rock(b, 4.6, 5.8, -1.0)
+    t = -1.0
+    for _ in range(2):
+        t = b.top_of(lay(b, 1, 5.8 - 0.1, t))
+    return [2, 21, 3, 1, 48, 4], {
+        "idea": "A loaded plank rests on two motor wheels: started, they carry it off; a one-ton drop lifts the pile off the board beside.",
+        "mechanic": "motor wheels", "structures": ["motor wheels", "weighted lever", "terrain steps"], "ending": "strike",
+        "solution": [("tap", wheels[0]), ("drop", 48, 0.2, 1.0, 0), ("drop", 1, 5.95, 1.8, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24)}
+hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27)}
