@@ -217,5 +217,28 @@ def g3_l27(b):
     }
 
 
+def brink_stack(b, x0, x1, top, side, storeys=2, inside=0.1):
+    """A rock from x0 to x1 with a stack of boxes at its `side` brink: a knock on the stack's
+    outer half sends it over; one on the inner half only rests there."""
+    rock(b, x0, x1, top)
+    edge = x1 if side > 0 else x0
+    t = top
+    for _ in range(storeys):
+        t = b.top_of(lay(b, 1, edge - side * inside, t))
+
+
+@level(3, 30)
+def g3_l30(b):
+    roofed_lever(b, -3.7, -1, top=-1.0)
+    brink_stack(b, -0.9, 0.3, -1.6, 1)
+    cart = cart_tunnel(b, 6.6, 4.1, 0.0, cart=85, room=0.5)
+    return [55, 1, 2, 21, 1, 3], {
+        "idea": "Helium under a board, a knock on a stack, a tap on a cart: three pieces, each moved by what it asks for.",
+        "mechanic": "helium and motor carts", "structures": ["lever under a roof", "terrain steps", "cart in a tunnel"],
+        "ending": "strike",
+        "solution": [("tap", b.entries.index(cart)), ("drop", 55, -2.78, -1.5, 0), ("drop", 1, 0.45, 1.8, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27)}
+hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30)}
