@@ -240,5 +240,30 @@ def g3_l30(b):
     }
 
 
+def battlement(b, x0, x1, top, ids, side=0.88):
+    """A stone wall with a row of crates on it, each touching the next: fire in one wooden crate
+    spreads to the wood beside it and melts the ice beside it."""
+    rock(b, x0, x1, top)
+    left = (x0 + x1) / 2 - len(ids) * side / 2
+    pitch = side + lib.GAP
+    left = (x0 + x1) / 2 - len(ids) * pitch / 2
+    return [lay(b, bid, left + side / 2 + k * pitch, top, width=side, height=side) for k, bid in enumerate(ids)]
+
+
+@level(3, 33)
+def g3_l33(b):
+    weighted_lever(b, -4.2, 1, -1.4)
+    hm.boxed(b, 1.0, -2.3, body_id=30, inner=1.2)
+    battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
+    brink_stack(b, 5.2, 6.0, -0.3, 1, inside=0.04)
+    return [94, 48, 79, 1, 21, 3, 1, 22], {
+        "idea": "A pile only a ton can lift, a block sunk in rock for the bomb, ice beside a wooden crate that one flame melts, a stack at the brink.",
+        "mechanic": "heavy blocks, erase bomb, fire and ice", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
+        "ending": "strike",
+        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 1.0, -1.6, 0), ("drop", 48, -5.2, 1.0, 0),
+                     ("drop", 1, 6.22, 1.8, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30)}
+hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33)}
