@@ -265,5 +265,20 @@ def g3_l33(b):
     }
 
 
+@level(3, 36)
+def g3_l36(b):
+    brink_stack(b, -6.0, -5.2, -1.4, -1)
+    hm.glass_well(b, -3.9, -1.5, blocks=(1, 1))
+    hm.boxed(b, -1.2, -2.2, body_id=1)
+    slit_roof(b, 3.5, 1)
+    return [80, 79, 10, 1, 24, 3], {
+        "idea": "A stack at the brink by the edge, glass under two boxes for the hammer, a box in a notch for the bomb, a board under a slit for a long shape on end.",
+        "mechanic": "hammer, erase bomb, turning shapes",
+        "structures": ["terrain steps", "glass floor", "well", "slit roof"], "ending": "strike",
+        "solution": [("drop", 80, -3.9, -1.0, 0), ("drop", 79, -1.2, -1.5, 0), ("drop", 1, -6.15, 1.8, 0),
+                     ("drop", 10, 4.72, 1.65, 2)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33)}
+hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33), (3, 36)}
