@@ -280,5 +280,21 @@ def g3_l36(b):
     }
 
 
+@level(3, 39)
+def g3_l39(b):
+    brink_stack(b, -6.0, -5.2, -1.2, -1)
+    roofed_lever(b, -2.9, 1, top=-1.8)
+    hm.boxed(b, 0.85, -2.0, body_id=1)
+    hm.shelter(b, 2.9, 1, ledge_top=-1.0, target=30)
+    return [55, 67, 92, 1, 3, 21, 2, 22, 4, 5], {
+        "idea": "A stack at the brink, helium under a roofed board, a gravity box sent sideways under a roof, a block in a notch that falls upwards.",
+        "mechanic": "gravity shapes, gravity change, helium",
+        "structures": ["terrain steps", "lever under a roof", "sheltered ledge", "well"], "ending": "strike",
+        "turned": {67: 90.0},
+        "solution": [("drop", 92, 0.85, -1.3, 0), ("drop", 67, 3.35, -0.6, 0), ("drop", 55, -3.78, -2.3, 0),
+                     ("drop", 1, -6.15, 1.8, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33), (3, 36)}
+hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33), (3, 36), (3, 39)}
