@@ -296,5 +296,21 @@ def g3_l39(b):
     }
 
 
+@level(3, 42)
+def g3_l42(b):
+    brink_stack(b, -6.0, -5.2, -1.4, -1)
+    hm.glass_well(b, -3.3, -1.0, blocks=(1, 1))
+    hm.boxed(b, -0.6, -2.1, body_id=30, inner=1.2)
+    hm.boxed(b, 1.9, -1.5, body_id=1)
+    brink_stack(b, 4.7, 5.7, -1.4, 1)
+    return [79, 80, 92, 1, 1, 3, 21, 22], {
+        "idea": "Two stacks at the brinks by the edges, glass under two boxes, a block for the bomb and one that must fall upwards: every piece its own tool.",
+        "mechanic": "erase bomb, hammer, gravity change",
+        "structures": ["terrain steps", "glass floor", "well", "well", "terrain steps"], "ending": "strike",
+        "solution": [("drop", 80, -3.3, -0.5, 0), ("drop", 79, -0.6, -1.5, 0), ("drop", 92, 1.9, -0.9, 0),
+                     ("drop", 1, -6.15, 1.8, 0), ("drop", 1, 5.9, 1.8, 0)],
+    }
+
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33), (3, 36), (3, 39)}
+hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33), (3, 36), (3, 39), (3, 42)}
