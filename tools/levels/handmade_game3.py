@@ -191,10 +191,10 @@ def g3_l3(b):
         t = b.top_of(board)
         for bid in (30, 30):
             t = b.top_of(lay(b, bid, 2.25 + dx, t))
-    return [94, 1, 21, 3], {
+    return [94, 30, 21, 3], {
         "idea": "One flame burns a whole block of touching crates on the wall; a knock on one end tips the board beside it.",
-        "mechanic": "flame on wood", "structures": ["castle wall", "heavy block on a lever"], "ending": "strike",
-        "solution": [("drop", 94, -3.7, -0.1, 0), ("drop", 1, 3.35, 1.2, 0)],
+        "mechanic": "flame on wood", "structures": ["wood tower", "heavy block on a lever"], "ending": "strike",
+        "solution": [("drop", 94, -3.7, -0.1, 0), ("drop", 30, 3.45, 1.2, 0)],
     }
 
 
@@ -313,4 +313,4 @@ def g3_l42(b):
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(3, 1), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33), (3, 36), (3, 39), (3, 42)}
+hm.SHIPPED |= {(3, 1), (3, 3), (3, 15), (3, 16), (3, 24), (3, 27), (3, 30), (3, 33), (3, 36), (3, 39), (3, 42)}
