@@ -44,7 +44,7 @@ def g3_l1(b):
     rock(b, -0.7, 0.7, -1.2)
     return [10, 10, 24, 11, 24, 10], {
         "idea": "Two boards under a rock roof: a long shape turned on end is the only thing that falls through the slits.",
-        "mechanic": "turning shapes", "structures": ["slit roof", "slit roof"], "ending": "strike",
+        "mechanic": "dropping shapes", "structures": ["slit roof", "slit roof"], "ending": "strike",
         "solution": [("drop", 10, -4.22, 1.65, 2), ("drop", 10, 4.22, 1.65, 2)],
     }
 
@@ -234,7 +234,7 @@ def g3_l30(b):
     cart = cart_tunnel(b, 6.6, 4.1, 0.0, cart=85, room=0.5)
     return [55, 1, 2, 21, 1, 3], {
         "idea": "Helium under a board, a knock on a stack, a tap on a cart: three pieces, each moved by what it asks for.",
-        "mechanic": "helium and motor carts", "structures": ["lever under a roof", "terrain steps", "cart in a tunnel"],
+        "mechanic": "motor carts", "structures": ["lever under a roof", "terrain steps", "cart in a tunnel"],
         "ending": "strike",
         "solution": [("tap", b.entries.index(cart)), ("drop", 55, -2.78, -1.5, 0), ("drop", 1, 0.45, 1.8, 0)],
     }
@@ -258,7 +258,7 @@ def g3_l33(b):
     brink_stack(b, 5.2, 6.0, -0.3, 1, inside=0.04)
     return [94, 48, 79, 1, 21, 3, 1, 22], {
         "idea": "A pile only a ton can lift, a block sunk in rock for the bomb, ice beside a wooden crate that one flame melts, a stack at the brink.",
-        "mechanic": "heavy blocks, erase bomb, fire and ice", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
+        "mechanic": "heavy blocks", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
         "ending": "strike",
         "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 1.0, -1.6, 0), ("drop", 48, -5.2, 1.0, 0),
                      ("drop", 1, 6.22, 1.8, 0)],
@@ -273,7 +273,7 @@ def g3_l36(b):
     slit_roof(b, 3.5, 1)
     return [80, 79, 10, 1, 24, 3], {
         "idea": "A stack at the brink by the edge, glass under two boxes for the hammer, a box in a notch for the bomb, a board under a slit for a long shape on end.",
-        "mechanic": "hammer, erase bomb, turning shapes",
+        "mechanic": "hammer",
         "structures": ["terrain steps", "glass floor", "well", "slit roof"], "ending": "strike",
         "solution": [("drop", 80, -3.9, -1.0, 0), ("drop", 79, -1.2, -1.5, 0), ("drop", 1, -6.15, 1.8, 0),
                      ("drop", 10, 4.72, 1.65, 2)],
@@ -288,7 +288,7 @@ def g3_l39(b):
     hm.shelter(b, 2.9, 1, ledge_top=-1.0, target=30)
     return [55, 67, 92, 1, 3, 21, 2, 22, 4, 5], {
         "idea": "A stack at the brink, helium under a roofed board, a gravity box sent sideways under a roof, a block in a notch that falls upwards.",
-        "mechanic": "gravity shapes, gravity change, helium",
+        "mechanic": "gravity shapes",
         "structures": ["terrain steps", "lever under a roof", "sheltered ledge", "well"], "ending": "strike",
         "turned": {67: 90.0},
         "solution": [("drop", 92, 0.85, -1.3, 0), ("drop", 67, 3.35, -0.6, 0), ("drop", 55, -3.78, -2.3, 0),
@@ -305,7 +305,7 @@ def g3_l42(b):
     brink_stack(b, 4.7, 5.7, -1.4, 1)
     return [79, 80, 92, 1, 1, 3, 21, 22], {
         "idea": "Two stacks at the brinks by the edges, glass under two boxes, a block for the bomb and one that must fall upwards: every piece its own tool.",
-        "mechanic": "erase bomb, hammer, gravity change",
+        "mechanic": "erase bomb",
         "structures": ["terrain steps", "glass floor", "well", "well", "terrain steps"], "ending": "strike",
         "solution": [("drop", 80, -3.3, -0.5, 0), ("drop", 79, -0.6, -1.5, 0), ("drop", 92, 1.9, -0.9, 0),
                      ("drop", 1, -6.15, 1.8, 0), ("drop", 1, 5.9, 1.8, 0)],
