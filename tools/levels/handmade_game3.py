@@ -229,14 +229,14 @@ def brink_stack(b, x0, x1, top, side, storeys=2, inside=0.1):
 
 @level(3, 30)
 def g3_l30(b):
-    roofed_lever(b, -3.7, -1, top=-1.0)
-    brink_stack(b, -0.9, 0.3, -1.6, 1)
-    cart = cart_tunnel(b, 6.6, 4.1, 0.0, cart=85, room=0.5)
+    roofed_lever(b, 3.7, 1, top=-1.0)
+    brink_stack(b, -0.3, 0.9, -1.6, -1)
+    cart = cart_tunnel(b, -6.6, -4.1, 0.0, cart=86, room=0.5)
     return [55, 1, 2, 21, 1, 3], {
         "idea": "Helium under a board, a knock on a stack, a tap on a cart: three pieces, each moved by what it asks for.",
         "mechanic": "motor carts", "structures": ["lever under a roof", "terrain steps", "cart in a tunnel"],
         "ending": "strike",
-        "solution": [("tap", b.entries.index(cart)), ("drop", 55, -2.78, -1.5, 0), ("drop", 1, 0.45, 1.8, 0)],
+        "solution": [("tap", b.entries.index(cart)), ("drop", 55, 2.8, -1.5, 0), ("drop", 1, -0.48, 1.8, 0)],
     }
 
 
