@@ -1,7 +1,7 @@
 """Hand-made levels of the third game, built from the structure library (see handmade.py)."""
 
 import handmade as hm
-import levelkit as kit  # noqa: F401
+import levelkit as kit
 import library as lib
 from handmade import level
 from library import lay, pillar, rock
@@ -184,7 +184,9 @@ def wood_wall(b, x0, x1, top, columns=3, rows=2, side=0.9):
 
 @level(3, 3)
 def g3_l3(b):
-    wood_wall(b, -5.2, -2.2, -1.3)
+    crates = wood_wall(b, -5.2, -2.2, -1.3)
+    # a wooden ball on the crates: it burns with them
+    lay(b, 95, crates[-2].x, b.top_of(crates[-2]), scale=round(0.36 / kit.RADIUS_PER_SCALE, 2))
     rock(b, 2.1, 2.4, -1.5)
     board = lay(b, 24, 2.25, -1.5)
     for dx in (-0.95, 0.95):
@@ -192,7 +194,7 @@ def g3_l3(b):
         for bid in (30, 30):
             t = b.top_of(lay(b, bid, 2.25 + dx, t))
     return [94, 30, 21, 3], {
-        "idea": "One flame burns a whole block of touching crates on the wall; a knock on one end tips the board beside it.",
+        "idea": "One flame burns a whole block of touching crates and the wooden ball on them; a knock on one end tips the board beside it.",
         "mechanic": "flame on wood", "structures": ["wood tower", "heavy block on a lever"], "ending": "strike",
         "solution": [("drop", 94, -3.7, -0.1, 0), ("drop", 30, 3.45, 1.2, 0)],
     }
