@@ -10,7 +10,8 @@ from library import lay, pillar, rock
 # ---- structures of this game's levels -----------------------------------------------------------
 
 @lib.kind("slit roof", "turning", "a rock roof over a pit with a narrow slit: only a long shape turned on end falls through")
-def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1, storeys=2, aim=1.22):
+def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1, storeys=2, aim=1.22,
+              wall=0.4):
     """A long board balanced on a pillar under a rock roof, a stack of boxes on each end; the roof
     runs from a wall beside the board out past the edge of the playfield, broken only by a slit
     over the board's `side` end. A flat long shape rests across the slit; turned on end it drops
@@ -22,7 +23,8 @@ def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1,
     slit_at = c + s * aim
     slit_in, slit_out = slit_at - s * slit[0], slit_at + s * slit[1]
     outer = s * 6.55               # the roof's far end rests on a wall just off the screen
-    rock(b, *sorted((inner, inner - s * 0.4)), roof)
+    if wall:  # (two slit roofs may share one wall between them)
+        rock(b, *sorted((inner, inner - s * wall)), roof)
     rock(b, *sorted((outer, outer + s * 0.35)), roof)
     for x0, x1 in ((inner, slit_in), (slit_out, outer)):
         b.add(28, (x0 + x1) / 2, roof - 0.15, width=abs(x1 - x0), height=0.3, role="scenery")
@@ -39,9 +41,9 @@ def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1,
 
 @level(3, 1)
 def g3_l1(b):
-    slit_roof(b, -3.0, -1)
-    slit_roof(b, 3.0, 1)
-    rock(b, -0.7, 0.7, -1.2)
+    slit_roof(b, -3.0, -1, wall=0)
+    slit_roof(b, 3.0, 1, wall=0)
+    rock(b, -1.1, 1.1, 0.5)  # the wall between the pits carries both roofs
     return [10, 10, 24, 11, 24, 10], {
         "idea": "Two boards under a rock roof: a long shape turned on end is the only thing that falls through the slits.",
         "mechanic": "dropping shapes", "structures": ["slit roof", "slit roof"], "ending": "strike",
