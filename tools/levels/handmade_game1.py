@@ -26,7 +26,7 @@ def g1_l4(b):
     lay(b, 13, big.x, b.top_of(big))
     _, box = wide_board(b, 3.6, -0.6, 0.9, loads=((30, -0.15),), reach=0.2)
     lay(b, 13, 3.6, b.top_of(box))
-    jut(b, 1.2, -1.9, counter=(13,), load=(1,), rock_w=1.6)
+    jut(b, 1.2, -1.9, counter=(13,), load=(1,), rock_w=1.0)
     return [48, 48, 1], {
         "idea": "Two boards lie on broad rocks: a box on the end cannot tip them, a heavy box can.",
         "mechanic": "heavy blocks", "structures": ["heavy block on a lever", "heavy block on a lever", "cantilever"],
