@@ -26,13 +26,13 @@ def g1_l4(b):
     lay(b, 13, big.x, b.top_of(big))
     _, box = wide_board(b, 3.6, -0.6, 0.9, loads=((30, -0.15),), reach=0.2)
     lay(b, 13, 3.6, b.top_of(box))
-    hm.balanced_board(b, 1.6, -2.0, loads=(1, 13))
+    jut(b, 1.2, -1.9, counter=(13,), load=(1,), rock_w=1.0)
     return [48, 48, 1], {
         "idea": "Two boards lie on broad rocks: a box on the end cannot tip them, a heavy box can.",
-        "mechanic": "heavy blocks", "structures": ["heavy block on a lever", "heavy block on a lever", "see-saw"],
+        "mechanic": "heavy blocks", "structures": ["heavy block on a lever", "heavy block on a lever", "cantilever"],
         "ending": "strike",
         "needs": [46, 47, 48, 49],
-        "solution": [("drop", 48, -2.15, -0.6, 0), ("drop", 48, 5.15, 0.25, 0), ("drop", 1, 1.0, 2.3, 0)],
+        "solution": [("drop", 48, -2.15, -0.6, 0), ("drop", 48, 5.15, 0.25, 0), ("drop", 1, 2.2, 2.3, 0)],
     }
 
 
