@@ -228,6 +228,12 @@ void Application::OpenServices() {
 
 bool Application::Frame(float deltaSeconds) {
     if ((m_options.headless || m_options.framesGiven) && m_framesRun >= m_options.frames) return false;
+    // A frame waiting for its pictures (a level has just loaded) holds the game until they are
+    // painted and uploaded, a budget of them a frame, the previous frame on screen meanwhile.
+    if (m_window && m_window->IsPreparing()) {
+        m_window->ContinuePreparing();
+        return !m_engine.QuitRequested();
+    }
     const bool countsFrame = m_gameSceneLoaded || m_options.sample;
     m_engine.RunFrame(m_options.headless ? kHeadlessFrame : deltaSeconds);
     if (countsFrame) ++m_framesRun;

@@ -17,7 +17,47 @@ void RenderBackend::AfterUpdate(Engine& engine, Scene& scene) {
     FrameBuilder::AdvanceParticles(scene, engine.GetTime().deltaTime);
     FrameBuilder::Build(&scene, m_frame, m_clearColor);
     m_capture.reset();
+    if (PreparesFrames()) {
+        // Prepared after the frame's updates, so the components have started and what is
+        // prepared is what the frame shows.
+        if (m_prepareRequested || m_preparing) {
+            m_prepareRequested = false;
+            m_preparing = !PrepareFrame();
+            if (m_preparing) return;  // the previous frame stays on screen
+        }
+    }
+    ++m_framesShown;
     Present(m_frame);
+}
+
+bool RenderBackend::ContinuePreparing() {
+    if (!m_preparing) return true;
+    FrameBuilder::Build(Engine::Exists() ? Engine::Get().ActiveScene() : nullptr, m_frame, m_clearColor);
+    m_capture.reset();
+    m_preparing = !PrepareFrame();
+    return !m_preparing;
+}
+
+bool RenderBackend::PrepareFrame() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = static_cast<Uint64>(kPrepareSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    size_t uploaded = 0;
+    for (const DrawBatch& batch : m_frame.Batches()) {
+        if (!batch.texture) continue;
+        const bool white = batch.blend == BlendMode::FlashWhite;
+        if (IsReady(*batch.texture, white)) continue;
+        // The first texture always goes ahead, however large, so that preparing ends.
+        if (SDL_GetPerformanceCounter() - start > budget || uploaded >= kPrepareBytes) return false;
+        uploaded += MakeReady(*batch.texture, white);
+    }
+    return true;
+}
+
+bool RenderBackend::IsReady(const Texture& texture, bool) const { return texture.IsPainted(); }
+
+size_t RenderBackend::MakeReady(const Texture& texture, bool) {
+    texture.Bytes();
+    return 0;
 }
 
 std::shared_ptr<Texture> RenderBackend::CaptureFrame() {

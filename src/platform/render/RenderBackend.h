@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,25 @@ public:
     ~RenderBackend() override;
 
     void AfterUpdate(Engine& engine, Scene& scene) override;
+    void OnSceneUnloading(Engine&, Scene&) override { m_prepareRequested = true; }
+
+    // A back end that draws shows a frame only once every texture in it is painted and uploaded,
+    // when asked to (a level has loaded) and on a scene's first frame: the pictures are made while
+    // the level loads instead of in its first frames. Until they are ready the previous frame
+    // stays on screen, and ContinuePreparing goes on with them a budget at a time, so that no
+    // frame of the player's runs long. Headless nothing waits: it paints only what it reads.
+    void PrepareNextFrame() { m_prepareRequested = true; }
+    // A frame is waiting for its textures; the game should not move on meanwhile.
+    bool IsPreparing() const { return m_preparing; }
+    // Makes the waiting frame's textures ready for about kPrepareSeconds of work, the frame
+    // built anew from the active scene; true once all are (the next frame then shows).
+    bool ContinuePreparing();
+    static constexpr double kPrepareSeconds = 0.02;
+    // Bytes uploaded in one go of preparing, at most (the texture that crosses it included): a
+    // browser's software GL takes its uploads on after the frame, where no clock here sees them.
+    static constexpr size_t kPrepareBytes = 8u << 20;
+    // Frames handed to Present so far: a frame held for its textures is not one.
+    uint64_t FramesShown() const { return m_framesShown; }
 
     // The geometry of the last frame shown. Its textures may be gone once the frame is over:
     // read its counts and vertices, not its textures.
@@ -41,6 +62,15 @@ public:
 
 protected:
     virtual void Present(const DrawList& frame) = 0;
+    // Whether this back end waits for a frame's textures; IsReady and MakeReady say what that
+    // means for it: painted, and for a GPU uploaded too (white: the silhouette used by flashes).
+    virtual bool PreparesFrames() const { return false; }
+    virtual bool IsReady(const Texture& texture, bool white) const;
+    virtual size_t MakeReady(const Texture& texture, bool white);  // bytes uploaded
+
+private:
+    // Works through m_frame's textures within the budgets; true when none is left to make ready.
+    bool PrepareFrame();
 
 private:
     DrawList m_frame;
@@ -48,6 +78,9 @@ private:
     std::shared_ptr<Texture> m_capture;
     Color m_clearColor{0, 0, 0, 1};
     int m_captureRefusedCalls = 0;
+    bool m_prepareRequested = true;  // the first frame of all, as that of every scene
+    bool m_preparing = false;
+    uint64_t m_framesShown = 0;
 };
 
 }  // namespace skew
