@@ -13,17 +13,32 @@ namespace skew {
 RenderBackend::RenderBackend() = default;
 RenderBackend::~RenderBackend() = default;
 
+namespace {
+// A browser's GL (software GL above all) takes uploads on after the frame, in another process;
+// the frame that draws with them waits until they are done. There a frame whose textures just
+// went up is shown one frame later, so that the two do not add up.
+#ifdef __EMSCRIPTEN__
+constexpr bool kUploadsTakeAFrame = true;
+#else
+constexpr bool kUploadsTakeAFrame = false;
+#endif
+}  // namespace
+
 void RenderBackend::AfterUpdate(Engine& engine, Scene& scene) {
     FrameBuilder::AdvanceParticles(scene, engine.GetTime().deltaTime);
     FrameBuilder::Build(&scene, m_frame, m_clearColor);
     m_capture.reset();
-    if (PreparesFrames()) {
-        // Prepared after the frame's updates, so the components have started and what is
-        // prepared is what the frame shows.
-        if (m_prepareRequested || m_preparing) {
-            m_prepareRequested = false;
-            m_preparing = !PrepareFrame();
-            if (m_preparing) return;  // the previous frame stays on screen
+    // Prepared after the frame's updates, so the components have started and what is prepared
+    // is what the frame shows.
+    if (PreparesFrames() && (m_prepareRequested || m_preparing || m_prepareLastGo)) {
+        const bool lastGo = m_prepareLastGo && !m_prepareRequested;
+        m_prepareRequested = m_prepareLastGo = false;
+        size_t uploaded = 0;
+        m_preparing = !PrepareFrame(uploaded);
+        if (m_preparing) return;  // the previous frame stays on screen
+        if (uploaded > 0 && kUploadsTakeAFrame && !lastGo) {
+            m_prepareLastGo = true;  // what changes meanwhile is made ready with the frame shown
+            return;
         }
     }
     ++m_framesShown;
@@ -34,14 +49,16 @@ bool RenderBackend::ContinuePreparing() {
     if (!m_preparing) return true;
     FrameBuilder::Build(Engine::Exists() ? Engine::Get().ActiveScene() : nullptr, m_frame, m_clearColor);
     m_capture.reset();
-    m_preparing = !PrepareFrame();
+    size_t uploaded = 0;
+    m_preparing = !PrepareFrame(uploaded);
+    // The game moves on a frame before it shows: what that frame changes is made ready with it.
+    if (!m_preparing) m_prepareLastGo = true;
     return !m_preparing;
 }
 
-bool RenderBackend::PrepareFrame() {
+bool RenderBackend::PrepareFrame(size_t& uploaded) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const Uint64 budget = static_cast<Uint64>(kPrepareSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
-    size_t uploaded = 0;
     for (const DrawBatch& batch : m_frame.Batches()) {
         if (!batch.texture) continue;
         const bool white = batch.blend == BlendMode::FlashWhite;

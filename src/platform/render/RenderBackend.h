@@ -26,16 +26,17 @@ public:
 
     // A back end that draws shows a frame only once every texture in it is painted and uploaded,
     // when asked to (a level has loaded) and on a scene's first frame: the pictures are made while
-    // the level loads instead of in its first frames. Until they are ready the previous frame
-    // stays on screen, and ContinuePreparing goes on with them a budget at a time, so that no
-    // frame of the player's runs long. Headless nothing waits: it paints only what it reads.
+    // the level loads instead of in its first frames. Until they are ready (in a browser, for a
+    // frame after the last went up) the previous frame stays on screen, and ContinuePreparing
+    // goes on with them a budget at a time, so that no frame of the player's runs long. Headless
+    // nothing waits: it paints only what it reads.
     void PrepareNextFrame() { m_prepareRequested = true; }
     // A frame is waiting for its textures; the game should not move on meanwhile.
     bool IsPreparing() const { return m_preparing; }
     // Makes the waiting frame's textures ready for about kPrepareSeconds of work, the frame
     // built anew from the active scene; true once all are (the next frame then shows).
     bool ContinuePreparing();
-    static constexpr double kPrepareSeconds = 0.02;
+    static constexpr double kPrepareSeconds = 0.01;
     // Bytes uploaded in one go of preparing, at most (the texture that crosses it included): a
     // browser's software GL takes its uploads on after the frame, where no clock here sees them.
     static constexpr size_t kPrepareBytes = 8u << 20;
@@ -69,8 +70,9 @@ protected:
     virtual size_t MakeReady(const Texture& texture, bool white);  // bytes uploaded
 
 private:
-    // Works through m_frame's textures within the budgets; true when none is left to make ready.
-    bool PrepareFrame();
+    // Works through m_frame's textures within the budgets, adding the bytes it uploads; true when
+    // none is left to make ready.
+    bool PrepareFrame(size_t& uploaded);
 
 private:
     DrawList m_frame;
@@ -80,6 +82,7 @@ private:
     int m_captureRefusedCalls = 0;
     bool m_prepareRequested = true;  // the first frame of all, as that of every scene
     bool m_preparing = false;
+    bool m_prepareLastGo = false;  // the frame to show next is prepared once more, then shown
     uint64_t m_framesShown = 0;
 };
 
