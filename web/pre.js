@@ -17,8 +17,10 @@ Module.arguments = (function () {
 // ready in time, the game makes its own as before.
 setTimeout(function () {
   if (!Module.preinitializedWebGLContext && Module.canvas) {
-    Module.preinitializedWebGLContext =
-      Module.canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false }) || undefined;
+    var gl = Module.canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
+    // Enabling the extensions (emscripten enables every one there is) costs as much again.
+    if (gl) (gl.getSupportedExtensions() || []).forEach(function (name) { gl.getExtension(name); });
+    Module.preinitializedWebGLContext = gl || undefined;
   }
   Module.SDL2 = Module.SDL2 || {};
   if (!Module.SDL2.audioContext) {
