@@ -26,6 +26,9 @@ constexpr bool kUploadsTakeAFrame = false;
 
 void RenderBackend::AfterUpdate(Engine& engine, Scene& scene) {
     FrameBuilder::AdvanceParticles(scene, engine.GetTime().deltaTime);
+    // The last frame of a scene that is being replaced is not worth drawing: the frame that
+    // builds the next one is long enough.
+    if (PreparesFrames() && engine.SceneSwitchPending()) return;
     FrameBuilder::Build(&scene, m_frame, m_clearColor);
     m_capture.reset();
     // Prepared after the frame's updates, so the components have started and what is prepared
