@@ -74,7 +74,6 @@ private:
     // none is left to make ready.
     bool PrepareFrame(size_t& uploaded);
 
-private:
     DrawList m_frame;
     DrawList m_captureList;
     std::shared_ptr<Texture> m_capture;
