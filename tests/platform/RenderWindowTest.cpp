@@ -123,18 +123,19 @@ TEST_F(RenderWindowTest, ShowsFramesInOneCallPerTextureAndCapturesThem) {
 }
 
 // A frame that needs textures not yet painted or uploaded waits for them off screen, in goes of a
-// budget, and once shown draws without uploading anything. Each picture here is 4 MB, so the byte
-// budget alone spreads them over several goes however fast the machine.
+// budget that the program's loop runs in place of game frames (a few small ones are made ready at
+// once), and once shown draws without uploading anything. Each large picture is 4 MB, so the byte
+// budget alone spreads five of them over several goes however fast the machine.
 TEST_F(RenderWindowTest, AFrameIsShownOnlyOnceItsTexturesArePaintedAndUploaded) {
     const struct {
         const char* name;
         int pictures;      // set at creation, 1024 x 1024
         bool setOnStart;   // one more, small, set by a component as it starts
-        bool waits;        // more than one go is needed
+        int goes;          // at least; 0: shown at once
     } kCases[] = {
-        {"one small picture set on start", 0, true, false},
-        {"one large picture", 1, false, false},
-        {"many large pictures and one set on start", 5, true, true},
+        {"one small picture set on start", 0, true, 0},
+        {"one large picture", 1, false, 1},
+        {"many large pictures and one set on start", 5, true, 2},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -151,19 +152,26 @@ TEST_F(RenderWindowTest, AFrameIsShownOnlyOnceItsTexturesArePaintedAndUploaded) 
         }
         const uint64_t shown = window->FramesShown();
         engine.RunFrame(1.0f / 60);
-        EXPECT_EQ(c.waits, window->IsPreparing());
-        EXPECT_EQ(c.waits ? shown : shown + 1, window->FramesShown());
-        int goes = 1;
+        EXPECT_EQ(c.goes > 0, window->IsPreparing());
+        int goes = 0;
         while (window->IsPreparing() && goes < 100) {
             window->ContinuePreparing();
             ++goes;
         }
-        EXPECT_EQ(c.waits, goes > 1);
+        EXPECT_LE(c.goes, goes);
+        EXPECT_EQ(c.goes > 1, goes > 1);
         EXPECT_FALSE(window->IsPreparing());
-        if (window->FramesShown() == shown) engine.RunFrame(1.0f / 60);
+        if (c.goes > 0) {
+            EXPECT_EQ(shown, window->FramesShown());
+            engine.RunFrame(1.0f / 60);
+        }
         EXPECT_EQ(shown + 1, window->FramesShown());
         EXPECT_EQ(0, window->LastUploads());
         EXPECT_EQ(c.pictures + static_cast<int>(c.setOnStart), window->LastDrawCalls());
+        // Ready now, the same frame again is shown at once.
+        window->PrepareNextFrame();
+        engine.RunFrame(1.0f / 60);
+        EXPECT_EQ(shown + 2, window->FramesShown());
     }
 }
 

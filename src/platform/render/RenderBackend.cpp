@@ -13,17 +13,6 @@ namespace skew {
 RenderBackend::RenderBackend() = default;
 RenderBackend::~RenderBackend() = default;
 
-namespace {
-// A browser's GL (software GL above all) takes uploads on after the frame, in another process;
-// the frame that draws with them waits until they are done. There a frame whose textures just
-// went up is shown one frame later, so that the two do not add up.
-#ifdef __EMSCRIPTEN__
-constexpr bool kUploadsTakeAFrame = true;
-#else
-constexpr bool kUploadsTakeAFrame = false;
-#endif
-}  // namespace
-
 void RenderBackend::AfterUpdate(Engine& engine, Scene& scene) {
     FrameBuilder::AdvanceParticles(scene, engine.GetTime().deltaTime);
     // The last frame of a scene that is being replaced is not worth drawing: the frame that
@@ -37,11 +26,17 @@ void RenderBackend::AfterUpdate(Engine& engine, Scene& scene) {
         const bool lastGo = m_prepareLastGo && !m_prepareRequested;
         m_prepareRequested = m_prepareLastGo = false;
         size_t uploaded = 0;
-        m_preparing = !PrepareFrame(uploaded);
-        if (m_preparing) return;  // the previous frame stays on screen
-        if (uploaded > 0 && kUploadsTakeAFrame && !lastGo) {
-            m_prepareLastGo = true;  // what changes meanwhile is made ready with the frame shown
-            return;
+        if (lastGo) {
+            // What this frame changed since the goes is little: made ready here, then shown.
+            PrepareFrame(uploaded, Go::Everything);
+        } else if (m_preparing) {
+            // A game frame ran while the goes were not done (a loop of its own): a go here.
+            m_preparing = !PrepareFrame(uploaded, Go::Budgeted);
+            if (m_preparing) return;
+        } else if (!PrepareFrame(uploaded, Go::SmallOnly)) {
+            // The frame that loads a level has done enough already: the goes start next loop.
+            m_preparing = true;
+            return;  // the previous frame stays on screen
         }
     }
     ++m_framesShown;
@@ -53,22 +48,33 @@ bool RenderBackend::ContinuePreparing() {
     FrameBuilder::Build(Engine::Exists() ? Engine::Get().ActiveScene() : nullptr, m_frame, m_clearColor);
     m_capture.reset();
     size_t uploaded = 0;
-    m_preparing = !PrepareFrame(uploaded);
-    // The game moves on a frame before it shows: what that frame changes is made ready with it.
+    m_preparing = !PrepareFrame(uploaded, Go::Budgeted);
+    // Shown with the next frame, which the game moves on to first: what that frame changes is
+    // made ready with it. A go shows nothing, so a browser's GL (software GL above all), which
+    // takes uploads on after the frame in another process, has them done before the frame that
+    // draws with them waits for its own.
     if (!m_preparing) m_prepareLastGo = true;
     return !m_preparing;
 }
 
-bool RenderBackend::PrepareFrame(size_t& uploaded) {
+bool RenderBackend::PrepareFrame(size_t& uploaded, Go go) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    const Uint64 budget = static_cast<Uint64>(kPrepareSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double seconds = go == Go::SmallOnly ? kPrepareSecondsInFrame : kPrepareSeconds;
+    const Uint64 budget = static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    bool first = true;
     for (const DrawBatch& batch : m_frame.Batches()) {
         if (!batch.texture) continue;
         const bool white = batch.blend == BlendMode::FlashWhite;
         if (IsReady(*batch.texture, white)) continue;
-        // The first texture always goes ahead, however large, so that preparing ends.
-        if (SDL_GetPerformanceCounter() - start > budget || uploaded >= kPrepareBytes) return false;
+        const bool overBudget = SDL_GetPerformanceCounter() - start > budget || uploaded >= kPrepareBytes;
+        if (go == Go::SmallOnly) {
+            const size_t bytes = static_cast<size_t>(batch.texture->Width()) * batch.texture->Height() * 4;
+            if (overBudget || bytes > kSmallTextureBytes) return false;
+        } else if (go == Go::Budgeted && overBudget && !first) {
+            return false;  // the first always goes ahead, however large, so that preparing ends
+        }
         uploaded += MakeReady(*batch.texture, white);
+        first = false;
     }
     return true;
 }

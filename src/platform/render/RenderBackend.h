@@ -26,10 +26,10 @@ public:
 
     // A back end that draws shows a frame only once every texture in it is painted and uploaded,
     // when asked to (a level has loaded) and on a scene's first frame: the pictures are made while
-    // the level loads instead of in its first frames. Until they are ready (in a browser, for a
-    // frame after the last went up) the previous frame stays on screen, and ContinuePreparing
-    // goes on with them a budget at a time, so that no frame of the player's runs long. Headless
-    // nothing waits: it paints only what it reads.
+    // the level loads instead of in its first frames. Until they are ready the previous frame
+    // stays on screen, and ContinuePreparing goes on with them a budget at a time in loops of
+    // their own, so that no frame of the player's runs long. Headless nothing waits: it paints
+    // only what it reads.
     void PrepareNextFrame() { m_prepareRequested = true; }
     // A frame is waiting for its textures; the game should not move on meanwhile.
     bool IsPreparing() const { return m_preparing; }
@@ -70,9 +70,14 @@ protected:
     virtual size_t MakeReady(const Texture& texture, bool white);  // bytes uploaded
 
 private:
-    // Works through m_frame's textures within the budgets, adding the bytes it uploads; true when
-    // none is left to make ready.
-    bool PrepareFrame(size_t& uploaded);
+    // How much one call of PrepareFrame may do: a go of the budgets; within a game frame, only
+    // small textures (a frame of a few of them is shown at once); all that is left.
+    enum class Go { Budgeted, SmallOnly, Everything };
+    static constexpr double kPrepareSecondsInFrame = 0.002;
+    static constexpr size_t kSmallTextureBytes = 64u << 10;
+    // Works through m_frame's textures as far as the go allows, adding the bytes it uploads; true
+    // when none is left to make ready.
+    bool PrepareFrame(size_t& uploaded, Go go);
 
     DrawList m_frame;
     DrawList m_captureList;
