@@ -131,14 +131,14 @@ std::shared_ptr<Texture> Paint(Game game, int index) {
 
 // A soft cloud of overlapping puffs: white above, a cooler shade underneath.
 std::shared_ptr<Texture> PaintPuffs(const std::vector<std::array<float, 3>>& puffs, int width, int height) {
-    auto texture = Texture::Create(width, height);
-    Canvas canvas(*texture);
-    for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] - 5}, puff[2], Color{0.70f, 0.76f, 0.86f, 1}, 2);
-    for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] + 2}, puff[2] - 3, Color{1, 1, 1, 1}, 2);
-    // A cooler belly: the lower half of every puff once more, faintly.
-    for (const auto& puff : puffs)
-        canvas.Disc({puff[0], puff[1] - 8}, puff[2] - 10, Color{0.80f, 0.85f, 0.94f, 0.35f}, 6);
-    return texture;
+    return Texture::Painted(width, height, [=](Texture& texture) {
+        Canvas canvas(texture);
+        for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] - 5}, puff[2], Color{0.70f, 0.76f, 0.86f, 1}, 2);
+        for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] + 2}, puff[2] - 3, Color{1, 1, 1, 1}, 2);
+        // A cooler belly: the lower half of every puff once more, faintly.
+        for (const auto& puff : puffs)
+            canvas.Disc({puff[0], puff[1] - 8}, puff[2] - 10, Color{0.80f, 0.85f, 0.94f, 0.35f}, 6);
+    });
 }
 
 }  // namespace

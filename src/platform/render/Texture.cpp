@@ -13,6 +13,7 @@ namespace skew {
 namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
+std::atomic<uint64_t> g_paintsRun{0};
 
 }  // namespace
 
@@ -58,11 +59,14 @@ std::shared_ptr<Texture> Texture::PaintedFrom(int width, int height,
     });
 }
 
+uint64_t Texture::PaintsRun() { return g_paintsRun.load(); }
+
 void Texture::RunPainter() const {
     // Taken out before it runs, so the painter's own reads and writes of this texture go
     // straight to the pixels instead of painting again.
     Painter paint = std::move(m_painter);
     m_painter = nullptr;
+    ++g_paintsRun;
     m_bytes.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
     ++m_version;
     paint(const_cast<Texture&>(*this));

@@ -69,6 +69,8 @@ public:
     }
     // False while a painted texture still waits for its first use.
     bool IsPainted() const { return !m_painter; }
+    // How many painters have run in this process: read around a frame, whether it painted.
+    static uint64_t PaintsRun();
 
     // Outside the texture GetPixel logs a line and gives transparent black; SetPixel logs and
     // changes nothing.
