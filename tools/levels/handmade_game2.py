@@ -226,8 +226,8 @@ def conveyor(b, x, pin, speed, scale=22.0, apart=1.8, plank=24, columns=(-0.55, 
 
 @level(2, 30)
 def g2_l30(b):
-    left = conveyor(b, -4.6, -0.7, 0.3)
-    right = conveyor(b, 4.7, -2.0, -0.3)
+    left = conveyor(b, -4.6, -0.7, 0.3, columns=(-0.76, 0.0, 0.76))
+    right = conveyor(b, 4.7, -2.0, -0.3, columns=(-0.76, 0.0, 0.76))
     # two rocks of different heights between them, a box at the outer brink of each, each to be
     # knocked over by its own drop
     rock(b, -1.9, -0.9, -1.0)
