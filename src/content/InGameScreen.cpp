@@ -31,40 +31,35 @@ constexpr Color kCaption{0.78f, 0.84f, 0.95f, 1};
 constexpr float kBarHeight = kInGameBarHeight;  // the button row and the description row above it
 constexpr float kButtonSize = 52;
 
-void PaintRoundedPanel(Texture& texture, int width, int height, float r, bool raised) {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Distance outside the rounded rectangle shrunk by r (negative inside it).
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float dx = std::max({r - px, px - (width - r), 0.0f});
-            const float dy = std::max({r - py, py - (height - r), 0.0f});
-            const float edge = std::sqrt(dx * dx + dy * dy) - r;  // 0 on the outline
-            const float coverage = std::clamp(0.5f - edge, 0.0f, 1.0f);
-            if (coverage <= 0) continue;
-            float shade = 1;
-            if (raised) {
-                const float rim = 3.0f;
-                if (py > height - rim - 1 && edge > -rim * 3) shade = 1.25f;  // top (y upwards)
-                if (edge > -rim) shade = 0.62f;
-                shade *= 0.9f + 0.1f * py / height;
-            }
-            texture.SetPixel(x, y, {std::min(shade, 1.0f), std::min(shade, 1.0f), std::min(shade, 1.0f), coverage});
-        }
-    }
-}
-
 // A rounded rectangle of the given size in reference units with a lighter rim along the top
 // and a darker one along the bottom, so it reads as something to press. Painted at twice the
-// reference size: sharp on screens up to twice the reference canvas. Painted when first drawn:
-// most are covers and messages that a round may never show.
+// reference size: sharp on screens up to twice the reference canvas.
 std::shared_ptr<Sprite> RoundedPanel(Vec2 size, float radius, bool raised) {
     const int width = std::max(4, static_cast<int>(std::lround(size.x * 2)));
     const int height = std::max(4, static_cast<int>(std::lround(size.y * 2)));
     const float r = radius * 2;
-    auto texture = Texture::Painted(width, height, [width, height, r, raised](Texture& texture) {
-        PaintRoundedPanel(texture, width, height, r, raised);
+    auto picture = Texture::Painted(width, height, [=](Texture& texture) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Distance outside the rounded rectangle shrunk by r (negative inside it).
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float dx = std::max({r - px, px - (width - r), 0.0f});
+                const float dy = std::max({r - py, py - (height - r), 0.0f});
+                const float edge = std::sqrt(dx * dx + dy * dy) - r;  // 0 on the outline
+                const float coverage = std::clamp(0.5f - edge, 0.0f, 1.0f);
+                if (coverage <= 0) continue;
+                float shade = 1;
+                if (raised) {
+                    const float rim = 3.0f;
+                    if (py > height - rim - 1 && edge > -rim * 3) shade = 1.25f;  // top (y upwards)
+                    if (edge > -rim) shade = 0.62f;
+                    shade *= 0.9f + 0.1f * py / height;
+                }
+                texture.SetPixel(x, y, {std::min(shade, 1.0f), std::min(shade, 1.0f), std::min(shade, 1.0f), coverage});
+            }
+        }
     });
-    return Sprite::FromTexture(texture, 2);
+    return Sprite::FromTexture(picture, 2);
 }
 
 using widgets::Element;

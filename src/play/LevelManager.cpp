@@ -9,6 +9,7 @@
 #include "blocks/RoundPoints.h"
 #include "catalogue/LevelDataManager.h"
 #include "loader/LevelLoader.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
@@ -178,6 +180,9 @@ void LevelManager::LoadLevel() {
         if (m_game == Game::Skewpoise2 && m_levelID == 37) storage->ActivateHackSP2_13_2();
         if (m_game == Game::Skewpoise3 && m_levelID == 38) storage->ActivateHackSP3_13_3();
     }
+    // What the level shows is painted (and uploaded) before it shows, not in its first frames.
+    if (Engine::Exists())
+        if (auto* backend = Engine::Get().GetSystem<RenderBackend>()) backend->PrepareNextFrame();
 }
 
 std::string LevelManager::GetLevelNumberString() const {

@@ -604,6 +604,7 @@ def main():
 import handmade_game1  # noqa: E402,F401  (first game, levels 0 to 29)
 import handmade_game1_late  # noqa: E402,F401  (first game, levels 30 to 59)
 import handmade_game2  # noqa: E402,F401
+import handmade_game2_late  # noqa: E402,F401  (second game, levels 36 to 44)
 import handmade_game3  # noqa: E402,F401
 
 

@@ -132,7 +132,7 @@ std::shared_ptr<Texture> Paint(Game game, int index) {
 // A soft cloud of overlapping puffs: white above, a cooler shade underneath.
 // Painted when first drawn: clouds drift through few levels.
 std::shared_ptr<Texture> PaintPuffs(const std::vector<std::array<float, 3>>& puffs, int width, int height) {
-    return Texture::Painted(width, height, [puffs](Texture& texture) {
+    return Texture::Painted(width, height, [=](Texture& texture) {
         Canvas canvas(texture);
         for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] - 5}, puff[2], Color{0.70f, 0.76f, 0.86f, 1}, 2);
         for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] + 2}, puff[2] - 3, Color{1, 1, 1, 1}, 2);

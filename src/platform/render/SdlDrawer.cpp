@@ -40,6 +40,11 @@ void Release(GpuCopy& copy) {
     copy = {};
 }
 
+// Whether the copy lags behind the texture; a texture still waiting for its painter always does.
+bool IsStale(const GpuCopy& copy, const Texture& texture) {
+    return !copy.texture || !texture.IsPainted() || copy.version != texture.Version();
+}
+
 }  // namespace
 
 struct SdlDrawer::Cache {
@@ -290,6 +295,21 @@ int DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const D
 
 }  // namespace
 
+bool SdlDrawer::IsUploaded(const Texture& texture, bool white) const {
+    const auto found = m_cache->entries.find(texture.Id());
+    return found != m_cache->entries.end() && !IsStale(white ? found->second.white : found->second.normal, texture);
+}
+
+size_t SdlDrawer::UploadNow(const Texture& texture, bool white) {
+    Cache& cache = *m_cache;
+    Cache::Entry& entry = cache.entries[texture.Id()];
+    entry.lastUsed = cache.frame;  // counts as drawn in the frame now being made ready
+    GpuCopy& copy = white ? entry.white : entry.normal;
+    if (!IsStale(copy, texture)) return 0;
+    if (!Upload(m_renderer, copy, texture, white, cache.padEdges, cache.scratch)) return 0;
+    return static_cast<size_t>(copy.width) * copy.height * 4;
+}
+
 DrawArea DrawArea::OfScreen() {
     const Vec2 origin = Screen::AreaOrigin();
     if (Screen::Width() == Screen::WindowWidth() && Screen::Height() == Screen::WindowHeight()) return {};
@@ -320,6 +340,7 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
 
     m_lastDrawCalls = 0;
     m_lastRefusedCalls = 0;
+    m_lastUploads = 0;
     for (const DrawBatch& batch : list.Batches()) {
         const SDL_BlendMode blend = batch.blend == BlendMode::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
         SDL_Texture* texture = nullptr;
@@ -331,8 +352,9 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
                 entry.alive = batch.texture->Lifetime();
             }
             const bool white = batch.blend == BlendMode::FlashWhite;
-            texture = Upload(m_renderer, white ? entry.white : entry.normal, *batch.texture, white,
-                             cache.padEdges, cache.scratch);
+            GpuCopy& copy = white ? entry.white : entry.normal;
+            if (IsStale(copy, *batch.texture)) ++m_lastUploads;
+            texture = Upload(m_renderer, copy, *batch.texture, white, cache.padEdges, cache.scratch);
             if (!texture) {
                 if (!cache.reportedFailure)
                     Log(std::string("SdlDrawer: cannot make a GPU texture: ") + SDL_GetError());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -7,6 +8,7 @@ struct SDL_Renderer;
 namespace skew {
 
 class DrawList;
+class Texture;
 
 // Where in the target a list is drawn, in pixels from the target's top left; an empty one is
 // the whole target. Around it the target is cleared to black.
@@ -37,6 +39,14 @@ public:
     int LastDrawCalls() const { return m_lastDrawCalls; }
     // Geometry calls of the last Draw that the renderer turned down (each loses its batch).
     int LastRefusedCalls() const { return m_lastRefusedCalls; }
+    // Textures the last Draw had to upload (painting them first where they still waited).
+    int LastUploads() const { return m_lastUploads; }
+
+    // Whether drawing the texture (its white silhouette for a flash) would upload nothing; asking
+    // paints nothing.
+    bool IsUploaded(const Texture& texture, bool white) const;
+    // Paints and uploads it now, as drawing it would; returns the bytes sent.
+    size_t UploadNow(const Texture& texture, bool white);
 
 private:
     struct Cache;
@@ -44,6 +54,7 @@ private:
     std::unique_ptr<Cache> m_cache;
     int m_lastDrawCalls = 0;
     int m_lastRefusedCalls = 0;
+    int m_lastUploads = 0;
     bool m_releasePixels;
 };
 

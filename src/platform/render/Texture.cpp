@@ -14,6 +14,7 @@ namespace skew {
 namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
+std::atomic<uint64_t> g_paintsRun{0};
 
 }  // namespace
 
@@ -68,6 +69,7 @@ void Texture::Produce() const {
     // Painting again what was let go: the same pixels, so the version they had stays and
     // whatever holds a copy of that version (the window's) stays valid.
     m_pending = false;
+    ++g_paintsRun;
     m_bytes.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
     Painter paint = std::move(m_repaint);
     m_repaint = nullptr;
@@ -76,12 +78,15 @@ void Texture::Produce() const {
     m_version = m_paintedVersion;
 }
 
+uint64_t Texture::PaintsRun() { return g_paintsRun.load(); }
+
 void Texture::RunPainter() const {
     // Taken out before it runs, so the painter's own reads and writes of this texture go
     // straight to the pixels instead of painting again.
     Painter paint = std::move(m_painter);
     m_painter = nullptr;
     m_pending = false;
+    ++g_paintsRun;
     m_bytes.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
     ++m_version;
     paint(const_cast<Texture&>(*this));

@@ -92,6 +92,8 @@ public:
     // Expires when the texture is destroyed: for a holder of its GPU copy that must know
     // whether the copy is the only one left of a living texture.
     std::weak_ptr<const void> Lifetime() const { return m_alive; }
+    // How many painters have run in this process: read around a frame, whether it painted.
+    static uint64_t PaintsRun();
 
     // Outside the texture GetPixel logs a line and gives transparent black; SetPixel logs and
     // changes nothing.

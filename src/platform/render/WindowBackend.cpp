@@ -190,5 +190,12 @@ float WindowBackend::FrameDelta() {
 }
 
 int WindowBackend::LastDrawCalls() const { return m_window->drawer->LastDrawCalls(); }
+int WindowBackend::LastUploads() const { return m_window->drawer->LastUploads(); }
+
+bool WindowBackend::IsReady(const Texture& texture, bool white) const {
+    return m_window->drawer->IsUploaded(texture, white);
+}
+
+size_t WindowBackend::MakeReady(const Texture& texture, bool white) { return m_window->drawer->UploadNow(texture, white); }
 
 }  // namespace skew
