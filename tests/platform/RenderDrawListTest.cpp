@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -173,9 +174,9 @@ TEST_F(RenderDrawListTest, MalformedTrianglesAreLoggedAndSkipped) {
     }
 }
 
-// Room made ahead for a burst of quads changes nothing drawn, and the burst then fits in it:
-// the frame that draws it moves no vertices and makes no indices.
-TEST_F(RenderDrawListTest, AListPreparedForABurstDrawsItAsAnyListAndWithoutGrowing) {
+// Quad indices made ahead for a burst change nothing drawn, and the frame that draws the
+// burst makes none.
+TEST_F(RenderDrawListTest, AListPreparedForABurstDrawsItAsAnyListAndWithoutMakingIndices) {
     DrawList prepared;
     for (size_t room : {size_t{0}, size_t{40}, size_t{5000}}) {
         SCOPED_TRACE(room);
@@ -183,7 +184,6 @@ TEST_F(RenderDrawListTest, AListPreparedForABurstDrawsItAsAnyListAndWithoutGrowi
         list.Begin(100, 80);
         for (DrawList* l : {&prepared, &list}) l->AddRect(&a, {0, 1}, {1, 2, 10, 10}, kWhole, kWhite);
         prepared.PrepareQuads(room);
-        const DrawVertex* before = prepared.Vertices().data();
         for (DrawList* l : {&prepared, &list}) {
             std::span<DrawVertex> quads = l->AddQuads(&b, {0, 2}, 300, BlendMode::Additive);
             for (size_t i = 0; i < quads.size(); ++i)
@@ -198,10 +198,17 @@ TEST_F(RenderDrawListTest, AListPreparedForABurstDrawsItAsAnyListAndWithoutGrowi
         EXPECT_EQ(0, std::memcmp(list.Vertices().data(), prepared.Vertices().data(),
                                  list.Vertices().size_bytes()));
         EXPECT_EQ(list.DrawCallCount(), prepared.DrawCallCount());
-        if (room >= 300) {
-            EXPECT_EQ(before, prepared.Vertices().data());
-        }
     }
+
+    // A larger burst within the room made reads the same indices: none were made for it.
+    const int* before = prepared.Batches()[1].indices;
+    prepared.Begin(100, 80);
+    std::span<DrawVertex> burst = prepared.AddQuads(&b, {0, 2}, 4000, BlendMode::Additive);
+    std::fill(burst.begin(), burst.end(), DrawVertex{1, 1, 255, 255, 255, 255, 0, 0});
+    prepared.Finish();
+    ASSERT_EQ(1u, prepared.DrawCallCount());
+    EXPECT_EQ(before, prepared.Batches()[0].indices);
+    EXPECT_EQ(4000u * 6, prepared.Batches()[0].indexCount);
 }
 
 TEST(RenderBatchingTest, ManySpritesOfOneTextureAndAParticleSystemAreTwoDrawCalls) {

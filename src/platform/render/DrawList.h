@@ -87,12 +87,10 @@ public:
 
     // Sorts what was added and forms the batches. Nothing may be added after it until Begin.
     void Finish();
-    // Makes room for that many more quads, and their indices, before a frame needs them (the
-    // most a particle system can show), so the frame that first draws them allocates and makes
-    // nothing for them; both are kept from then on.
+    // Makes the indices of that many quads before a frame needs them (the most a particle
+    // system can show), so the frame that first draws them does not make them; kept from then on.
     void PrepareQuads(size_t quads) {
         if (quads > m_quadIndices.size() / 6) MakeQuadIndices(quads);
-        m_vertices.ReserveAtLeast(m_vertices.Size() * 2 + quads * 4);
     }
     std::span<const DrawVertex> Vertices() const { return m_vertices.View(); }
     const std::vector<DrawBatch>& Batches() const { return m_batches; }

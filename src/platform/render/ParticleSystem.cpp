@@ -173,10 +173,6 @@ void ParticleSystem::OnCreate() {
     if (settings.playOnAwake) Play();
 }
 
-// The room for every particle is made when the system starts, with its settings applied, so
-// the frame of its first burst has nothing to allocate.
-void ParticleSystem::OnStart() { Reserve(); }
-
 void ParticleSystem::Reserve() {
     const size_t capacity = static_cast<size_t>(std::max(settings.maxParticles, 0));
     if (m_x.size() == capacity) return;
@@ -348,7 +344,7 @@ Rect ParticleSystem::WorldBounds() const {
 void ParticleSystem::Draw(DrawList& list) {
     // A burst can fill a system in one frame (a strike: tens of thousands of pieces); its
     // quads' indices are made while the system waits, not in that frame.
-    list.PrepareQuads(m_x.size());
+    list.PrepareQuads(static_cast<size_t>(std::max(settings.maxParticles, 0)));
     if (m_count == 0) return;
     const Texture* texture = settings.texture.get();
     if (!texture && SharedMaterial()) texture = SharedMaterial()->mainTexture.get();

@@ -46,7 +46,6 @@ public:
     static const std::shared_ptr<Texture>& DefaultTexture();
 
     void OnCreate() override;
-    void OnStart() override;
     // duration, looping, playOnAwake, maxParticles, lifetime, speed, size (floats, or Vec2
     // ranges), startColor, gravityModifier, emissionRate, burstCount (at time 0), shapeRadius,
     // shapeScale, sizeOverLifetime (Vec2 keys), colorOverLifetimeFrom/To, texture, and the

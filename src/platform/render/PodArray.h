@@ -36,10 +36,6 @@ public:
         return m_data.get() + at;
     }
     void Push(const T& value) { *Grow(1) = value; }
-    // Room for n elements without growing again; nothing is written.
-    void ReserveAtLeast(size_t n) {
-        if (n > m_capacity) Reserve(n);
-    }
 
 private:
     void Reserve(size_t capacity) {
