@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -26,7 +27,8 @@ struct Picture {
                 for (int x = 0; x < texture.Width(); ++x) {
                     if ((x + 2 * y) % 5 == 0) continue;  // left transparent
                     const uint8_t a = static_cast<uint8_t>((x * 37 + y * 11) % 256);
-                    texture.SetPixelBytes(x, y, {static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 13), 200, a});
+                    const auto r = static_cast<uint8_t>(x * 9), g = static_cast<uint8_t>(y * 13);
+                    texture.SetPixelBytes(x, y, {r, g, 200, a});
                 }
             texture.SetPixelBytes(texture.Width() - 1, 0, {10, 20, 30, 0});
         };
@@ -53,7 +55,11 @@ TEST(RenderReleasedPixelsTest, OnlyPixelsThatCanBePaintedAgainAlikeGo) {
         {"painted and unchanged", [&] { auto t = picture.Make(); (void)t->Bytes(); return t; }, true},
         {"painted from a made picture",
          [&] {
-             auto t = Texture::PaintedFrom(13, 7, [&] { auto m = Texture::Create(13, 7); picture.Painter()(*m); return m; });
+             auto t = Texture::PaintedFrom(13, 7, [&] {
+                 auto made = Texture::Create(13, 7);
+                 picture.Painter()(*made);
+                 return made;
+             });
              (void)t->Bytes();
              return t;
          },
@@ -62,7 +68,13 @@ TEST(RenderReleasedPixelsTest, OnlyPixelsThatCanBePaintedAgainAlikeGo) {
         {"written after painting",
          [&] { auto t = picture.Make(); t->SetPixelBytes(1, 1, {1, 2, 3, 4}); return t; }, false},
         {"filled after painting", [&] { auto t = picture.Make(); t->Fill({1, 0, 0, 1}); return t; }, false},
-        {"made, with no painter", [&] { auto t = Texture::Create(13, 7); picture.Painter()(*t); return t; }, false},
+        {"made, with no painter",
+         [&] {
+             auto t = Texture::Create(13, 7);
+             picture.Painter()(*t);
+             return t;
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,6 +237,36 @@ TEST(RenderReleasedPixelsTest, AReleasingDrawerShowsTheSameFramesWithoutPainting
         EXPECT_EQ(keeping.Pixels(), releasing.Pixels());
         EXPECT_EQ(1 + c.paintsWhenFlashed, *released.runs);
     }
+}
+
+// A level's pictures are made ready before its first frame shows: a releasing drawer lets each
+// one's pixels go as soon as it is uploaded, and drawing it then paints nothing again.
+TEST(RenderReleasedPixelsTest, PicturesMadeReadyAheadLetTheirPixelsGoAtOnce) {
+    Target keeping(40, 30), releasing(40, 30);
+    ASSERT_TRUE(keeping.renderer && releasing.renderer) << SDL_GetError();
+    SdlDrawer keeper(keeping.renderer, PixelsAfterUpload::Keep);
+    SdlDrawer releaser(releasing.renderer, PixelsAfterUpload::Release);
+    const Picture kept, released;
+    const auto keptTexture = kept.Make(), releasedTexture = released.Make();
+
+    EXPECT_GT(keeper.UploadNow(*keptTexture, false), 0u);
+    EXPECT_GT(releaser.UploadNow(*releasedTexture, false), 0u);
+    EXPECT_TRUE(keptTexture->HoldsPixels());
+    EXPECT_FALSE(releasedTexture->HoldsPixels());
+    EXPECT_TRUE(releaser.IsUploaded(*releasedTexture, false));
+
+    const std::pair<SdlDrawer*, const Texture*> draws[] = {{&keeper, keptTexture.get()},
+                                                           {&releaser, releasedTexture.get()}};
+    for (auto [drawer, texture] : draws) {
+        DrawList list;
+        list.Begin(40, 30);
+        list.AddRect(texture, {}, {3, 4, 30, 20}, {0, 0, 1, 1}, {1, 1, 1, 1});
+        list.Finish();
+        drawer->Draw(list);
+    }
+    EXPECT_EQ(keeping.Pixels(), releasing.Pixels());
+    EXPECT_EQ(1, *kept.runs);
+    EXPECT_EQ(1, *released.runs);
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ struct SdlDrawer::Cache {
         long lastUsed = 0;
         const Texture* texture = nullptr;  // valid while `alive` has not expired
         std::weak_ptr<const void> alive;
+
+        void Track(const Texture& drawn) {
+            if (texture) return;
+            texture = &drawn;
+            alive = drawn.Lifetime();
+        }
+        // Lets the texture's pixels go once its GPU copy is current (and they can be made again).
+        void ReleaseHeld(const Texture& drawn) const {
+            if (normal.texture && normal.version == drawn.Version()) drawn.ReleasePixels();
+        }
     };
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<uint8_t> scratch;
@@ -65,7 +75,9 @@ struct SdlDrawer::Cache {
 };
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, PixelsAfterUpload after)
-    : m_renderer(renderer), m_cache(std::make_unique<Cache>()), m_releasePixels(after == PixelsAfterUpload::Release) {
+    : m_renderer(renderer),
+      m_cache(std::make_unique<Cache>()),
+      m_releasePixels(after == PixelsAfterUpload::Release) {
     SDL_RendererInfo info;
     m_cache->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     m_cache->padEdges = m_cache->software;
@@ -304,9 +316,13 @@ size_t SdlDrawer::UploadNow(const Texture& texture, bool white) {
     Cache& cache = *m_cache;
     Cache::Entry& entry = cache.entries[texture.Id()];
     entry.lastUsed = cache.frame;  // counts as drawn in the frame now being made ready
+    entry.Track(texture);
     GpuCopy& copy = white ? entry.white : entry.normal;
     if (!IsStale(copy, texture)) return 0;
     if (!Upload(m_renderer, copy, texture, white, cache.padEdges, cache.scratch)) return 0;
+    // At once, not when first drawn: a level's pictures are made ready together, and ours would
+    // otherwise all be held beside their GPU copies until then.
+    if (m_releasePixels) entry.ReleaseHeld(texture);
     return static_cast<size_t>(copy.width) * copy.height * 4;
 }
 
@@ -347,10 +363,7 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
         if (batch.texture) {
             Cache::Entry& entry = cache.entries[batch.texture->Id()];
             entry.lastUsed = cache.frame;
-            if (!entry.texture) {
-                entry.texture = batch.texture;
-                entry.alive = batch.texture->Lifetime();
-            }
+            entry.Track(*batch.texture);
             const bool white = batch.blend == BlendMode::FlashWhite;
             GpuCopy& copy = white ? entry.white : entry.normal;
             if (IsStale(copy, *batch.texture)) ++m_lastUploads;
@@ -362,8 +375,7 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
                 continue;
             }
             // Holding the picture now, the GPU copy lets ours go when it can be painted again.
-            if (m_releasePixels && entry.normal.texture && entry.normal.version == batch.texture->Version())
-                batch.texture->ReleasePixels();
+            if (m_releasePixels) entry.ReleaseHeld(*batch.texture);
             SDL_SetTextureBlendMode(texture, blend);
         } else {
             SDL_SetRenderDrawBlendMode(m_renderer, blend);
