@@ -11,24 +11,27 @@ from library import lay, pillar, rock  # noqa: F401
 
 @level(2, 36)
 def g2_l36(b):
-    # a motor cart waits on a high shelf at the left; a glass lid holds a pile of poles in a walled
-    # shaft at the right; a board balanced between them
+    # a motor cart waits on a high shelf at the left, driving off the screen's edge when tapped (so
+    # that it never reaches the board); three glass panes, one on another, hold a pile of boxes in a
+    # walled shaft at the right, each pane wanting its own hammer; a board balanced between them on a
+    # wide rock, so that only a knock far out on its end tips it
     cart = g2.cart_shelf(b, -6.5, -3.2, -0.6, -4.3, -1, 85,
                          load=((-0.4, 1), (-0.4, 1), (0.45, 1), (0.45, 1)))
     # thin poles across both stacks: points at little weight
     t = b.top_of(b.entries[cart + 2])
     for _ in range(2):
         t = b.top_of(lay(b, 19, b.entries[cart].x + 0.025, t))
-    well = hm.glass_well(b, 3.8, -1.9, blocks=(1, 1, 1, 1), pane=74)
-    board = hm.balanced_board(b, -1.2, -1.9, board=10, loads=(1, 1), reach=0.75, rock_w=0.3)
-    return [80, 1, 21], {
-        "idea": "A loaded motor cart waits on a shelf, poles lie on a glass lid in a walled shaft and a board balances between: a tap, a hammer and a knock.",
+    well = hm.glass_well(b, 3.8, -1.9, blocks=(74, 74, 1, 1, 1), pane=74)
+    board = hm.balanced_board(b, -1.2, -1.9, board=10, loads=(1, 1), reach=0.75, rock_w=0.5)
+    return [80, 80, 80, 1, 21], {
+        "idea": "A loaded motor cart waits on a shelf, three glass panes hold boxes in a walled shaft and a board balances between: a tap, three hammers and a knock.",
         "mechanic": "motor carts", "structures": ["motor cart on a shelf", "glass floor", "balanced board"],
         "ending": "strike", "needs_tap": True,
-        "solution": [("drop", 1, round(board[2].x + 0.35, 2), 1.8, 0), ("drop", 80, 3.8, round(well[0].y, 2), 0),
+        "solution": [("drop", 1, round(board[2].x + 0.35, 2), 1.8, 0), ("drop", 80, 3.8, round(well[2].y, 2), 0), ("drop", 80, 3.8, round(well[1].y, 2), 0),
+                     ("drop", 80, 3.8, round(well[0].y, 2), 0),
                      ("tap", cart)],
     }
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= set()
+hm.SHIPPED |= {(2, 36)}
