@@ -39,7 +39,7 @@ def g2_l39(b):
     # a loaded plank on motor tires at the left, a loaded board across a big free turbine at the
     # right, and between them three boxes sunk in a notch that nothing but the bombs reaches
     tires = g2.conveyor(b, -4.6, -0.7, 0.3, columns=(-0.76, 0.0, 0.76))
-    _, end = g2.turbine_board(b, 4.8, -1.5, 1, load=(1, 1, 1))
+    _, end = g2.turbine_board(b, 4.8, -1.5, 1, load=(1, 1, 1), offset=0.35)
     sunk = hm.boxed(b, 0.4, -2.4, body_id=1, rim=1.8)
     middle = lay(b, 1, 0.4, b.top_of(sunk))
     over = lay(b, 1, 0.4, b.top_of(middle))
@@ -48,10 +48,10 @@ def g2_l39(b):
         "mechanic": "motor tires", "structures": ["conveyor on motor tires", "board on a turbine", "well"],
         "ending": "strike",
         # the tap first: the round ends as soon as the last shape has been let go and all is at rest
-        "solution": [("tap", tires[0]), ("drop", 48, round(end - 0.35, 2), 2.4, 0), ("drop", 79, 0.4, round(over.y, 2), 0),
+        "solution": [("tap", tires[0]), ("drop", 48, round(end - 0.25, 2), 2.4, 0), ("drop", 79, 0.4, round(over.y, 2), 0),
                      ("drop", 79, 0.4, round(middle.y, 2), 0), ("drop", 79, 0.4, round(sunk.y, 2), 0)],
     }
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 36)}
+hm.SHIPPED |= {(2, 36), (2, 39)}
