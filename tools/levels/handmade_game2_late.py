@@ -57,19 +57,21 @@ def g2_l39(b):
 @level(2, 42)
 def g2_l42(b):
     # a loaded board across a big free turbine at the left, a motor arm turning slowly over a
-    # balanced board in the middle, a loaded motor cart on a shelf at the right
+    # balanced board in the middle (flat it shields the board, stopped upright it lets a knock
+    # through), a loaded motor cart on a shelf at the right driving off the screen's edge
     _, end = g2.turbine_board(b, -5.1, -1.5, -1, load=(1, 1, 1), offset=0.35)
     rate = 90.0 / 148              # degrees per frame: upright when the tap comes, after one drop
-    arm, ends = g2.arm_over_board(b, 0.4, -2.3, 0.9, round(rate / 0.776, 4), board=24, middle=())
+    arm, ends = g2.arm_over_board(b, 0.2, -2.3, 0.9, round(rate / 0.776, 4), board=24, middle=())
     cart = g2.cart_shelf(b, 2.6, 6.5, -0.9, 4.2, 1, 86, load=((-0.4, 1), (-0.4, 1), (0.45, 1), (0.45, 1)))
-    return [48, 1, 1], {
-        "idea": "A heavy block far out on a turbine board, a motor arm stopped upright to let a knock through to the board beneath it, and a tap to drive a loaded cart off its shelf.",
+    brink = lay(b, 1, 2.6 + 0.05, -0.9)  # at the shelf's inner brink, over the pit beside the board
+    return [48, 1, 1, 1], {
+        "idea": "A heavy block far out on a turbine board, a motor arm stopped upright to let a knock through to the board beneath it, a tap to drive a loaded cart off its shelf and a knock for the box at the shelf's brink.",
         "mechanic": "motor hinge", "structures": ["board on a turbine", "motor arm over a board", "motor cart on a shelf"],
         "ending": "strike",
         "solution": [("drop", 48, round(end + 0.25, 2), 2.4, 0), ("tap", arm, 1), ("tap", cart, 1),
-                     ("drop", 1, round(ends[0] + 0.3, 2), 1.8, 0)],
+                     ("drop", 1, round(ends[0] + 0.3, 2), 1.8, 0), ("drop", 1, round(brink.x - 0.3, 2), 1.8, 0)],
     }
 
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 36), (2, 39)}
+hm.SHIPPED |= {(2, 36), (2, 39), (2, 42)}
