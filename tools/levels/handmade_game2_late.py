@@ -9,17 +9,33 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 
+def cart_ledge(b, x0, x1, top, column, cart_x, drive, cart_id, load, poles=2, speed=1.0, width=1.1):
+    """A motor cart on a slab of rock reaching out from a column (x from column[0] to column[1]),
+    loaded with the (dx, id) blocks in stacks, bricks stood on end between it and the brink it
+    drives to. Returns the cart's index (to tap)."""
+    rock(b, *column, top - 0.35)
+    g2.slab(b, x0, x1, top)
+    cart = b.add(cart_id, cart_x, top + 0.42 + lib.GAP, width=width, height=0.4, speed=speed, role="cart")
+    tops = {}
+    for dx, i in load:
+        tops[dx] = b.top_of(lay(b, i, cart_x + dx, tops.get(dx, cart.y + 0.2)))
+    brink = x1 if drive > 0 else x0
+    for k in range(poles):
+        lay(b, 2, brink - drive * (0.3 + 0.45 * k), top, angle=90.0)
+    return b.entries.index(cart)
+
+
 @level(2, 36)
 def g2_l36(b):
     # a motor cart waits on a high shelf at the left, driving off the screen's edge when tapped (so
     # that it never reaches the board); three glass panes, one on another, hold a pile of boxes in a
     # walled shaft at the right, each pane wanting its own hammer; a board balanced between them on a
     # wide rock, so that only a knock far out on its end tips it
-    cart = g2.cart_shelf(b, -6.5, -3.2, -0.6, -4.3, -1, 85,
-                         load=((-0.4, 1), (-0.4, 1), (0.45, 1), (0.45, 1)))
+    cart = cart_ledge(b, -6.5, -3.2, -0.6, (-4.6, -3.9), -4.3, -1, 85,
+                      load=((-0.4, 1), (-0.4, 1), (0.45, 1), (0.45, 1)))
     # thin poles across both stacks: points at little weight
     t = b.top_of(b.entries[cart + 2])
-    for _ in range(2):
+    for _ in range(4):
         t = b.top_of(lay(b, 19, b.entries[cart].x + 0.025, t))
     well = hm.glass_well(b, 3.8, -1.9, blocks=(74, 74, 1, 1, 1), pane=74)
     board = hm.balanced_board(b, -1.2, -1.9, board=10, loads=(1, 1), reach=0.75, rock_w=0.5)
