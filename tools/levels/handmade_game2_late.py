@@ -78,7 +78,7 @@ def g2_l42(b):
     _, end = g2.turbine_board(b, -5.1, -1.5, -1, load=(1, 1, 1), offset=0.35)
     rate = 90.0 / 148              # degrees per frame: upright when the tap comes, after one drop
     arm, ends = g2.arm_over_board(b, 0.2, -2.3, 0.9, round(rate / 0.776, 4), board=24, middle=())
-    cart = g2.cart_shelf(b, 2.6, 6.5, -0.9, 4.2, 1, 86, load=((-0.4, 1), (-0.4, 1), (0.45, 1), (0.45, 1)))
+    cart = cart_ledge(b, 2.6, 6.5, -0.9, (3.9, 4.6), 4.2, 1, 86, load=((-0.4, 1), (-0.4, 1), (0.45, 1), (0.45, 1)))
     brink = lay(b, 1, 2.6 + 0.05, -0.9)  # at the shelf's inner brink, over the pit beside the board
     return [48, 1, 1, 1], {
         "idea": "A heavy block far out on a turbine board, a motor arm stopped upright to let a knock through to the board beneath it, a tap to drive a loaded cart off its shelf and a knock for the box at the shelf's brink.",
