@@ -54,7 +54,7 @@ def g2_l36(b):
 def g2_l39(b):
     # a loaded plank on motor tires at the left, a loaded board across a big free turbine at the
     # right, and between them three boxes sunk in a notch that nothing but the bombs reaches
-    tires = g2.conveyor(b, -4.6, -0.7, 0.3, columns=(-0.76, 0.0, 0.76))
+    tires = g2.conveyor(b, -4.7, 0.0, 0.3, columns=(-1.12, -0.37, 0.37, 1.12), rows=2)
     _, end = g2.turbine_board(b, 4.8, -1.5, 1, load=(1, 1, 1), offset=0.35)
     sunk = hm.boxed(b, 0.4, -2.4, body_id=1, rim=1.8)
     middle = lay(b, 1, 0.4, b.top_of(sunk))
