@@ -357,22 +357,17 @@ def g2_l11(b):
 
 @level(2, 13)
 def g2_l13(b):
-    # a ball on a board balanced on a narrow rock at each side of the middle, high over the inner
-    # ends of two loaded boards that lean outwards on their rocks. Not shipped: the falling ball
-    # tips the board below only now and then (it strikes the inner column and topples it, or rolls
-    # back inwards), so the intended drops win in half the runs shifted by a tenth
-    for s in (-1, 1):
-        # the board lies a little outwards on its rock, so that a box on its outer end tips it
-        pillar(b, s * 1.6, 0.6, 0.3)
-        plank = lay(b, 10, s * 1.68, 0.6)
-        lay(b, 20, s * 1.68, b.top_of(plank), scale=30.0)
-        ball_board(b, s * 4.3, -2.2, side=s, lean=0.12, rows=3)
-    return [1, 1, 1], {
-        "idea": "Two balls on boards stand high over the inner ends of two loaded boards: tip a ball off and it falls hard enough to tip the board below, which a box could not.",
-        "mechanic": "dropping shapes", "structures": ["ball on a board", "ball on a loaded board", "ball on a loaded board"],
+    # the boards of level 11 turned into a lifting puzzle: each lies so far outwards on its rock
+    # that the push of a helium box let go under its inner end, and nothing less, tips it outwards;
+    # one board low at the left, one higher at the right
+    for s, top in ((-1, -1.6), (1, -0.6)):
+        ball_board(b, s * 4.3, top, side=s, lean=0.13, rows=3)
+    return [54, 54], {
+        "idea": "Balls ride on loaded boards balanced on narrow rocks: a helium box let go under a board's inner end lifts it, and board, boxes and ball slide off the screen's edge.",
+        "mechanic": "helium", "structures": ["ball on a loaded board", "ball on a loaded board"],
         "ending": "strike",
-        "solution": [("drop", 1, -2.5, 1.9, 0), ("drop", 1, 2.5, 1.9, 0)],
+        "solution": [("drop", 54, -3.05, -2.4, 0), ("drop", 54, 3.05, -1.4, 0)],
     }
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9), (2, 11), (2, 18), (2, 20), (2, 21), (2, 27), (2, 30), (2, 33)}
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 11), (2, 13), (2, 18), (2, 20), (2, 21), (2, 27), (2, 30), (2, 33)}
