@@ -347,7 +347,7 @@ def g2_l11(b):
     ball_board(b, -4.3, -2.2, side=-1, lean=0.03, rows=4)
     ball_board(b, 4.3, -1.3, side=1, lean=0.03, rows=4)
     # a mesa between them: what is let go over the middle stays on it
-    rock(b, -2.6, 2.6, -0.6)
+    rock(b, -2.6, 2.6, -2.0)
     return [1, 1], {
         "idea": "Balls ride on boards balanced on narrow rocks, boxes piled at both ends: a box on an end tips board, boxes and ball away.",
         "mechanic": "dropping shapes", "structures": ["ball on a loaded board", "ball on a loaded board"], "ending": "strike",
