@@ -359,14 +359,14 @@ def g2_l11(b):
 def g2_l13(b):
     # the boards of level 11 turned into a lifting puzzle: each lies so far outwards on its rock
     # that the push of a helium box let go under its inner end tips it outwards;
-    # one board low at the left with taller columns, one higher at the right
-    for s, top, rows in ((-1, -1.8, 4), (1, -0.6, 3)):
-        ball_board(b, s * 4.3, top, side=s, lean=0.13, rows=rows)
+    # one board low at the far left with taller columns, one higher and nearer the middle at the right
+    for x, top, rows in ((-4.3, -1.8, 4), (3.7, -0.6, 3)):
+        ball_board(b, x, top, side=1 if x > 0 else -1, lean=0.13, rows=rows)
     return [54, 54], {
         "idea": "Balls ride on loaded boards balanced on narrow rocks: a helium box let go under a board's inner end lifts it, and board, boxes and ball slide off the screen's edge.",
         "mechanic": "helium", "structures": ["ball on a loaded board", "ball on a loaded board"],
         "ending": "strike",
-        "solution": [("drop", 54, -3.0, -2.6, 0), ("drop", 54, 3.05, -1.4, 0)],
+        "solution": [("drop", 54, -3.0, -2.6, 0), ("drop", 54, 2.45, -1.4, 0)],
     }
 
 # The levels of this module that stand in the texts.
