@@ -11,7 +11,7 @@ from library import lay, pillar, rock
 
 @lib.kind("slit roof", "turning", "a rock roof over a pit with a narrow slit: only a long shape turned on end falls through")
 def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1, storeys=2, aim=1.22,
-              wall=0.4):
+              wall=0.4, outer_wall=True, inner_roof=True, middle=0):
     """A long board balanced on a pillar under a rock roof, a stack of boxes on each end; the roof
     runs from a wall beside the board out past the edge of the playfield, broken only by a slit
     over the board's `side` end. A flat long shape rests across the slit; turned on end it drops
@@ -25,8 +25,12 @@ def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1,
     outer = s * 6.55               # the roof's far end rests on a wall just off the screen
     if wall:  # (two slit roofs may share one wall between them)
         rock(b, *sorted((inner, inner - s * wall)), roof)
-    rock(b, *sorted((outer, outer + s * 0.35)), roof)
-    for x0, x1 in ((inner, slit_in), (slit_out, outer)):
+    if outer_wall:
+        rock(b, *sorted((outer, outer + s * 0.35)), roof)
+    else:  # the roof runs on off the screen, where nothing needs to hold it
+        outer = s * 7.2
+    # (two slit roofs may share one slab over both boards)
+    for x0, x1 in ((inner, slit_in), (slit_out, outer))[0 if inner_roof else 1:]:
         b.add(28, (x0 + x1) / 2, roof - 0.15, width=abs(x1 - x0), height=0.3, role="scenery")
     pillar(b, c, pit_floor, 0.3)
     board = lay(b, 24, c, pit_floor)
@@ -36,15 +40,20 @@ def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1,
         for _ in range(storeys):
             out.append(lay(b, 1, c + dx, t))
             t = b.top_of(out[-1])
+    t = b.top_of(board)
+    for _ in range(middle):  # over the pillar: it only slides off once the board has tipped
+        out.append(lay(b, 1, c, t))
+        t = b.top_of(out[-1])
     return out
 
 
 @level(3, 1)
 def g3_l1(b):
-    slit_roof(b, -3.0, -1, wall=0)
-    slit_roof(b, 3.0, 1, wall=0)
-    rock(b, -1.1, 1.1, 0.5)  # the wall between the pits carries both roofs
-    return [10, 10, 24, 11, 24, 10], {
+    for s in (-1, 1):
+        slit_roof(b, s * 3.0, s, wall=0, outer_wall=False, inner_roof=False, storeys=2, middle=3)
+    # one slab roofs both boards from slit to slit
+    b.add(28, 0.0, 0.35, width=2 * (4.22 - 0.45), height=0.3, role="scenery")
+    return [10, 10, 24], {
         "idea": "Two boards under a rock roof: a long shape turned on end is the only thing that falls through the slits.",
         "mechanic": "dropping shapes", "structures": ["slit roof", "slit roof"], "ending": "strike",
         "solution": [("drop", 10, -4.22, 1.65, 2), ("drop", 10, 4.22, 1.65, 2)],
