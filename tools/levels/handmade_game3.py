@@ -204,6 +204,7 @@ def g3_l3(b):
         t = b.top_of(board)
         for bid in (30, 30):
             t = b.top_of(lay(b, bid, 2.25 + dx, t))
+    lay(b, 1, 2.25, b.top_of(board))  # over the pillar: it goes once the board has tipped
     return [94, 30, 21, 3], {
         "idea": "One flame burns a whole block of touching crates and the wooden ball on them; a knock on one end tips the board beside it.",
         "mechanic": "flame on wood", "structures": ["wood tower", "heavy block on a lever"], "ending": "strike",
