@@ -99,14 +99,14 @@ def g3_l15(b):
 
 @lib.kind("weighted lever", "mass",
           "a board on a pillar, its loaded end resting on a step: only a one-ton shape on the free end lifts the load")
-def weighted_lever(b, c, side, top, board=24, base=2, upper=1, crown=1, wall=0.9):
+def weighted_lever(b, c, side, top, board=24, base=2, upper=1, crown=1, wall=0.9, pivot=0.0):
     """A board on a pillar at `c` with its `side` end resting on a step of rock, a pile of boxes
     on that end. The free end reaches over a pit to a rock wall: an ordinary shape dropped there
     cannot lift the pile, a one-ton shape tips the board and everything slides down it into the
     pit. A shape let go over the wall stays on it, one let go over the pile only presses it down."""
     s = side
     half = kit.size(board)[0] / 2
-    pillar(b, c, top, 0.3)
+    pillar(b, c + s * pivot, top, 0.3)  # (towards the pile: a longer free arm lifts a bigger pile)
     plank = lay(b, board, c, top)
     step = c + s * (half - 0.25)
     rock(b, *sorted((step - s * 0.25, step + s * 0.6)), top)
@@ -121,20 +121,21 @@ def weighted_lever(b, c, side, top, board=24, base=2, upper=1, crown=1, wall=0.9
         out.append(lay(b, 1, (xs[k] + xs[k + 1]) / 2, t))
     for _ in range(crown):
         out.append(lay(b, 1, out[-1].x, b.top_of(out[-1])))
-    end = c - s * (half + 0.3)
-    rock(b, *sorted((end, end - s * 0.3)), b.top_of(plank) + wall)
+    if wall:
+        end = c - s * (half + 0.3)
+        rock(b, *sorted((end, end - s * 0.3)), b.top_of(plank) + wall)
     return out
 
 
 @level(3, 16)
 def g3_l16(b):
-    weighted_lever(b, -3.1, -1, -1.9)
-    weighted_lever(b, 3.1, 1, -0.9)
-    return [1, 2, 21, 48, 48, 3], {
+    weighted_lever(b, -3.1, -1, -1.9, base=3, upper=2, crown=1, wall=0, pivot=0.1)
+    weighted_lever(b, 3.1, 1, -0.9, base=3, upper=2, crown=1, wall=0, pivot=0.1)
+    return [1, 48, 48], {
         "idea": "A one-ton box holds a board down on its step: only a one-ton shape on the free end lifts it.",
         "mechanic": "heavy blocks", "structures": ["weighted lever", "weighted lever"], "ending": "strike",
         "needs": [48],
-        "solution": [("drop", 48, -2.1, 1.0, 0), ("drop", 48, 2.1, 1.0, 0)],
+        "solution": [("drop", 48, -2.2, 1.0, 0), ("drop", 48, 2.2, 1.0, 0)],
     }
 
 
