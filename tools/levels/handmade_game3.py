@@ -215,20 +215,30 @@ def g3_l3(b):
 
 @level(3, 27)
 def g3_l27(b):
-    plank = lib.motor_wheels(b, -3.3, -1.2, speed=0.5, load=(1, 1))[0]
+    # two motor wheels on their axles (they need nothing under them), a loaded plank across them
+    r = kit.RADIUS_PER_SCALE * 22.0
+    wheels = []
+    for dx in (-0.9, 0.9):
+        wheels.append(len(b.entries))
+        b.add(91, -3.3 + dx, -1.2 + r, scale=22.0, speed=0.5, role="scenery")
+    plank = lay(b, 24, -3.3, -1.2 + 2 * r)
+    t = b.top_of(plank)
+    for _ in range(2):
+        t = b.top_of(lay(b, 1, plank.x, t))
     for dx in (-0.95, 0.95):
-        lay(b, 1, plank.x + dx, b.top_of(plank))
-    wheels = [k for k, e in enumerate(b.entries) if e.id == 91]
-    weighted_lever(b, 1.3, 1, -2.0)
+        t = b.top_of(plank)
+        for _ in range(2):
+            t = b.top_of(lay(b, 1, plank.x + dx, t))
+    weighted_lever(b, 1.3, 1, -2.0, base=3, upper=2, crown=1, wall=0, pivot=0.1)
     # a stack at the brink of a rock by the edge: a plain knock on its outer half
     rock(b, 4.6, 5.8, -1.0)
     t = -1.0
     for _ in range(2):
         t = b.top_of(lay(b, 1, 5.8 - 0.1, t))
-    return [2, 21, 3, 1, 48, 4], {
+    return [1, 48], {
         "idea": "A loaded plank rests on two motor wheels: started, they carry it off; a one-ton drop lifts the pile off the board beside.",
         "mechanic": "motor wheels", "structures": ["motor wheels", "weighted lever", "terrain steps"], "ending": "strike",
-        "solution": [("tap", wheels[0]), ("drop", 48, 0.2, 1.0, 0), ("drop", 1, 5.95, 1.8, 0)],
+        "solution": [("tap", wheels[0]), ("drop", 48, 0.4, 1.0, 0), ("drop", 1, 5.95, 1.8, 0)],
     }
 
 
