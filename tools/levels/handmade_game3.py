@@ -62,7 +62,8 @@ def g3_l1(b):
 
 @lib.kind("lever under a roof", "buoyancy",
           "a board rests on a pillar and a post, its loaded end under a rock roof: only a push from below tips it")
-def roofed_lever(b, c, side, top=-1.6, shift=0.5, load_at=0.56, storeys=3, roof_gap=0.3):
+def roofed_lever(b, c, side, top=-1.6, shift=0.5, load_at=0.56, storeys=3, roof_gap=0.3, roof_wall=True, post=True,
+                 middle=0, middle_at=0.2):
     """A long board on a pillar at `c`, its short `side` arm loaded with a stack of boxes under a
     rock roof and its long arm resting on a post: the board is heavier on the post's side, so it
     stays. Weight dropped on the long arm only presses it onto the post; lifted from below, the
@@ -71,29 +72,40 @@ def roofed_lever(b, c, side, top=-1.6, shift=0.5, load_at=0.56, storeys=3, roof_
     pillar(b, c, top, 0.3)
     board = lay(b, 24, c - s * shift, top)
     half = kit.size(24)[0] / 2
-    pillar(b, c - s * shift - s * (half - 0.15), top, 0.3)
+    if post:  # (two boards may rest on one post between them)
+        pillar(b, c - s * shift - s * (half - 0.15), top, 0.3)
     t = b.top_of(board)
     out = [board]
     for _ in range(storeys):
         out.append(lay(b, 1, c + s * load_at, t))
         t = b.top_of(out[-1])
+    # a column just on the post's side of the pillar: it hardly weighs on the lever, and goes
+    # with the load once the board has tipped
+    u = b.top_of(board)
+    for _ in range(middle):
+        out.append(lay(b, 1, c - s * middle_at, u))
+        u = b.top_of(out[-1])
     # the roof over the short arm hangs from a wall beyond the pit
     wall = c + s * 2.4
-    rock(b, *sorted((wall, wall + s * 0.4)), t + roof_gap + 0.3)
-    x0, x1 = sorted((c - s * 0.15, wall))
+    if roof_wall:
+        rock(b, *sorted((wall, wall + s * 0.4)), t + roof_gap + 0.3)
+    else:  # the roof runs on off the screen, where nothing needs to hold it
+        wall = s * 7.2
+    x0, x1 = sorted((c + s * (0.2 if middle > storeys else -0.15), wall))
     b.add(28, (x0 + x1) / 2, t + roof_gap + 0.15, width=x1 - x0, height=0.3, role="scenery")
     return out
 
 
 @level(3, 15)
 def g3_l15(b):
-    roofed_lever(b, -3.4, -1)
-    roofed_lever(b, 3.4, 1, top=-2.0)
-    return [55, 55, 1, 21, 4, 3, 22, 5, 1, 2], {
+    for s in (-1, 1):
+        roofed_lever(b, s * 2.1, s, top=-1.8, roof_wall=False, post=False)
+    pillar(b, 0.0, -1.8, 0.5)  # both boards' long arms rest on it
+    return [55, 55], {
         "idea": "Boards held down on their posts, their loads under a roof: helium let go under the long arm lifts it and tips the loads off.",
         "mechanic": "helium", "structures": ["lever under a roof", "lever under a roof"], "ending": "strike",
         "needs": [55],
-        "solution": [("drop", 55, -2.48, -2.1, 0), ("drop", 55, 2.48, -2.5, 0)],
+        "solution": [("drop", 55, -1.0, -2.3, 0), ("drop", 55, 1.0, -2.3, 0)],
     }
 
 
