@@ -153,7 +153,7 @@ def g3_l16(b):
 
 @lib.kind("cart in a tunnel", "tap",
           "a loaded motor cart stands in a rock tunnel open at one end: no shape reaches it, its motor drives it out")
-def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=(1, 1, 1), room=0.25):
+def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=(1, 1, 1), room=0.25, back_wall=True):
     """A rock tunnel from a back wall at `x_back` to its mouth at `x_mouth`, over a pit: the cart
     waits against the back wall, its deck loaded, under a roof too low for any shape to drop in.
     Tapped, its motor drives it out of the mouth and it falls with its load. Returns the cart."""
@@ -168,7 +168,10 @@ def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=
         o = lay(b, bid, e.x + (k - (len(loads) - 1) / 2) * 0.78, deck)
         tallest = max(tallest, b.top_of(o))
     roof_bottom = tallest + room
-    rock(b, *sorted((x_back, x_back - s * 0.4)), roof_bottom + 0.3)
+    if back_wall:
+        rock(b, *sorted((x_back, x_back - s * 0.4)), roof_bottom + 0.3)
+    else:  # the roof runs on off the screen, where nothing needs to hold it
+        x_back += s * 0.6
     x0, x1 = sorted((x_back, x_mouth))
     b.add(28, (x0 + x1) / 2, roof_bottom + 0.15, width=x1 - x0, height=0.3, role="scenery")
     return e
@@ -266,10 +269,10 @@ def brink_stack(b, x0, x1, top, side, storeys=2, inside=0.1):
 
 @level(3, 30)
 def g3_l30(b):
-    roofed_lever(b, 3.7, 1, top=-1.0)
+    roofed_lever(b, 3.7, 1, top=-1.0, roof_wall=False)
     brink_stack(b, -0.3, 0.9, -1.6, -1)
-    cart = cart_tunnel(b, -6.6, -4.1, 0.0, cart=86, room=0.5)
-    return [55, 1, 2, 21, 1, 3], {
+    cart = cart_tunnel(b, -6.6, -4.1, 0.0, cart=86, room=0.5, back_wall=False)
+    return [55, 1], {
         "idea": "Helium under a board, a knock on a stack, a tap on a cart: three pieces, each moved by what it asks for.",
         "mechanic": "motor carts", "structures": ["lever under a roof", "terrain steps", "cart in a tunnel"],
         "ending": "strike",
