@@ -171,7 +171,7 @@ def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=
     if back_wall:
         rock(b, *sorted((x_back, x_back - s * 0.4)), roof_bottom + 0.3)
     else:  # the roof runs on off the screen, where nothing needs to hold it
-        x_back += s * 0.6
+        x_back -= s * 0.6
     x0, x1 = sorted((x_back, x_mouth))
     b.add(28, (x0 + x1) / 2, roof_bottom + 0.15, width=x1 - x0, height=0.3, role="scenery")
     return e
@@ -179,9 +179,9 @@ def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=
 
 @level(3, 24)
 def g3_l24(b):
-    left = cart_tunnel(b, -6.6, -3.7, -1.2, cart=86)
+    left = cart_tunnel(b, -6.6, -3.7, -1.2, cart=86, back_wall=False)
     k_left = b.entries.index(left)
-    right = cart_tunnel(b, 6.6, 3.9, -0.3, cart=85)
+    right = cart_tunnel(b, 6.6, 3.9, -0.3, cart=85, back_wall=False)
     k_right = b.entries.index(right)
     # between the tunnels, a rock with a stack at each brink: a one-ton knock on its outer half
     rock(b, -0.9, 0.9, -1.4)
@@ -189,7 +189,7 @@ def g3_l24(b):
         t = -1.4
         for _ in range(2):
             t = b.top_of(lay(b, 1, sx * (0.9 - 0.04), t))
-    return [48, 48, 21, 3], {
+    return [48, 48], {
         "idea": "Loaded carts wait in rock tunnels no shape can reach: tapped, their motors drive them out over the pit; a one-ton knock on each stack at the brink of the rock between.",
         "mechanic": "motor carts", "structures": ["cart in a tunnel", "cart in a tunnel", "terrain steps"],
         "ending": "strike", "needs_tap": True,
