@@ -296,7 +296,7 @@ def g3_l33(b):
     hm.boxed(b, 1.0, -2.3, body_id=30, inner=1.2)
     battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
     brink_stack(b, 5.2, 6.0, -0.3, 1, inside=0.04)
-    return [94, 48, 79, 1, 21, 3, 1, 22], {
+    return [94, 48, 79, 1], {
         "idea": "A pile only a ton can lift, a block sunk in rock for the bomb, ice beside a wooden crate that one flame melts, a stack at the brink.",
         "mechanic": "heavy blocks", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
         "ending": "strike",
@@ -310,8 +310,8 @@ def g3_l36(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
     hm.glass_well(b, -3.9, -1.5, blocks=(1, 1))
     hm.boxed(b, -1.2, -2.2, body_id=1)
-    slit_roof(b, 3.5, 1)
-    return [80, 79, 10, 1, 24, 3], {
+    slit_roof(b, 3.5, 1, outer_wall=False, middle=3)
+    return [80, 79, 10, 1], {
         "idea": "A stack at the brink by the edge, glass under two boxes for the hammer, a box in a notch for the bomb, a board under a slit for a long shape on end.",
         "mechanic": "hammer",
         "structures": ["terrain steps", "glass floor", "well", "slit roof"], "ending": "strike",
@@ -326,7 +326,7 @@ def g3_l39(b):
     roofed_lever(b, -2.9, 1, top=-1.8)
     hm.boxed(b, 0.85, -2.0, body_id=1)
     hm.shelter(b, 2.9, 1, ledge_top=-1.0, target=30)
-    return [55, 67, 92, 1, 3, 21, 2, 22, 4, 5], {
+    return [55, 67, 92, 1], {
         "idea": "A stack at the brink, helium under a roofed board, a gravity box sent sideways under a roof, a block in a notch that falls upwards.",
         "mechanic": "gravity shapes",
         "structures": ["terrain steps", "lever under a roof", "sheltered ledge", "well"], "ending": "strike",
@@ -343,7 +343,7 @@ def g3_l42(b):
     hm.boxed(b, -0.6, -2.1, body_id=30, inner=1.2)
     hm.boxed(b, 1.9, -1.5, body_id=1)
     brink_stack(b, 4.7, 5.7, -1.4, 1)
-    return [79, 80, 92, 1, 1, 3, 21, 22], {
+    return [79, 80, 92, 1, 1], {
         "idea": "Two stacks at the brinks by the edges, glass under two boxes, a block for the bomb and one that must fall upwards: every piece its own tool.",
         "mechanic": "erase bomb",
         "structures": ["terrain steps", "glass floor", "well", "well", "terrain steps"], "ending": "strike",
