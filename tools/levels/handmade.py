@@ -167,11 +167,15 @@ def g2_l3(b):
 @level(3, 9)
 def g3_l9(b):
     boxed(b, -2.4, -1.8, body_id=1)
+    # a block of touching crates on the wall: one flame burns them all
     lib.castle_wall(b, 0.6, 3.6, -1.9)
-    lay(b, 96, 2.1, -1.9, width=1.0, height=0.9)
-    return [79, 94, 2, 21], {
+    for row in range(3):
+        for k in (-1, 0, 1):
+            lay(b, 96, 2.1 + k * 0.9, -1.9 + row * 0.9, width=0.9, height=0.9)
+    return [79, 94], {
         "idea": "A box in a notch for the bomb, a wooden crate on the wall for the flame.",
         "mechanic": "erase bomb", "structures": ["well", "castle wall"], "ending": "strike", "needs": [79],
+        "solution": [("drop", 79, -2.4, -1.2, 0), ("drop", 94, 2.1, 1.2, 0)],
     }
 
 
@@ -308,8 +312,12 @@ def g3_l21(b):
 def g3_l2(b):
     crate = boxed(b, 2.0, -2.3, body_id=96, inner=1.2, side=0.7, rim=1.05)
     lay(b, 96, 2.0, b.top_of(crate), width=0.7, height=0.7)
-    lib.castle_wall(b, -3.6, -1.4, -2.0, wood_at=(-2.5,))
-    return [94, 94, 1, 21], {
+    # a block of touching crates on the wall: one flame burns them all
+    lib.castle_wall(b, -3.6, -1.4, -2.0)
+    for row in range(3):
+        for k in (-1, 0, 1):
+            lay(b, 96, -2.5 + k * 0.7, -2.0 + row * 0.7, width=0.7, height=0.7)
+    return [94, 94], {
         "idea": "Wood in a notch and wood on a wall: a flame sets each alight and it burns away.",
         "mechanic": "flame on wood", "structures": ["well", "castle wall"], "ending": "strike", "needs": [94],
         "solution": [("drop", 94, 2.0, -1.25, 0), ("drop", 94, -2.5, -1.45, 0)],
