@@ -191,9 +191,9 @@ def g2_l24(b):
 
 @level(3, 18)
 def g3_l18(b):
-    glass_well(b, 0.9, -1.8, blocks=(1, 1))
+    glass_well(b, 0.9, -1.8, blocks=(1, 1, 1))
     boxed(b, -2.8, -2.0, body_id=73, inner=1.2)
-    return [80, 80, 22, 1], {
+    return [80, 80], {
         "idea": "A glass lid over a shaft and a glass block in a notch: the hammer breaks what nothing else can.",
         "mechanic": "hammer", "structures": ["glass floor", "well"], "ending": "strike", "needs": [80],
     }
@@ -214,9 +214,13 @@ def g3_l6(b):
 def g3_l4(b):
     boxed(b, -2.2, -2.0, body_id=98, inner=1.2)
     lib.castle_wall(b, 0.9, 3.3, -1.6, ice_at=(2.1,))
-    return [94, 94, 5, 1], {
+    # wooden crates piled on the ice: the fire that burns them melts it
+    for x, y in ((2.1 - 0.35, -1.6 + 1.107), (2.1 + 0.35, -1.6 + 1.107), (2.1, -1.6 + 1.807)):
+        lay(b, 96, x, y, width=0.7, height=0.7)
+    return [94, 94], {
         "idea": "Ice sunk in a notch and ice on a wall: only fire melts it.",
         "mechanic": "flame on ice", "structures": ["well", "castle wall"], "ending": "strike", "needs": [94],
+        "solution": [("drop", 94, -2.2, -0.9, 0), ("drop", 94, 2.1, 1.3, 0)],
     }
 
 
@@ -299,7 +303,7 @@ def g2_l15(b):
 def g3_l21(b):
     shelter(b, -1.2, 1, ledge_top=-1.0, target=30)
     boxed(b, -3.4, -2.2, body_id=1)
-    return [67, 66, 79, 5], {
+    return [67, 66, 79], {
         "idea": "A block under a roof for the gravity box, a box in a notch for the bomb.",
         "mechanic": "gravity shapes", "structures": ["sheltered ledge", "well"], "ending": "strike",
         "needs": [66, 67],
