@@ -203,7 +203,7 @@ def g3_l18(b):
 def g3_l6(b):
     boxed(b, 1.8, -2.2, body_id=1)
     boxed(b, -2.4, -1.6, body_id=2, inner=1.62)
-    return [92, 92, 1, 19], {
+    return [92, 92], {
         "idea": "Blocks sunk in notches fall upwards out of them once their gravity is turned around.",
         "mechanic": "gravity change piece", "structures": ["well", "well"], "ending": "strike", "needs": [92],
         "solution": [("drop", 92, 1.8, -1.8, 0), ("drop", 92, -2.4, -1.3, 0)],
