@@ -292,15 +292,17 @@ def battlement(b, x0, x1, top, ids, side=0.88):
 
 @level(3, 33)
 def g3_l33(b):
-    weighted_lever(b, -4.2, 1, -1.4)
+    weighted_lever(b, -4.2, 1, -1.4, base=3, upper=2, crown=1, wall=0, pivot=0.1)
     hm.boxed(b, 1.0, -2.3, body_id=30, inner=1.2)
-    battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
+    row = battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
+    for k in (0, 2):  # wood on each ice box, touching the crate between: it burns with it
+        lay(b, 96, (row[k].x + row[1].x) / 2, b.top_of(row[1]), width=0.88, height=0.88)
     brink_stack(b, 5.2, 6.0, -0.3, 1, inside=0.04)
     return [94, 48, 79, 1], {
         "idea": "A pile only a ton can lift, a block sunk in rock for the bomb, ice beside a wooden crate that one flame melts, a stack at the brink.",
         "mechanic": "heavy blocks", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
         "ending": "strike",
-        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 1.0, -1.6, 0), ("drop", 48, -5.2, 1.0, 0),
+        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 1.0, -1.6, 0), ("drop", 48, -5.1, 1.0, 0),
                      ("drop", 1, 6.22, 1.8, 0)],
     }
 
