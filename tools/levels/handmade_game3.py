@@ -341,7 +341,7 @@ def g3_l39(b):
 @level(3, 42)
 def g3_l42(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
-    hm.glass_well(b, -3.3, -1.0, blocks=(1, 1))
+    hm.glass_well(b, -3.3, -1.0, blocks=(1, 1, 1))
     hm.boxed(b, -0.6, -2.1, body_id=30, inner=1.2)
     hm.boxed(b, 1.9, -1.5, body_id=1)
     brink_stack(b, 4.7, 5.7, -1.4, 1)
