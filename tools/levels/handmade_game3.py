@@ -312,7 +312,7 @@ def g3_l36(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
     hm.glass_well(b, -3.9, -1.5, blocks=(1, 1))
     hm.boxed(b, -1.2, -2.2, body_id=1)
-    slit_roof(b, 3.5, 1, outer_wall=False, middle=3)
+    slit_roof(b, 3.5, 1, outer_wall=False, middle=3, wall=0)
     return [80, 79, 10, 1], {
         "idea": "A stack at the brink by the edge, glass under two boxes for the hammer, a box in a notch for the bomb, a board under a slit for a long shape on end.",
         "mechanic": "hammer",
