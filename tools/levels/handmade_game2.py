@@ -319,5 +319,55 @@ def g2_l27(b):
     }
 
 
+@lib.kind("ball on a loaded board", "knock", "a ball between two columns of boxes on a board on a narrow rock: a box on one column tips it all off")
+def ball_board(b, x, top, side=1, lean=0.03, rows=3, ball_scale=26.0, rock_w=0.3, board=24, inset=0.05):
+    """A ball on a board on a narrow rock, a column of boxes at each end of the board: the ball sits
+    over the middle and rolls off once an end goes down. The board lies `lean` towards `side` off the
+    rock's centre, so its weight is nearer the outer edge of the rock's top: a box on the outer column
+    tips it outwards more readily than one on the inner column tips it inwards."""
+    rock(b, x - side * lean - rock_w / 2, x - side * lean + rock_w / 2, top)
+    plank = lay(b, board, x, top)
+    hw = kit.size(board)[0] / 2
+    out = [plank]
+    for sx in (-1, 1):
+        t = b.top_of(plank)
+        for _ in range(rows):
+            e = lay(b, 1, x + sx * (hw - kit.size(1)[0] / 2 - inset), t)
+            out.append(e)
+            t = b.top_of(e)
+    out.append(lay(b, 20, x, b.top_of(plank), scale=ball_scale))
+    return out
+
+
+@level(2, 11)
+def g2_l11(b):
+    # two balls on boards on narrow rocks, boxes piled at the boards' ends; one low at the left,
+    # one higher at the right. Only a box on an outer column sends a board off the screen's edge:
+    # tipped inwards, its load lands on the mesa and stays in play
+    ball_board(b, -4.3, -2.2, side=-1, lean=0.03, rows=4)
+    ball_board(b, 4.3, -1.3, side=1, lean=0.03, rows=4)
+    # a mesa between them: what is let go over the middle stays on it
+    rock(b, -2.6, 2.6, -2.0)
+    return [1, 1], {
+        "idea": "Balls ride on boards balanced on narrow rocks, boxes piled at both ends: a box on an end tips board, boxes and ball away.",
+        "mechanic": "dropping shapes", "structures": ["ball on a loaded board", "ball on a loaded board"], "ending": "strike",
+        "solution": [("drop", 1, -5.4, 1.7, 0), ("drop", 1, 5.4, 2.6, 0)],
+    }
+
+
+@level(2, 13)
+def g2_l13(b):
+    # the boards of level 11 turned into a lifting puzzle: each lies so far outwards on its rock
+    # that the push of a helium box let go under its inner end tips it outwards;
+    # one board low at the far left with taller columns, one higher and nearer the middle at the right
+    for x, top, rows in ((-4.3, -1.8, 4), (3.7, -0.6, 3)):
+        ball_board(b, x, top, side=1 if x > 0 else -1, lean=0.13, rows=rows)
+    return [54, 54], {
+        "idea": "Balls ride on loaded boards balanced on narrow rocks: a helium box let go under a board's inner end lifts it, and board, boxes and ball slide off the screen's edge.",
+        "mechanic": "helium", "structures": ["ball on a loaded board", "ball on a loaded board"],
+        "ending": "strike",
+        "solution": [("drop", 54, -3.0, -2.6, 0), ("drop", 54, 2.45, -1.4, 0)],
+    }
+
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(2, 1), (2, 9), (2, 18), (2, 20), (2, 21), (2, 27), (2, 30), (2, 33)}
+hm.SHIPPED |= {(2, 1), (2, 9), (2, 11), (2, 13), (2, 18), (2, 20), (2, 21), (2, 27), (2, 30), (2, 33)}

@@ -11,7 +11,7 @@ from library import lay, pillar, rock
 
 @lib.kind("slit roof", "turning", "a rock roof over a pit with a narrow slit: only a long shape turned on end falls through")
 def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1, storeys=2, aim=1.22,
-              wall=0.4):
+              wall=0.4, outer_wall=True, inner_roof=True, middle=0):
     """A long board balanced on a pillar under a rock roof, a stack of boxes on each end; the roof
     runs from a wall beside the board out past the edge of the playfield, broken only by a slit
     over the board's `side` end. A flat long shape rests across the slit; turned on end it drops
@@ -25,8 +25,12 @@ def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1,
     outer = s * 6.55               # the roof's far end rests on a wall just off the screen
     if wall:  # (two slit roofs may share one wall between them)
         rock(b, *sorted((inner, inner - s * wall)), roof)
-    rock(b, *sorted((outer, outer + s * 0.35)), roof)
-    for x0, x1 in ((inner, slit_in), (slit_out, outer)):
+    if outer_wall:
+        rock(b, *sorted((outer, outer + s * 0.35)), roof)
+    else:  # the roof runs on off the screen, where nothing needs to hold it
+        outer = s * 7.2
+    # (two slit roofs may share one slab over both boards)
+    for x0, x1 in ((inner, slit_in), (slit_out, outer))[0 if inner_roof else 1:]:
         b.add(28, (x0 + x1) / 2, roof - 0.15, width=abs(x1 - x0), height=0.3, role="scenery")
     pillar(b, c, pit_floor, 0.3)
     board = lay(b, 24, c, pit_floor)
@@ -36,15 +40,20 @@ def slit_roof(b, c, side, roof=0.5, slit=(0.45, 1.0), pit_floor=-2.5, reach=1.1,
         for _ in range(storeys):
             out.append(lay(b, 1, c + dx, t))
             t = b.top_of(out[-1])
+    t = b.top_of(board)
+    for _ in range(middle):  # over the pillar: it only slides off once the board has tipped
+        out.append(lay(b, 1, c, t))
+        t = b.top_of(out[-1])
     return out
 
 
 @level(3, 1)
 def g3_l1(b):
-    slit_roof(b, -3.0, -1, wall=0)
-    slit_roof(b, 3.0, 1, wall=0)
-    rock(b, -1.1, 1.1, 0.5)  # the wall between the pits carries both roofs
-    return [10, 10, 24, 11, 24, 10], {
+    for s in (-1, 1):
+        slit_roof(b, s * 3.0, s, wall=0, outer_wall=False, inner_roof=False, storeys=2, middle=3)
+    # one slab roofs both boards from slit to slit
+    b.add(28, 0.0, 0.35, width=2 * (4.22 - 0.45), height=0.3, role="scenery")
+    return [10, 10, 24], {
         "idea": "Two boards under a rock roof: a long shape turned on end is the only thing that falls through the slits.",
         "mechanic": "dropping shapes", "structures": ["slit roof", "slit roof"], "ending": "strike",
         "solution": [("drop", 10, -4.22, 1.65, 2), ("drop", 10, 4.22, 1.65, 2)],
@@ -53,7 +62,8 @@ def g3_l1(b):
 
 @lib.kind("lever under a roof", "buoyancy",
           "a board rests on a pillar and a post, its loaded end under a rock roof: only a push from below tips it")
-def roofed_lever(b, c, side, top=-1.6, shift=0.5, load_at=0.56, storeys=3, roof_gap=0.3):
+def roofed_lever(b, c, side, top=-1.6, shift=0.5, load_at=0.56, storeys=3, roof_gap=0.3, roof_wall=True, post=True,
+                 middle=0, middle_at=0.2):
     """A long board on a pillar at `c`, its short `side` arm loaded with a stack of boxes under a
     rock roof and its long arm resting on a post: the board is heavier on the post's side, so it
     stays. Weight dropped on the long arm only presses it onto the post; lifted from below, the
@@ -62,42 +72,53 @@ def roofed_lever(b, c, side, top=-1.6, shift=0.5, load_at=0.56, storeys=3, roof_
     pillar(b, c, top, 0.3)
     board = lay(b, 24, c - s * shift, top)
     half = kit.size(24)[0] / 2
-    pillar(b, c - s * shift - s * (half - 0.15), top, 0.3)
+    if post:  # (two boards may rest on one post between them)
+        pillar(b, c - s * shift - s * (half - 0.15), top, 0.3)
     t = b.top_of(board)
     out = [board]
     for _ in range(storeys):
         out.append(lay(b, 1, c + s * load_at, t))
         t = b.top_of(out[-1])
+    # a column just on the post's side of the pillar: it hardly weighs on the lever, and goes
+    # with the load once the board has tipped
+    u = b.top_of(board)
+    for _ in range(middle):
+        out.append(lay(b, 1, c - s * middle_at, u))
+        u = b.top_of(out[-1])
     # the roof over the short arm hangs from a wall beyond the pit
     wall = c + s * 2.4
-    rock(b, *sorted((wall, wall + s * 0.4)), t + roof_gap + 0.3)
-    x0, x1 = sorted((c - s * 0.15, wall))
+    if roof_wall:
+        rock(b, *sorted((wall, wall + s * 0.4)), t + roof_gap + 0.3)
+    else:  # the roof runs on off the screen, where nothing needs to hold it
+        wall = s * 7.2
+    x0, x1 = sorted((c + s * (0.2 if middle > storeys else -0.15), wall))
     b.add(28, (x0 + x1) / 2, t + roof_gap + 0.15, width=x1 - x0, height=0.3, role="scenery")
     return out
 
 
 @level(3, 15)
 def g3_l15(b):
-    roofed_lever(b, -3.4, -1)
-    roofed_lever(b, 3.4, 1, top=-2.0)
-    return [55, 55, 1, 21, 4, 3, 22, 5, 1, 2], {
+    for s in (-1, 1):
+        roofed_lever(b, s * 2.1, s, top=-1.8, roof_wall=False, post=False)
+    pillar(b, 0.0, -1.8, 0.5)  # both boards' long arms rest on it
+    return [55, 55], {
         "idea": "Boards held down on their posts, their loads under a roof: helium let go under the long arm lifts it and tips the loads off.",
         "mechanic": "helium", "structures": ["lever under a roof", "lever under a roof"], "ending": "strike",
         "needs": [55],
-        "solution": [("drop", 55, -2.48, -2.1, 0), ("drop", 55, 2.48, -2.5, 0)],
+        "solution": [("drop", 55, -1.0, -2.3, 0), ("drop", 55, 1.0, -2.3, 0)],
     }
 
 
 @lib.kind("weighted lever", "mass",
           "a board on a pillar, its loaded end resting on a step: only a one-ton shape on the free end lifts the load")
-def weighted_lever(b, c, side, top, board=24, base=2, upper=1, crown=1, wall=0.9):
+def weighted_lever(b, c, side, top, board=24, base=2, upper=1, crown=1, wall=0.9, pivot=0.0):
     """A board on a pillar at `c` with its `side` end resting on a step of rock, a pile of boxes
     on that end. The free end reaches over a pit to a rock wall: an ordinary shape dropped there
     cannot lift the pile, a one-ton shape tips the board and everything slides down it into the
     pit. A shape let go over the wall stays on it, one let go over the pile only presses it down."""
     s = side
     half = kit.size(board)[0] / 2
-    pillar(b, c, top, 0.3)
+    pillar(b, c + s * pivot, top, 0.3)  # (towards the pile: a longer free arm lifts a bigger pile)
     plank = lay(b, board, c, top)
     step = c + s * (half - 0.25)
     rock(b, *sorted((step - s * 0.25, step + s * 0.6)), top)
@@ -112,26 +133,27 @@ def weighted_lever(b, c, side, top, board=24, base=2, upper=1, crown=1, wall=0.9
         out.append(lay(b, 1, (xs[k] + xs[k + 1]) / 2, t))
     for _ in range(crown):
         out.append(lay(b, 1, out[-1].x, b.top_of(out[-1])))
-    end = c - s * (half + 0.3)
-    rock(b, *sorted((end, end - s * 0.3)), b.top_of(plank) + wall)
+    if wall:
+        end = c - s * (half + 0.3)
+        rock(b, *sorted((end, end - s * 0.3)), b.top_of(plank) + wall)
     return out
 
 
 @level(3, 16)
 def g3_l16(b):
-    weighted_lever(b, -3.1, -1, -1.9)
-    weighted_lever(b, 3.1, 1, -0.9)
-    return [1, 2, 21, 48, 48, 3], {
+    weighted_lever(b, -3.1, -1, -1.9, base=3, upper=2, crown=1, wall=0, pivot=0.1)
+    weighted_lever(b, 3.1, 1, -0.9, base=3, upper=2, crown=1, wall=0, pivot=0.1)
+    return [1, 48, 48], {
         "idea": "A one-ton box holds a board down on its step: only a one-ton shape on the free end lifts it.",
         "mechanic": "heavy blocks", "structures": ["weighted lever", "weighted lever"], "ending": "strike",
         "needs": [48],
-        "solution": [("drop", 48, -2.1, 1.0, 0), ("drop", 48, 2.1, 1.0, 0)],
+        "solution": [("drop", 48, -2.2, 1.0, 0), ("drop", 48, 2.2, 1.0, 0)],
     }
 
 
 @lib.kind("cart in a tunnel", "tap",
           "a loaded motor cart stands in a rock tunnel open at one end: no shape reaches it, its motor drives it out")
-def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=(1, 1, 1), room=0.25):
+def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=(1, 1, 1), room=0.25, back_wall=True):
     """A rock tunnel from a back wall at `x_back` to its mouth at `x_mouth`, over a pit: the cart
     waits against the back wall, its deck loaded, under a roof too low for any shape to drop in.
     Tapped, its motor drives it out of the mouth and it falls with its load. Returns the cart."""
@@ -146,7 +168,10 @@ def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=
         o = lay(b, bid, e.x + (k - (len(loads) - 1) / 2) * 0.78, deck)
         tallest = max(tallest, b.top_of(o))
     roof_bottom = tallest + room
-    rock(b, *sorted((x_back, x_back - s * 0.4)), roof_bottom + 0.3)
+    if back_wall:
+        rock(b, *sorted((x_back, x_back - s * 0.4)), roof_bottom + 0.3)
+    else:  # the roof runs on off the screen, where nothing needs to hold it
+        x_back -= s * 0.6
     x0, x1 = sorted((x_back, x_mouth))
     b.add(28, (x0 + x1) / 2, roof_bottom + 0.15, width=x1 - x0, height=0.3, role="scenery")
     return e
@@ -154,9 +179,9 @@ def cart_tunnel(b, x_back, x_mouth, floor, cart=85, width=1.5, speed=1.0, loads=
 
 @level(3, 24)
 def g3_l24(b):
-    left = cart_tunnel(b, -6.6, -3.7, -1.2, cart=86)
+    left = cart_tunnel(b, -6.6, -3.7, -1.2, cart=86, back_wall=False)
     k_left = b.entries.index(left)
-    right = cart_tunnel(b, 6.6, 3.9, -0.3, cart=85)
+    right = cart_tunnel(b, 6.6, 3.9, -0.3, cart=85, back_wall=False)
     k_right = b.entries.index(right)
     # between the tunnels, a rock with a stack at each brink: a one-ton knock on its outer half
     rock(b, -0.9, 0.9, -1.4)
@@ -164,7 +189,7 @@ def g3_l24(b):
         t = -1.4
         for _ in range(2):
             t = b.top_of(lay(b, 1, sx * (0.9 - 0.04), t))
-    return [48, 48, 21, 3], {
+    return [48, 48], {
         "idea": "Loaded carts wait in rock tunnels no shape can reach: tapped, their motors drive them out over the pit; a one-ton knock on each stack at the brink of the rock between.",
         "mechanic": "motor carts", "structures": ["cart in a tunnel", "cart in a tunnel", "terrain steps"],
         "ending": "strike", "needs_tap": True,
@@ -195,6 +220,7 @@ def g3_l3(b):
         t = b.top_of(board)
         for bid in (30, 30):
             t = b.top_of(lay(b, bid, 2.25 + dx, t))
+    lay(b, 1, 2.25, b.top_of(board))  # over the pillar: it goes once the board has tipped
     return [94, 30, 21, 3], {
         "idea": "One flame burns a whole block of touching crates and the wooden ball on them; a knock on one end tips the board beside it.",
         "mechanic": "flame on wood", "structures": ["wood tower", "heavy block on a lever"], "ending": "strike",
@@ -204,20 +230,30 @@ def g3_l3(b):
 
 @level(3, 27)
 def g3_l27(b):
-    plank = lib.motor_wheels(b, -3.3, -1.2, speed=0.5, load=(1, 1))[0]
+    # two motor wheels on their axles (they need nothing under them), a loaded plank across them
+    r = kit.RADIUS_PER_SCALE * 22.0
+    wheels = []
+    for dx in (-0.9, 0.9):
+        wheels.append(len(b.entries))
+        b.add(91, -3.3 + dx, -1.2 + r, scale=22.0, speed=0.5, role="scenery")
+    plank = lay(b, 24, -3.3, -1.2 + 2 * r)
+    t = b.top_of(plank)
+    for _ in range(2):
+        t = b.top_of(lay(b, 1, plank.x, t))
     for dx in (-0.95, 0.95):
-        lay(b, 1, plank.x + dx, b.top_of(plank))
-    wheels = [k for k, e in enumerate(b.entries) if e.id == 91]
-    weighted_lever(b, 1.3, 1, -2.0)
+        t = b.top_of(plank)
+        for _ in range(2):
+            t = b.top_of(lay(b, 1, plank.x + dx, t))
+    weighted_lever(b, 1.3, 1, -2.0, base=3, upper=2, crown=1, wall=0, pivot=0.1)
     # a stack at the brink of a rock by the edge: a plain knock on its outer half
     rock(b, 4.6, 5.8, -1.0)
     t = -1.0
     for _ in range(2):
         t = b.top_of(lay(b, 1, 5.8 - 0.1, t))
-    return [2, 21, 3, 1, 48, 4], {
+    return [1, 48], {
         "idea": "A loaded plank rests on two motor wheels: started, they carry it off; a one-ton drop lifts the pile off the board beside.",
         "mechanic": "motor wheels", "structures": ["motor wheels", "weighted lever", "terrain steps"], "ending": "strike",
-        "solution": [("tap", wheels[0]), ("drop", 48, 0.2, 1.0, 0), ("drop", 1, 5.95, 1.8, 0)],
+        "solution": [("tap", wheels[0]), ("drop", 48, 0.4, 1.0, 0), ("drop", 1, 5.95, 1.8, 0)],
     }
 
 
@@ -233,10 +269,10 @@ def brink_stack(b, x0, x1, top, side, storeys=2, inside=0.1):
 
 @level(3, 30)
 def g3_l30(b):
-    roofed_lever(b, 3.7, 1, top=-1.0)
+    roofed_lever(b, 3.7, 1, top=-1.0, roof_wall=False)
     brink_stack(b, -0.3, 0.9, -1.6, -1)
-    cart = cart_tunnel(b, -6.6, -4.1, 0.0, cart=86, room=0.5)
-    return [55, 1, 2, 21, 1, 3], {
+    cart = cart_tunnel(b, -6.6, -4.1, 0.0, cart=86, room=0.5, back_wall=False)
+    return [55, 1], {
         "idea": "Helium under a board, a knock on a stack, a tap on a cart: three pieces, each moved by what it asks for.",
         "mechanic": "motor carts", "structures": ["lever under a roof", "terrain steps", "cart in a tunnel"],
         "ending": "strike",
@@ -256,15 +292,17 @@ def battlement(b, x0, x1, top, ids, side=0.88):
 
 @level(3, 33)
 def g3_l33(b):
-    weighted_lever(b, -4.2, 1, -1.4)
+    weighted_lever(b, -4.2, 1, -1.4, base=3, upper=2, crown=1, wall=0, pivot=0.1)
     hm.boxed(b, 1.0, -2.3, body_id=30, inner=1.2)
-    battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
+    row = battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
+    for k in (0, 2):  # wood on each ice box, touching the crate between: it burns with it
+        lay(b, 96, (row[k].x + row[1].x) / 2, b.top_of(row[1]), width=0.88, height=0.88)
     brink_stack(b, 5.2, 6.0, -0.3, 1, inside=0.04)
-    return [94, 48, 79, 1, 21, 3, 1, 22], {
+    return [94, 48, 79, 1], {
         "idea": "A pile only a ton can lift, a block sunk in rock for the bomb, ice beside a wooden crate that one flame melts, a stack at the brink.",
         "mechanic": "heavy blocks", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
         "ending": "strike",
-        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 1.0, -1.6, 0), ("drop", 48, -5.2, 1.0, 0),
+        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 1.0, -1.6, 0), ("drop", 48, -5.1, 1.0, 0),
                      ("drop", 1, 6.22, 1.8, 0)],
     }
 
@@ -274,8 +312,8 @@ def g3_l36(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
     hm.glass_well(b, -3.9, -1.5, blocks=(1, 1))
     hm.boxed(b, -1.2, -2.2, body_id=1)
-    slit_roof(b, 3.5, 1)
-    return [80, 79, 10, 1, 24, 3], {
+    slit_roof(b, 3.5, 1, outer_wall=False, middle=3, wall=0)
+    return [80, 79, 10, 1], {
         "idea": "A stack at the brink by the edge, glass under two boxes for the hammer, a box in a notch for the bomb, a board under a slit for a long shape on end.",
         "mechanic": "hammer",
         "structures": ["terrain steps", "glass floor", "well", "slit roof"], "ending": "strike",
@@ -290,7 +328,7 @@ def g3_l39(b):
     roofed_lever(b, -2.9, 1, top=-1.8)
     hm.boxed(b, 0.85, -2.0, body_id=1)
     hm.shelter(b, 2.9, 1, ledge_top=-1.0, target=30)
-    return [55, 67, 92, 1, 3, 21, 2, 22, 4, 5], {
+    return [55, 67, 92, 1], {
         "idea": "A stack at the brink, helium under a roofed board, a gravity box sent sideways under a roof, a block in a notch that falls upwards.",
         "mechanic": "gravity shapes",
         "structures": ["terrain steps", "lever under a roof", "sheltered ledge", "well"], "ending": "strike",
@@ -303,11 +341,11 @@ def g3_l39(b):
 @level(3, 42)
 def g3_l42(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
-    hm.glass_well(b, -3.3, -1.0, blocks=(1, 1))
+    hm.glass_well(b, -3.3, -1.0, blocks=(1, 1, 1))
     hm.boxed(b, -0.6, -2.1, body_id=30, inner=1.2)
     hm.boxed(b, 1.9, -1.5, body_id=1)
     brink_stack(b, 4.7, 5.7, -1.4, 1)
-    return [79, 80, 92, 1, 1, 3, 21, 22], {
+    return [79, 80, 92, 1, 1], {
         "idea": "Two stacks at the brinks by the edges, glass under two boxes, a block for the bomb and one that must fall upwards: every piece its own tool.",
         "mechanic": "erase bomb",
         "structures": ["terrain steps", "glass floor", "well", "well", "terrain steps"], "ending": "strike",
