@@ -201,12 +201,20 @@ def g3_l18(b):
 
 @level(3, 6)
 def g3_l6(b):
-    boxed(b, 1.8, -2.2, body_id=1)
-    boxed(b, -2.4, -1.6, body_id=2, inner=1.62)
+    # two notches side by side, one wall between them
+    plank_top = -1.6 + kit.size(2)[1] + 0.35
+    box_top = -2.2 + kit.size(1)[1] + 0.35
+    rock(b, -3.66, -3.21, plank_top)
+    rock(b, -3.21, -1.59, -1.6)
+    rock(b, -1.59, -1.14, plank_top)
+    rock(b, -1.14, -0.28, -2.2)
+    rock(b, -0.28, 0.17, box_top)
+    lay(b, 2, -2.4, -1.6)
+    lay(b, 1, -0.71, -2.2)
     return [92, 92], {
         "idea": "Blocks sunk in notches fall upwards out of them once their gravity is turned around.",
         "mechanic": "gravity change piece", "structures": ["well", "well"], "ending": "strike", "needs": [92],
-        "solution": [("drop", 92, 1.8, -1.8, 0), ("drop", 92, -2.4, -1.3, 0)],
+        "solution": [("drop", 92, -0.71, -1.8, 0), ("drop", 92, -2.4, -1.3, 0)],
     }
 
 
