@@ -338,18 +338,30 @@ def g3_l39(b):
     }
 
 
+def notch(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35, left=True, right=True):
+    """A block sunk in a notch of rock, as hm.boxed, but either wall may be left out where the
+    rock beside it (a column, another notch's wall) closes the notch instead."""
+    top = floor + kit.size(body_id)[1] + rim
+    if left:
+        rock(b, x - inner / 2 - wall, x - inner / 2, top)
+    if right:
+        rock(b, x + inner / 2, x + inner / 2 + wall, top)
+    rock(b, x - inner / 2, x + inner / 2, floor)
+    return lay(b, body_id, x, floor)
+
+
 @level(3, 42)
 def g3_l42(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
     hm.glass_well(b, -3.3, -1.0, blocks=(1, 1, 1))
     hm.boxed(b, -0.6, -2.1, body_id=30, inner=1.2)
-    hm.boxed(b, 1.9, -1.5, body_id=1)
+    notch(b, 0.88, -2.1, left=False)  # its left wall is the bomb notch's right wall
     brink_stack(b, 4.7, 5.7, -1.4, 1)
     return [79, 80, 92, 1, 1], {
         "idea": "Two stacks at the brinks by the edges, glass under two boxes, a block for the bomb and one that must fall upwards: every piece its own tool.",
         "mechanic": "erase bomb",
         "structures": ["terrain steps", "glass floor", "well", "well", "terrain steps"], "ending": "strike",
-        "solution": [("drop", 80, -3.3, -0.5, 0), ("drop", 79, -0.6, -1.5, 0), ("drop", 92, 1.9, -0.9, 0),
+        "solution": [("drop", 80, -3.3, -0.5, 0), ("drop", 79, -0.6, -1.5, 0), ("drop", 92, 0.88, -1.5, 0),
                      ("drop", 1, -6.15, 1.8, 0), ("drop", 1, 5.9, 1.8, 0)],
     }
 
