@@ -326,14 +326,14 @@ def g3_l36(b):
 def g3_l39(b):
     brink_stack(b, -6.0, -5.2, -1.2, -1)
     roofed_lever(b, -2.9, 1, top=-1.8)
-    hm.boxed(b, 0.85, -2.0, body_id=1)
+    notch(b, 1.47, -2.0, right=False)  # the shelter's column closes the notch on its right
     hm.shelter(b, 2.9, 1, ledge_top=-1.0, target=30)
     return [55, 67, 92, 1], {
         "idea": "A stack at the brink, helium under a roofed board, a gravity box sent sideways under a roof, a block in a notch that falls upwards.",
         "mechanic": "gravity shapes",
         "structures": ["terrain steps", "lever under a roof", "sheltered ledge", "well"], "ending": "strike",
         "turned": {67: 90.0},
-        "solution": [("drop", 92, 0.85, -1.3, 0), ("drop", 67, 3.35, -0.6, 0), ("drop", 55, -3.78, -2.3, 0),
+        "solution": [("drop", 92, 1.47, -1.3, 0), ("drop", 67, 3.35, -0.6, 0), ("drop", 55, -3.78, -2.3, 0),
                      ("drop", 1, -6.15, 1.8, 0)],
     }
 
