@@ -310,13 +310,16 @@ def g2_l15(b):
 @level(3, 21)
 def g3_l21(b):
     shelter(b, -1.2, 1, ledge_top=-1.0, target=30)
-    boxed(b, -3.4, -2.2, body_id=1)
+    # a notch against the shelter's column, which is its right wall
+    rock(b, -2.63 - 0.43 - 0.45, -2.63 - 0.43, -2.2 + kit.size(1)[1] + 0.35)
+    rock(b, -2.63 - 0.43, -2.2, -2.2)
+    lay(b, 1, -2.63, -2.2)
     return [67, 66, 79], {
         "idea": "A block under a roof for the gravity box, a box in a notch for the bomb.",
         "mechanic": "gravity shapes", "structures": ["sheltered ledge", "well"], "ending": "strike",
         "needs": [66, 67],
         "turned": {67: 90.0},
-        "solution": [("drop", 67, -0.72, -0.58, 0), ("drop", 79, -3.4, -1.8, 0)],
+        "solution": [("drop", 67, -0.72, -0.58, 0), ("drop", 79, -2.63, -1.8, 0)],
     }
 
 
