@@ -307,17 +307,29 @@ def g3_l33(b):
     }
 
 
+def notch(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35, left=True, right=True):
+    """A block sunk in a notch of rock, as hm.boxed, but either wall may be left out where the
+    rock beside it (a column, another notch's wall) closes the notch instead."""
+    top = floor + kit.size(body_id)[1] + rim
+    if left:
+        rock(b, x - inner / 2 - wall, x - inner / 2, top)
+    if right:
+        rock(b, x + inner / 2, x + inner / 2 + wall, top)
+    rock(b, x - inner / 2, x + inner / 2, floor)
+    return lay(b, body_id, x, floor)
+
+
 @level(3, 36)
 def g3_l36(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
     hm.glass_well(b, -3.9, -1.5, blocks=(1, 1))
-    hm.boxed(b, -1.2, -2.2, body_id=1)
+    notch(b, -2.38, -2.2, left=False)  # the shaft's right wall closes the notch on its left
     slit_roof(b, 3.5, 1, outer_wall=False, middle=3, wall=0)
     return [80, 79, 10, 1], {
         "idea": "A stack at the brink by the edge, glass under two boxes for the hammer, a box in a notch for the bomb, a board under a slit for a long shape on end.",
         "mechanic": "hammer",
         "structures": ["terrain steps", "glass floor", "well", "slit roof"], "ending": "strike",
-        "solution": [("drop", 80, -3.9, -1.0, 0), ("drop", 79, -1.2, -1.5, 0), ("drop", 1, -6.15, 1.8, 0),
+        "solution": [("drop", 80, -3.9, -1.0, 0), ("drop", 79, -2.38, -1.5, 0), ("drop", 1, -6.15, 1.8, 0),
                      ("drop", 10, 4.72, 1.65, 2)],
     }
 
@@ -336,18 +348,6 @@ def g3_l39(b):
         "solution": [("drop", 92, 1.47, -1.3, 0), ("drop", 67, 3.35, -0.6, 0), ("drop", 55, -3.78, -2.3, 0),
                      ("drop", 1, -6.15, 1.8, 0)],
     }
-
-
-def notch(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35, left=True, right=True):
-    """A block sunk in a notch of rock, as hm.boxed, but either wall may be left out where the
-    rock beside it (a column, another notch's wall) closes the notch instead."""
-    top = floor + kit.size(body_id)[1] + rim
-    if left:
-        rock(b, x - inner / 2 - wall, x - inner / 2, top)
-    if right:
-        rock(b, x + inner / 2, x + inner / 2 + wall, top)
-    rock(b, x - inner / 2, x + inner / 2, floor)
-    return lay(b, body_id, x, floor)
 
 
 @level(3, 42)
