@@ -290,23 +290,6 @@ def battlement(b, x0, x1, top, ids, side=0.88):
     return [lay(b, bid, left + side / 2 + k * pitch, top, width=side, height=side) for k, bid in enumerate(ids)]
 
 
-@level(3, 33)
-def g3_l33(b):
-    weighted_lever(b, -4.2, 1, -1.4, base=3, upper=2, crown=1, wall=0, pivot=0.1)
-    hm.boxed(b, 1.0, -2.3, body_id=30, inner=1.2)
-    row = battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
-    for k in (0, 2):  # wood on each ice box, touching the crate between: it burns with it
-        lay(b, 96, (row[k].x + row[1].x) / 2, b.top_of(row[1]), width=0.88, height=0.88)
-    brink_stack(b, 5.2, 6.0, -0.3, 1, inside=0.04)
-    return [94, 48, 79, 1], {
-        "idea": "A pile only a ton can lift, a block sunk in rock for the bomb, ice beside a wooden crate that one flame melts, a stack at the brink.",
-        "mechanic": "heavy blocks", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
-        "ending": "strike",
-        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 1.0, -1.6, 0), ("drop", 48, -5.1, 1.0, 0),
-                     ("drop", 1, 6.22, 1.8, 0)],
-    }
-
-
 def notch(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35, left=True, right=True):
     """A block sunk in a notch of rock, as hm.boxed, but either wall may be left out where the
     rock beside it (a column, another notch's wall) closes the notch instead."""
@@ -317,6 +300,23 @@ def notch(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35, left=True, ri
         rock(b, x + inner / 2, x + inner / 2 + wall, top)
     rock(b, x - inner / 2, x + inner / 2, floor)
     return lay(b, body_id, x, floor)
+
+
+@level(3, 33)
+def g3_l33(b):
+    weighted_lever(b, -4.2, 1, -1.4, base=3, upper=2, crown=1, wall=0, pivot=0.1)
+    notch(b, 2.0, -2.3, body_id=30, inner=1.2, right=False)  # the wall beside closes it on its right
+    row = battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
+    for k in (0, 2):  # wood on each ice box, touching the crate between: it burns with it
+        lay(b, 96, (row[k].x + row[1].x) / 2, b.top_of(row[1]), width=0.88, height=0.88)
+    brink_stack(b, 5.2, 6.0, -0.3, 1, inside=0.04)
+    return [94, 48, 79, 1], {
+        "idea": "A pile only a ton can lift, a block sunk in rock for the bomb, ice beside a wooden crate that one flame melts, a stack at the brink.",
+        "mechanic": "heavy blocks", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
+        "ending": "strike",
+        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 2.0, -1.6, 0), ("drop", 48, -5.1, 1.0, 0),
+                     ("drop", 1, 6.22, 1.8, 0)],
+    }
 
 
 @level(3, 36)
