@@ -192,7 +192,11 @@ def g2_l24(b):
 @level(3, 18)
 def g3_l18(b):
     glass_well(b, 0.9, -1.8, blocks=(1, 1, 1))
-    boxed(b, -2.8, -2.0, body_id=73, inner=1.2)
+    # a notch against the shaft's left wall, which closes it on its right
+    top = -2.0 + kit.size(73)[1] + 0.35
+    rock(b, -0.79 - 0.6 - 0.45, -0.79 - 0.6, top)
+    rock(b, -0.79 - 0.6, -0.79 + 0.6, -2.0)
+    lay(b, 73, -0.79, -2.0)
     return [80, 80], {
         "idea": "A glass lid over a shaft and a glass block in a notch: the hammer breaks what nothing else can.",
         "mechanic": "hammer", "structures": ["glass floor", "well"], "ending": "strike", "needs": [80],
