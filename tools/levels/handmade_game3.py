@@ -354,14 +354,15 @@ def g3_l39(b):
 def g3_l42(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
     hm.glass_well(b, -3.3, -1.0, blocks=(1, 1, 1))
-    hm.boxed(b, -0.6, -2.1, body_id=30, inner=1.2)
-    notch(b, 0.88, -2.1, left=False)  # its left wall is the bomb notch's right wall
+    # the bomb's notch leans on the glass shaft's right wall, the next notch on the bomb's
+    notch(b, -1.61, -2.1, body_id=30, inner=1.2, left=False)
+    notch(b, -0.13, -2.1, left=False)
     brink_stack(b, 4.7, 5.7, -1.4, 1)
     return [79, 80, 92, 1, 1], {
         "idea": "Two stacks at the brinks by the edges, glass under two boxes, a block for the bomb and one that must fall upwards: every piece its own tool.",
         "mechanic": "erase bomb",
         "structures": ["terrain steps", "glass floor", "well", "well", "terrain steps"], "ending": "strike",
-        "solution": [("drop", 80, -3.3, -0.5, 0), ("drop", 79, -0.6, -1.5, 0), ("drop", 92, 0.88, -1.5, 0),
+        "solution": [("drop", 80, -3.3, -0.5, 0), ("drop", 79, -1.61, -1.5, 0), ("drop", 92, -0.13, -1.5, 0),
                      ("drop", 1, -6.15, 1.8, 0), ("drop", 1, 5.9, 1.8, 0)],
     }
 
