@@ -192,7 +192,11 @@ def g2_l24(b):
 @level(3, 18)
 def g3_l18(b):
     glass_well(b, 0.9, -1.8, blocks=(1, 1, 1))
-    boxed(b, -2.8, -2.0, body_id=73, inner=1.2)
+    # a notch against the shaft's left wall, which closes it on its right
+    top = -2.0 + kit.size(73)[1] + 0.35
+    rock(b, -0.79 - 0.6 - 0.45, -0.79 - 0.6, top)
+    rock(b, -0.79 - 0.6, -0.79 + 0.6, -2.0)
+    lay(b, 73, -0.79, -2.0)
     return [80, 80], {
         "idea": "A glass lid over a shaft and a glass block in a notch: the hammer breaks what nothing else can.",
         "mechanic": "hammer", "structures": ["glass floor", "well"], "ending": "strike", "needs": [80],
@@ -201,12 +205,20 @@ def g3_l18(b):
 
 @level(3, 6)
 def g3_l6(b):
-    boxed(b, 1.8, -2.2, body_id=1)
-    boxed(b, -2.4, -1.6, body_id=2, inner=1.62)
+    # two notches side by side, one wall between them
+    plank_top = -1.6 + kit.size(2)[1] + 0.35
+    box_top = -2.2 + kit.size(1)[1] + 0.35
+    rock(b, -3.66, -3.21, plank_top)
+    rock(b, -3.21, -1.59, -1.6)
+    rock(b, -1.59, -1.14, plank_top)
+    rock(b, -1.14, -0.28, -2.2)
+    rock(b, -0.28, 0.17, box_top)
+    lay(b, 2, -2.4, -1.6)
+    lay(b, 1, -0.71, -2.2)
     return [92, 92], {
         "idea": "Blocks sunk in notches fall upwards out of them once their gravity is turned around.",
         "mechanic": "gravity change piece", "structures": ["well", "well"], "ending": "strike", "needs": [92],
-        "solution": [("drop", 92, 1.8, -1.8, 0), ("drop", 92, -2.4, -1.3, 0)],
+        "solution": [("drop", 92, -0.71, -1.8, 0), ("drop", 92, -2.4, -1.3, 0)],
     }
 
 
@@ -302,13 +314,16 @@ def g2_l15(b):
 @level(3, 21)
 def g3_l21(b):
     shelter(b, -1.2, 1, ledge_top=-1.0, target=30)
-    boxed(b, -3.4, -2.2, body_id=1)
+    # a notch against the shelter's column, which is its right wall
+    rock(b, -2.63 - 0.43 - 0.45, -2.63 - 0.43, -2.2 + kit.size(1)[1] + 0.35)
+    rock(b, -2.63 - 0.43, -2.2, -2.2)
+    lay(b, 1, -2.63, -2.2)
     return [67, 66, 79], {
         "idea": "A block under a roof for the gravity box, a box in a notch for the bomb.",
         "mechanic": "gravity shapes", "structures": ["sheltered ledge", "well"], "ending": "strike",
         "needs": [66, 67],
         "turned": {67: 90.0},
-        "solution": [("drop", 67, -0.72, -0.58, 0), ("drop", 79, -3.4, -1.8, 0)],
+        "solution": [("drop", 67, -0.72, -0.58, 0), ("drop", 79, -2.63, -1.8, 0)],
     }
 
 

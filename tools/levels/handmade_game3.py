@@ -290,10 +290,22 @@ def battlement(b, x0, x1, top, ids, side=0.88):
     return [lay(b, bid, left + side / 2 + k * pitch, top, width=side, height=side) for k, bid in enumerate(ids)]
 
 
+def notch(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35, left=True, right=True):
+    """A block sunk in a notch of rock, as hm.boxed, but either wall may be left out where the
+    rock beside it (a column, another notch's wall) closes the notch instead."""
+    top = floor + kit.size(body_id)[1] + rim
+    if left:
+        rock(b, x - inner / 2 - wall, x - inner / 2, top)
+    if right:
+        rock(b, x + inner / 2, x + inner / 2 + wall, top)
+    rock(b, x - inner / 2, x + inner / 2, floor)
+    return lay(b, body_id, x, floor)
+
+
 @level(3, 33)
 def g3_l33(b):
     weighted_lever(b, -4.2, 1, -1.4, base=3, upper=2, crown=1, wall=0, pivot=0.1)
-    hm.boxed(b, 1.0, -2.3, body_id=30, inner=1.2)
+    notch(b, 2.0, -2.3, body_id=30, inner=1.2, right=False)  # the wall beside closes it on its right
     row = battlement(b, 2.6, 5.2, -0.9, (98, 96, 98))
     for k in (0, 2):  # wood on each ice box, touching the crate between: it burns with it
         lay(b, 96, (row[k].x + row[1].x) / 2, b.top_of(row[1]), width=0.88, height=0.88)
@@ -302,7 +314,7 @@ def g3_l33(b):
         "idea": "A pile only a ton can lift, a block sunk in rock for the bomb, ice beside a wooden crate that one flame melts, a stack at the brink.",
         "mechanic": "heavy blocks", "structures": ["weighted lever", "well", "castle wall", "terrain steps"],
         "ending": "strike",
-        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 1.0, -1.6, 0), ("drop", 48, -5.1, 1.0, 0),
+        "solution": [("drop", 94, 3.9, 0.5, 0), ("drop", 79, 2.0, -1.6, 0), ("drop", 48, -5.1, 1.0, 0),
                      ("drop", 1, 6.22, 1.8, 0)],
     }
 
@@ -311,13 +323,13 @@ def g3_l33(b):
 def g3_l36(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
     hm.glass_well(b, -3.9, -1.5, blocks=(1, 1))
-    hm.boxed(b, -1.2, -2.2, body_id=1)
+    notch(b, -2.38, -2.2, left=False)  # the shaft's right wall closes the notch on its left
     slit_roof(b, 3.5, 1, outer_wall=False, middle=3, wall=0)
     return [80, 79, 10, 1], {
         "idea": "A stack at the brink by the edge, glass under two boxes for the hammer, a box in a notch for the bomb, a board under a slit for a long shape on end.",
         "mechanic": "hammer",
         "structures": ["terrain steps", "glass floor", "well", "slit roof"], "ending": "strike",
-        "solution": [("drop", 80, -3.9, -1.0, 0), ("drop", 79, -1.2, -1.5, 0), ("drop", 1, -6.15, 1.8, 0),
+        "solution": [("drop", 80, -3.9, -1.0, 0), ("drop", 79, -2.38, -1.5, 0), ("drop", 1, -6.15, 1.8, 0),
                      ("drop", 10, 4.72, 1.65, 2)],
     }
 
@@ -326,14 +338,14 @@ def g3_l36(b):
 def g3_l39(b):
     brink_stack(b, -6.0, -5.2, -1.2, -1)
     roofed_lever(b, -2.9, 1, top=-1.8)
-    hm.boxed(b, 0.85, -2.0, body_id=1)
+    notch(b, 1.47, -2.0, right=False)  # the shelter's column closes the notch on its right
     hm.shelter(b, 2.9, 1, ledge_top=-1.0, target=30)
     return [55, 67, 92, 1], {
         "idea": "A stack at the brink, helium under a roofed board, a gravity box sent sideways under a roof, a block in a notch that falls upwards.",
         "mechanic": "gravity shapes",
         "structures": ["terrain steps", "lever under a roof", "sheltered ledge", "well"], "ending": "strike",
         "turned": {67: 90.0},
-        "solution": [("drop", 92, 0.85, -1.3, 0), ("drop", 67, 3.35, -0.6, 0), ("drop", 55, -3.78, -2.3, 0),
+        "solution": [("drop", 92, 1.47, -1.3, 0), ("drop", 67, 3.35, -0.6, 0), ("drop", 55, -3.78, -2.3, 0),
                      ("drop", 1, -6.15, 1.8, 0)],
     }
 
@@ -342,14 +354,15 @@ def g3_l39(b):
 def g3_l42(b):
     brink_stack(b, -6.0, -5.2, -1.4, -1)
     hm.glass_well(b, -3.3, -1.0, blocks=(1, 1, 1))
-    hm.boxed(b, -0.6, -2.1, body_id=30, inner=1.2)
-    hm.boxed(b, 1.9, -1.5, body_id=1)
+    # the bomb's notch leans on the glass shaft's right wall, the next notch on the bomb's
+    notch(b, -1.61, -2.1, body_id=30, inner=1.2, left=False)
+    notch(b, -0.13, -2.1, left=False)
     brink_stack(b, 4.7, 5.7, -1.4, 1)
     return [79, 80, 92, 1, 1], {
         "idea": "Two stacks at the brinks by the edges, glass under two boxes, a block for the bomb and one that must fall upwards: every piece its own tool.",
         "mechanic": "erase bomb",
         "structures": ["terrain steps", "glass floor", "well", "well", "terrain steps"], "ending": "strike",
-        "solution": [("drop", 80, -3.3, -0.5, 0), ("drop", 79, -0.6, -1.5, 0), ("drop", 92, 1.9, -0.9, 0),
+        "solution": [("drop", 80, -3.3, -0.5, 0), ("drop", 79, -1.61, -1.5, 0), ("drop", 92, -0.13, -1.5, 0),
                      ("drop", 1, -6.15, 1.8, 0), ("drop", 1, 5.9, 1.8, 0)],
     }
 
