@@ -53,8 +53,9 @@ struct StrikeScene {
             engine.ActiveScene()->Find("Particle System - Explosions")->GetComponent<ParticleSystem>();
     }
 
-    // An empty level, then the 40 blocks lying on the playfield, activated by one frame.
-    void Fill() {
+    // An empty level, then the 40 blocks lying on the playfield, activated by one frame and
+    // drawn into `list`, as a window's back end draws every frame into one list.
+    void Fill(DrawList& list) {
         LevelManager& levelManager = *LevelManager::GetInstance();
         levelManager.SetGameWithLevelText(Game::Skewpoise1, 0, "20 0 0 1001 0 1000 1.5");
         for (int i = 0; i < kBlocks; ++i) {
@@ -66,9 +67,8 @@ struct StrikeScene {
         explosions->Clear();
         // The level as shown: a window draws it and uploads what it draws, which paints every
         // texture that waited for its first use (the brick sheets of the blocks among them).
-        DrawList shown;
-        FrameBuilder::Build(engine.ActiveScene(), shown, {0, 0, 0, 1});
-        for (const DrawBatch& batch : shown.Batches())
+        FrameBuilder::Build(engine.ActiveScene(), list, {0, 0, 0, 1});
+        for (const DrawBatch& batch : list.Batches())
             if (batch.texture) benchmark::DoNotOptimize(batch.texture->Version());
     }
 
@@ -100,7 +100,7 @@ int RunFirstStrike() {
     quiet.SetQuiet(true);
     StrikeScene strike;
     DrawList list;
-    strike.Fill();
+    strike.Fill(list);
     std::printf("%.4f\n", TimedStrikeMs(strike, list));
     return 0;
 }
@@ -124,7 +124,7 @@ void BM_PerfectStrikeFrame(benchmark::State& state) {
     size_t particles = 0, blocks = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        strike.Fill();
+        strike.Fill(list);
         blocks = BlockStorage::GetInstance()->Object().ChildCount();
         state.ResumeTiming();
         times.push_back(TimedStrikeMs(strike, list));

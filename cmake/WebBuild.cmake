@@ -35,7 +35,7 @@ function(skew_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html" OUTPUT_NAME index
     LINK_DEPENDS "${web}/shell.html;${web}/pre.js;${web}/library-functions.txt")
   target_link_options(${target} PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
+    -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sGL_PREINITIALIZED_CONTEXT=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
     -sEXPORTED_FUNCTIONS=_main,_skewpoise_summary,_skewpoise_element_rect,_skewpoise_save,_skewpoise_store_apply,_skewpoise_store_flush -sEXPORTED_RUNTIME_METHODS=ccall
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.txt
     --shell-file ${web}/shell.html --pre-js ${web}/pre.js

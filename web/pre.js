@@ -10,6 +10,25 @@ Module.arguments = (function () {
   return args;
 })();
 
+// The browser takes tens of milliseconds to make a WebGL context, and as long again for an audio
+// context. Made here, while the game downloads, they are not made in the game's start, which holds
+// the page's first frame; the game takes them up as its own (emscripten's preinitialised context,
+// SDL's audio context). The attributes are those the game's renderer asks for. Should either not be
+// ready in time, the game makes its own as before.
+setTimeout(function () {
+  if (!Module.preinitializedWebGLContext && Module.canvas) {
+    var gl = Module.canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
+    // Enabling the extensions (emscripten enables every one there is) costs as much again.
+    if (gl) (gl.getSupportedExtensions() || []).forEach(function (name) { gl.getExtension(name); });
+    Module.preinitializedWebGLContext = gl || undefined;
+  }
+  Module.SDL2 = Module.SDL2 || {};
+  if (!Module.SDL2.audioContext) {
+    var Context = typeof AudioContext !== 'undefined' ? AudioContext : typeof webkitAudioContext !== 'undefined' ? webkitAudioContext : null;
+    if (Context) Module.SDL2.audioContext = new Context();
+  }
+}, 0);
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var query = new URLSearchParams(location.search);

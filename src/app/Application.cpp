@@ -40,6 +40,15 @@ private:
     HttpClient& m_client;
 };
 
+// In a page each step of the start holds the page's frame until it is done (opening the store takes
+// about 30 ms there, the window as long), so the start is spread over the page's first frames: the
+// window, the store, then the systems and the first scene, one a frame.
+#ifdef __EMSCRIPTEN__
+constexpr bool kStartsInSteps = true;
+#else
+constexpr bool kStartsInSteps = false;
+#endif
+
 // No level or script comes near this (the longest shipped level is a few kilobytes); past it a file
 // such as /dev/zero would be read until memory runs out.
 constexpr std::streamsize kMaxInputFileBytes = 4 << 20;
@@ -103,7 +112,7 @@ bool Application::Start(std::string& error) {
     if (!m_options.scriptPath.empty() && !(script = ReadScript(error))) return false;
     GameStart start;
     if (!ReadGameStart(start, error)) return false;
-    OpenServices();
+    if (!kStartsInSteps) OpenServices();
 
     // The game's screens are laid out for shapes from 4:3 to 21:9; a window of another shape
     // shows the game as large as fits, with bars beside or above and below it.
@@ -128,6 +137,19 @@ bool Application::Start(std::string& error) {
         m_renderer = window.get();
         m_engine.AddSystem(std::move(window));
     }
+    if (kStartsInSteps) {
+        // The first of the page's frames only shows it: the window opened just before, in the same
+        // browser frame.
+        m_startScript = std::move(script);
+        m_startSteps = {[] {}, [this] { OpenServices(); },
+                        [this, start] { FinishStart(start, std::move(m_startScript)); }};
+        return true;
+    }
+    FinishStart(start, std::move(script));
+    return true;
+}
+
+void Application::FinishStart(const GameStart& start, std::unique_ptr<ScriptedInput> script) {
     if (script) m_engine.AddSystem(std::move(script));
     m_engine.AddSystem(std::make_unique<SecondFingerEmulation>());
     m_engine.AddSystem(std::make_unique<UiSystem>());
@@ -149,7 +171,6 @@ bool Application::Start(std::string& error) {
         m_engine.LoadScene("In Game");
         OnGameSceneLoaded();
     }
-    return true;
 }
 
 bool Application::BootsFirst() const { return !m_options.sample && (!m_options.headless || m_options.boot); }
@@ -227,12 +248,33 @@ void Application::OpenServices() {
 }
 
 bool Application::Frame(float deltaSeconds) {
+    if (m_startStepsRun < m_startSteps.size()) {
+        m_startSteps[m_startStepsRun++]();
+        return true;
+    }
     if ((m_options.headless || m_options.framesGiven) && m_framesRun >= m_options.frames) return false;
+    if (m_levelDue) {
+        m_levelDue = false;
+        OnGameSceneLoaded();
+        return !m_engine.QuitRequested();
+    }
+    // A frame waiting for its pictures (a level has just loaded) holds the game until they are
+    // painted and uploaded, a budget of them a frame, the previous frame on screen meanwhile.
+    if (m_window && m_window->IsPreparing()) {
+        m_window->ContinuePreparing();
+        return !m_engine.QuitRequested();
+    }
     const bool countsFrame = m_gameSceneLoaded || m_options.sample;
     m_engine.RunFrame(m_options.headless ? kHeadlessFrame : deltaSeconds);
     if (countsFrame) ++m_framesRun;
     if (!m_gameSceneLoaded && m_engine.ActiveScene() && m_engine.ActiveScene()->Name() == "In Game") {
-        OnGameSceneLoaded();
+        // In a window the level is built in a frame of its own, the game scene having just taken
+        // one; no game frame runs between the two either way.
+        if (m_window) {
+            m_levelDue = true;
+        } else {
+            OnGameSceneLoaded();
+        }
     }
     // Headless nobody reads the notification: a refusal ends the run as soon as it is known. A window
     // stays in the boot scene with its notification until it is closed.

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "platform/Engine.h"
@@ -23,6 +25,7 @@ public:
     ~Application();
 
     // Sets everything up and loads the first scene; false (after one error line) on failure.
+    // In a page the store and the first scene come in the first frames instead.
     bool Start(std::string& error);
     // Advances one frame; false once the run is over (frame limit, quit request).
     bool Frame(float deltaSeconds);
@@ -40,6 +43,8 @@ private:
     std::unique_ptr<ScriptedInput> ReadScript(std::string& error) const;
     bool ReadGameStart(GameStart& start, std::string& error) const;
     void OpenServices();  // data directory, key-value store, analytics, HTTP client
+    // The systems after the back end, the scenes, and the first scene loaded.
+    void FinishStart(const GameStart& start, std::unique_ptr<ScriptedInput> script);
     bool BootsFirst() const;
     // What follows the loading of "In Game", at start or after the boot scene.
     void OnGameSceneLoaded();
@@ -55,7 +60,12 @@ private:
     WindowBackend* m_window = nullptr;    // the same back end when there is a window
     long m_framesRun = 0;  // counted from the loading of "In Game"
     bool m_gameSceneLoaded = false;
+    bool m_levelDue = false;  // "In Game" has loaded in a window; its level comes the next frame
     int m_exitStatus = 0;
+    // A start made in steps: the steps, one a frame before the first of the game's, and how many ran.
+    std::vector<std::function<void()>> m_startSteps;
+    size_t m_startStepsRun = 0;
+    std::unique_ptr<ScriptedInput> m_startScript;
 };
 
 }  // namespace skew

@@ -20,8 +20,9 @@ constexpr float kDamageScale = 0.01f;
 
 void BlockGlass::AddContactDamage(const Contact& contact, float weight) {
     const RigidBody* other = contact.otherBody;
-    const auto* own = GetComponent<RigidBody>();
-    auto* block = GetComponent<Block>();
+    LookUp();
+    const RigidBody* own = m_body;
+    Block* block = m_block;
     if (!other || !own || !block) return;
     const float s = (other->Velocity() - own->Velocity()).Length();
     const float damage =
@@ -34,8 +35,17 @@ void BlockGlass::AddContactDamage(const Contact& contact, float weight) {
 
 // A first damage beyond two thirds shows the second picture at once; the next step takes the
 // phase on to 2 and cracks again.
+// Every contact of a moving glass block comes here, a stay every step: its own components
+// are looked up again only when the scene's structure has changed.
+void BlockGlass::LookUp() {
+    if (!StructureChangedSince(m_seen)) return;
+    m_body = GetComponent<RigidBody>();
+    m_block = GetComponent<Block>();
+}
+
 void BlockGlass::UpdateGlassPhase() {
-    auto* block = GetComponent<Block>();
+    LookUp();
+    Block* block = m_block;
     if (!block) return;
     const float third = block->GetHitPoints() / 3;
     const float damage = block->GetDamage();

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/Component.h"
 
 namespace skew {
 
+class Block;
+class RigidBody;
 class Sprite;
 
 // Glass: wears out under contacts, cracks twice, then breaks.
@@ -27,6 +30,12 @@ public:
     void ApplyTemplateFields(const TemplateFields& fields) override;
     void OnContactBegin(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override;
+
+private:
+    void LookUp();
+    const RigidBody* m_body = nullptr;
+    Block* m_block = nullptr;
+    uint64_t m_seen = 0;
 };
 
 }  // namespace skew

@@ -164,22 +164,15 @@ void Block::ExplodeSprite(SpriteRenderer& sprite, float step) {
     const float tintR = tint.r * kByteToUnit, tintG = tint.g * kByteToUnit, tintB = tint.b * kByteToUnit,
                 tintA = tint.a * kByteToUnit;
     const uint8_t opaque = static_cast<uint8_t>(kOpaqueAlpha * 255);  // alpha bytes above it count
-    // Row by row: the texture's rows lie one after the other in memory. The pixels are rarely
-    // in the cache (the picture lives on the GPU), so the next row's are asked for ahead.
-    constexpr int kColumnsPerLine = 6;  // grid columns 2.5 pixels apart: 16 pixels, 64 bytes
+    // The texels come from the picture's kept texels: in a window its pixels live on the GPU.
     for (int j = 0; j < grid.rows; ++j) {
-        if (j + 1 < grid.rows)
-            for (int i = 0; i < grid.columns; i += kColumnsPerLine) {
-                const Vec2 ahead = mapping.Texel(grid.At(i, j + 1));
-                if (ahead.x >= 0 && ahead.y >= 0) __builtin_prefetch(pixels.At(ahead));
-            }
         for (int i = 0; i < grid.columns; ++i) {
             const Vec2 g = grid.At(i, j);
             const Vec2 texel = mapping.Texel(g);
             if (texel.x < 0 || texel.y < 0) continue;
-            const uint8_t* p = pixels.At(texel);
-            if (p[3] <= opaque) continue;
-            EmitExplosionParticle(g, centre, {p[0] * tintR, p[1] * tintG, p[2] * tintB, p[3] * tintA});
+            const Rgba8 p = pixels.At(texel);
+            if (p.a <= opaque) continue;
+            EmitExplosionParticle(g, centre, {p.r * tintR, p.g * tintG, p.b * tintB, p.a * tintA});
         }
     }
 }

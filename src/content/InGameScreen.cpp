@@ -38,27 +38,28 @@ std::shared_ptr<Sprite> RoundedPanel(Vec2 size, float radius, bool raised) {
     const int width = std::max(4, static_cast<int>(std::lround(size.x * 2)));
     const int height = std::max(4, static_cast<int>(std::lround(size.y * 2)));
     const float r = radius * 2;
-    auto texture = Texture::Create(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Distance outside the rounded rectangle shrunk by r (negative inside it).
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float dx = std::max({r - px, px - (width - r), 0.0f});
-            const float dy = std::max({r - py, py - (height - r), 0.0f});
-            const float edge = std::sqrt(dx * dx + dy * dy) - r;  // 0 on the outline
-            const float coverage = std::clamp(0.5f - edge, 0.0f, 1.0f);
-            if (coverage <= 0) continue;
-            float shade = 1;
-            if (raised) {
-                const float rim = 3.0f;
-                if (py > height - rim - 1 && edge > -rim * 3) shade = 1.25f;  // top (y upwards)
-                if (edge > -rim) shade = 0.62f;
-                shade *= 0.9f + 0.1f * py / height;
+    auto picture = Texture::Painted(width, height, [=](Texture& texture) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // Distance outside the rounded rectangle shrunk by r (negative inside it).
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float dx = std::max({r - px, px - (width - r), 0.0f});
+                const float dy = std::max({r - py, py - (height - r), 0.0f});
+                const float edge = std::sqrt(dx * dx + dy * dy) - r;  // 0 on the outline
+                const float coverage = std::clamp(0.5f - edge, 0.0f, 1.0f);
+                if (coverage <= 0) continue;
+                float shade = 1;
+                if (raised) {
+                    const float rim = 3.0f;
+                    if (py > height - rim - 1 && edge > -rim * 3) shade = 1.25f;  // top (y upwards)
+                    if (edge > -rim) shade = 0.62f;
+                    shade *= 0.9f + 0.1f * py / height;
+                }
+                texture.SetPixel(x, y, {std::min(shade, 1.0f), std::min(shade, 1.0f), std::min(shade, 1.0f), coverage});
             }
-            texture->SetPixel(x, y, {std::min(shade, 1.0f), std::min(shade, 1.0f), std::min(shade, 1.0f), coverage});
         }
-    }
-    return Sprite::FromTexture(texture, 2);
+    });
+    return Sprite::FromTexture(picture, 2);
 }
 
 using widgets::Element;

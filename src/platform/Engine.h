@@ -47,6 +47,8 @@ public:
     // Unknown names log one line and change nothing.
     void LoadScene(const std::string& name);
     Scene* ActiveScene() { return m_scene.get(); }
+    // A scene asked for during this frame replaces the running one when the frame ends.
+    bool SceneSwitchPending() const { return !m_pendingScene.empty(); }
     // A scene not built from the registry, for tests and tools.
     Scene& LoadEmptyScene(const std::string& name = "Test");
 

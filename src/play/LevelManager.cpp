@@ -9,6 +9,7 @@
 #include "blocks/RoundPoints.h"
 #include "catalogue/LevelDataManager.h"
 #include "loader/LevelLoader.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderBackend.h"
 #include "platform/ui/ScreenCover.h"
 #include "platform/ui/Text.h"
 #include "play/BonusRoundSprite.h"
@@ -164,12 +166,23 @@ void LevelManager::LoadLevel() {
     if (m_textLevelNumber) m_textLevelNumber->SetText(GetLevelNumberString());
     UpdateLevelButtons();
     TheRoundScreens().UpdatePerfectStrike(m_game, m_levelID);
+    // The round's end panel comes up in the frame of the strike's burst, the busiest of all:
+    // the fonts and glyphs of its words are made now.
+    if (const Text* words = m_textPerfectBalance.Get()) words->PrepareGlyphs("PERFECT STRIKE!\nPERFECT BALANCE!");
+    for (const Ref<GameObject>& button :
+         {m_buttonPerfectBalancePrev, m_buttonPerfectBalanceRetry, m_buttonPerfectBalanceNext}) {
+        if (!button) continue;
+        for (const Text* label : button->GetComponentsInChildren<Text>(true)) label->PrepareGlyphs(label->GetText());
+    }
 
     if (Ref<BlockStorage> storage = BlockStorage::GetInstance()) {
         if (m_game == Game::Skewpoise1 && m_levelID == 39) storage->ActivateHackSP1_14_1();
         if (m_game == Game::Skewpoise2 && m_levelID == 37) storage->ActivateHackSP2_13_2();
         if (m_game == Game::Skewpoise3 && m_levelID == 38) storage->ActivateHackSP3_13_3();
     }
+    // What the level shows is painted (and uploaded) before it shows, not in its first frames.
+    if (Engine::Exists())
+        if (auto* backend = Engine::Get().GetSystem<RenderBackend>()) backend->PrepareNextFrame();
 }
 
 std::string LevelManager::GetLevelNumberString() const {

@@ -41,12 +41,36 @@ bool BlockStorage::IsDynamic(const GameObject& block) const {
     return body && body->GetBodyType() == BodyType::Dynamic;
 }
 
+const std::vector<BlockStorage::Member>& BlockStorage::Members() const {
+    if (StructureChangedSince(m_membersSeen)) {
+        const GameObject& registry = Object();
+        m_members.clear();
+        for (size_t i = 0; i < registry.ChildCount(); ++i) {
+            GameObject& child = *registry.Child(i);
+            m_members.push_back({&child, child.GetComponent<b2Body>(), child.GetComponent<RigidBody>(),
+                                 child.GetComponent<Block>(), child.GetComponent<BlockWood>()});
+        }
+    }
+    return m_members;
+}
+
+bool BlockStorage::IsBlockMovable(const Member& member) {
+    return member.record && IsBlockMovable(member.record->iD);
+}
+
+bool BlockStorage::IsDynamic(const Member& member) {
+    return member.body && member.body->GetBodyType() == BodyType::Dynamic;
+}
+
 bool BlockStorage::IsInsideShapeContainer(const GameObject& block) const {
     return block.Position().y > kShapeContainerY;
 }
 
 bool BlockStorage::IsInsidePlayfield(const GameObject& block) const {
-    const b2Body* body = block.GetComponent<b2Body>();
+    return IsInsidePlayfield(block, block.GetComponent<b2Body>());
+}
+
+bool BlockStorage::IsInsidePlayfield(const GameObject& block, const b2Body* body) {
     if (!body) return false;
     // Carts drive out beyond the edges and back, so they get a margin at the sides.
     const float halfWidth = kPlayfieldHalfWidth + (IsCart(body->iD) ? kCartMargin : 0.0f);
@@ -56,43 +80,37 @@ bool BlockStorage::IsInsidePlayfield(const GameObject& block) const {
 }
 
 int BlockStorage::AreAllBlocksOnThePlayfield() const {
-    const GameObject& registry = Object();
+    const std::vector<Member>& members = Members();
     int count = 0;
-    for (size_t i = registry.ChildCount(); i-- > 0;) {
-        const GameObject& child = *registry.Child(i);
-        if (!IsBlockMovable(child)) continue;
-        if (IsInsideShapeContainer(child)) return -1;
+    for (size_t i = members.size(); i-- > 0;) {
+        if (!IsBlockMovable(members[i])) continue;
+        if (IsInsideShapeContainer(*members[i].object)) return -1;
         ++count;
     }
     return count;
 }
 
 bool BlockStorage::AreAllBlocksStable() const {
-    return !AnyChildLastToFirst(Object(), [&](const GameObject& child) {
-        const Block* block = child.GetComponent<Block>();
-        return IsBlockMovable(child) && block && !block->IsStable();
+    return !AnyMember([](const Member& member) {
+        return IsBlockMovable(member) && member.block && !member.block->IsStable();
     });
 }
 
 bool BlockStorage::IsABlockBurning() const {
-    return AnyChildLastToFirst(Object(), [](const GameObject& child) {
-        const BlockWood* wood = child.GetComponent<BlockWood>();
-        return wood && wood->IsBurning();
-    });
+    return AnyMember([](const Member& member) { return member.wood && member.wood->IsBurning(); });
 }
 
 bool BlockStorage::IsPlayfieldEmpty() const {
-    return !AnyChildLastToFirst(Object(), [](const GameObject& child) {
-        const b2Body* body = child.GetComponent<b2Body>();
-        return body && (IsCart(body->iD) || IsBlockMovable(body->iD));
+    return !AnyMember([](const Member& member) {
+        return member.record && (IsCart(member.record->iD) || IsBlockMovable(member.record->iD));
     });
 }
 
 bool BlockStorage::AreThereBlocksOnlyInShapeContainer(const GameObject* ignored) const {
     // Waiting shapes are kinematic: a dynamic one above the line is drifting, not waiting.
-    return !AnyChildLastToFirst(Object(), [&](const GameObject& child) {
-        return &child != ignored && IsBlockMovable(child) &&
-               (IsDynamic(child) || !IsInsideShapeContainer(child));
+    return !AnyMember([&](const Member& member) {
+        return member.object != ignored && IsBlockMovable(member) &&
+               (IsDynamic(member) || !IsInsideShapeContainer(*member.object));
     });
 }
 

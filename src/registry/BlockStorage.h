@@ -6,13 +6,18 @@
 
 #include "catalogue/Game.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Template.h"
 
 namespace skew {
 
+class Block;
+class BlockWood;
 class GameObject;
 class Material;
+class RigidBody;
+class b2Body;
 class SpriteRenderer;
 class Texture;
 
@@ -89,6 +94,41 @@ public:
 private:
     static bool IsCart(int id);             // 83 to 86: fixed, yet content of the playfield
     static bool IsBackgroundBlock(int id);  // 27, 28: never cleaned up, drawn by a mesh
+
+    // A child of the registry with the components the scans read. The scans run every frame
+    // and step, so these are looked up once for each change of the scene's structure (objects
+    // or components added, removed or moved), not on every scan.
+    struct Member {
+        GameObject* object;
+        b2Body* record;
+        RigidBody* body;
+        Block* block;
+        BlockWood* wood;
+    };
+    const std::vector<Member>& Members() const;
+    static bool IsBlockMovable(const Member& member);
+    static bool IsDynamic(const Member& member);
+    static bool IsInsidePlayfield(const GameObject& block, const b2Body* record);
+    // The members from the last to the first, as ForEachChildLastToFirst: a visit may take
+    // blocks away (the list is looked up again after it), and it gets a copy of its member.
+    template <class Visit>
+    void ForEachMember(Visit visit) const {
+        for (size_t i = Object().ChildCount(); i-- > 0;) {
+            const std::vector<Member>& members = Members();
+            if (i < members.size()) visit(Member(members[i]));
+        }
+    }
+    // Stops at the first member for which the test holds and tells whether there was one.
+    template <class Test>
+    bool AnyMember(Test test) const {
+        const std::vector<Member>& members = Members();
+        for (size_t i = members.size(); i-- > 0;)
+            if (test(members[i])) return true;
+        return false;
+    }
+
+    mutable std::vector<Member> m_members;
+    mutable uint64_t m_membersSeen = 0;
 
     static inline Ref<BlockStorage> s_instance;
 };

@@ -76,9 +76,9 @@ void BlockStorage::StartFreezePlayfield() {
 }
 
 void BlockStorage::Damp() {
-    ForEachChildLastToFirst(Object(), [&](GameObject& child) {
-        RigidBody* body = child.GetComponent<RigidBody>();
-        if (!body || !IsBlockMovable(child) || IsInsideShapeContainer(child)) return;
+    ForEachMember([&](const Member& member) {
+        RigidBody* body = member.body;
+        if (!body || !IsBlockMovable(member) || IsInsideShapeContainer(*member.object)) return;
         // Only the last, slow part of a motion is taken off; a block still on its way keeps it.
         const Vec2 velocity = body->Velocity();
         if (Dot(velocity, velocity) <= kDampSpeedSquared) body->SetVelocity(velocity * kDampFactor);
@@ -89,9 +89,10 @@ void BlockStorage::Damp() {
 
 int BlockStorage::DestroyOutOfBoundsBlocks(const GameObject* spared) {
     int points = 0;
-    ForEachChildLastToFirst(Object(), [&](GameObject& child) {
-        const b2Body* body = child.GetComponent<b2Body>();
-        if (&child == spared || !body || IsBackgroundBlock(body->iD) || IsInsidePlayfield(child)) return;
+    ForEachMember([&](const Member& member) {
+        GameObject& child = *member.object;
+        const b2Body* body = member.record;
+        if (&child == spared || !body || IsBackgroundBlock(body->iD) || IsInsidePlayfield(child, body)) return;
         if (Ref<SFXPlayer3D> sounds = SFXPlayer3D::GetInstance()) sounds->PlaySFXBonusFall(child.Position());
         points += RemoveFromPlay(child, *body);
     });

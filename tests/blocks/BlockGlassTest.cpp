@@ -92,6 +92,24 @@ TEST_F(BlockGlassTest, ABodyWithoutRigidBodyDoesNoDamage) {
     EXPECT_EQ(glass.m_glassPhase, 0);
 }
 
+// The glass keeps its own body and block between contacts: it must see them go and come.
+TEST_F(BlockGlassTest, ContactsFollowTheGlassLosingAndRegainingItsOwnBody) {
+    otherBody.SetVelocity({-1, 0});
+    glass.AddContactDamage(contact, 1);
+    const float first = core.GetDamage();
+    ASSERT_GT(first, 0);
+
+    scene.DestroyImmediate(body);
+    glass.AddContactDamage(contact, 1);
+    EXPECT_EQ(core.GetDamage(), first);
+
+    RigidBody& again = block.AddComponent<RigidBody>();
+    again.SetBodyType(BodyType::Dynamic);
+    again.SetGravityScale(0);
+    glass.AddContactDamage(contact, 1);
+    EXPECT_GT(core.GetDamage(), first);
+}
+
 struct PhaseCase {
     const char* name;
     std::vector<float> damages;  // total damage after each contact step

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "PhysicsTestFixture.h"
 
@@ -147,6 +148,43 @@ TEST_F(PhysicsTest, TheBodyTypeChangesAtRunTime) {
     Steps(100);
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.02f);
 }
+
+// A block leaving play is made kinematic and a trigger before it goes; whatever slept on it must
+// fall, not hang where it was.
+struct SupportLoss {
+    const char* name;
+    std::function<void(Scene& scene, GameObject& support)> take;
+};
+
+void PrintTo(const SupportLoss& c, std::ostream* out) { *out << c.name; }
+
+class PhysicsSupportLossTest : public PhysicsTest, public ::testing::WithParamInterface<SupportLoss> {};
+
+TEST_P(PhysicsSupportLossTest, WhatSleptOnALostSupportFalls) {
+    Floor();
+    GameObject& support = Box("support", {0, 0.5f}, {1, 1}, BodyType::Dynamic);
+    GameObject& crate = Box("crate", {0, 1.5f}, {1, 1}, BodyType::Dynamic);
+    Steps(300);
+    ASSERT_TRUE(crate.GetComponent<RigidBody>()->IsSleeping());
+    GetParam().take(scene, support);
+    Steps(120);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsSupportLosses, PhysicsSupportLossTest,
+    ::testing::Values(SupportLoss{"FrozenKinematicTrigger",
+                                  [](Scene&, GameObject& s) {
+                                      s.GetComponent<RigidBody>()->SetBodyType(BodyType::Kinematic);
+                                      s.GetComponent<BoxCollider>()->SetTrigger(true);
+                                  }},
+                      SupportLoss{"MadeKinematicThenMovedAway",
+                                  [](Scene&, GameObject& s) {
+                                      s.GetComponent<RigidBody>()->SetBodyType(BodyType::Kinematic);
+                                      s.SetPosition({5, 0.5f});
+                                  }},
+                      SupportLoss{"Destroyed", [](Scene& scene, GameObject& s) { scene.DestroyImmediate(s); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SleepCase {
     const char* name;

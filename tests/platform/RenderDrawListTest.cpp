@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -169,6 +172,43 @@ TEST_F(RenderDrawListTest, MalformedTrianglesAreLoggedAndSkipped) {
         EXPECT_EQ(0u, list.DrawCallCount());
         EXPECT_EQ(1u, log.Lines().size());
     }
+}
+
+// Quad indices made ahead for a burst change nothing drawn, and the frame that draws the
+// burst makes none.
+TEST_F(RenderDrawListTest, AListPreparedForABurstDrawsItAsAnyListAndWithoutMakingIndices) {
+    DrawList prepared;
+    for (size_t room : {size_t{0}, size_t{40}, size_t{5000}}) {
+        SCOPED_TRACE(room);
+        prepared.Begin(100, 80);
+        list.Begin(100, 80);
+        for (DrawList* l : {&prepared, &list}) l->AddRect(&a, {0, 1}, {1, 2, 10, 10}, kWhole, kWhite);
+        prepared.PrepareQuads(room);
+        for (DrawList* l : {&prepared, &list}) {
+            std::span<DrawVertex> quads = l->AddQuads(&b, {0, 2}, 300, BlendMode::Additive);
+            for (size_t i = 0; i < quads.size(); ++i)
+                quads[i] = {float(i % 97), float(i % 61), 255, 255, 255, 255, 0, 0};
+            static constexpr uint32_t kTriangle[] = {0, 1, 2};
+            const Vec2 corners[] = {{0, 0}, {5, 0}, {0, 5}};
+            l->AddTriangles(&a, {0, 0}, corners, {}, std::span(&kWhite, 1), kTriangle);
+            l->Finish();
+        }
+        EXPECT_EQ(list.Indices(), prepared.Indices());
+        ASSERT_EQ(list.Vertices().size(), prepared.Vertices().size());
+        EXPECT_EQ(0, std::memcmp(list.Vertices().data(), prepared.Vertices().data(),
+                                 list.Vertices().size_bytes()));
+        EXPECT_EQ(list.DrawCallCount(), prepared.DrawCallCount());
+    }
+
+    // A larger burst within the room made reads the same indices: none were made for it.
+    const int* before = prepared.Batches()[1].indices;
+    prepared.Begin(100, 80);
+    std::span<DrawVertex> burst = prepared.AddQuads(&b, {0, 2}, 4000, BlendMode::Additive);
+    std::fill(burst.begin(), burst.end(), DrawVertex{1, 1, 255, 255, 255, 255, 0, 0});
+    prepared.Finish();
+    ASSERT_EQ(1u, prepared.DrawCallCount());
+    EXPECT_EQ(before, prepared.Batches()[0].indices);
+    EXPECT_EQ(4000u * 6, prepared.Batches()[0].indexCount);
 }
 
 TEST(RenderBatchingTest, ManySpritesOfOneTextureAndAParticleSystemAreTwoDrawCalls) {

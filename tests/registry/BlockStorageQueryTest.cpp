@@ -1,3 +1,4 @@
+#include <functional>
 #include <ostream>
 #include <set>
 
@@ -149,6 +150,47 @@ TEST_F(BlockStorageQueries, ABurningWoodBlockAnywhereIsFound) {
     EXPECT_FALSE(storage.IsABlockBurning());
     wood.m_isBurning = true;
     EXPECT_TRUE(storage.IsABlockBurning());
+}
+
+// The scans keep what they found between calls: each change of the registry since the last
+// scan must show in the next one.
+TEST_F(BlockStorageQueries, EveryScanSeesTheRegistryAsItIsNow) {
+    const struct {
+        const char* what;
+        std::function<void(GameObject& second)> change;
+        int onThePlayfield;
+        bool burning;
+        bool stable;
+    } cases[] = {
+        {"nothing", [](GameObject&) {}, 2, false, true},
+        {"a burning wood part added to a block",
+         [](GameObject& second) { second.AddComponent<BlockWood>().m_isBurning = true; }, 2, true, true},
+        {"a block taken out of the registry", [](GameObject& second) { second.SetParent(nullptr); }, 1,
+         false, true},
+        {"a block destroyed at once", [this](GameObject& second) { scene.DestroyImmediate(second); }, 1,
+         false, true},
+        {"its behaviour destroyed at once",
+         [this](GameObject& second) { scene.DestroyImmediate(Behaviour(second)); }, 2, false, true},
+        {"a block added that has not come to rest", [this](GameObject&) { AddBlock(20, {0, 1}); }, 3, false,
+         false},
+        {"a shape put back into the band", [this](GameObject&) { AddBlock(1, {0, 3.5f}); }, -1, false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t i = registry.ChildCount(); i-- > 0;) scene.DestroyImmediate(*registry.Child(i));
+        Behaviour(AddBlock(20, {-1, 0})).m_stableTime = 1;
+        GameObject& second = AddBlock(20, {1, 0});
+        Behaviour(second).m_stableTime = 1;
+        ASSERT_EQ(storage.AreAllBlocksOnThePlayfield(), 2);
+        ASSERT_FALSE(storage.IsABlockBurning());
+        ASSERT_TRUE(storage.AreAllBlocksStable());
+
+        c.change(second);
+        EXPECT_EQ(storage.AreAllBlocksOnThePlayfield(), c.onThePlayfield);
+        EXPECT_EQ(storage.IsABlockBurning(), c.burning);
+        EXPECT_EQ(storage.AreAllBlocksStable(), c.stable);
+    }
 }
 
 }  // namespace

@@ -167,11 +167,15 @@ def g2_l3(b):
 @level(3, 9)
 def g3_l9(b):
     boxed(b, -2.4, -1.8, body_id=1)
+    # a block of touching crates on the wall: one flame burns them all
     lib.castle_wall(b, 0.6, 3.6, -1.9)
-    lay(b, 96, 2.1, -1.9, width=1.0, height=0.9)
-    return [79, 94, 2, 21], {
+    for row in range(3):
+        for k in (-1, 0, 1):
+            lay(b, 96, 2.1 + k * 0.9, -1.9 + row * 0.9, width=0.9, height=0.9)
+    return [79, 94], {
         "idea": "A box in a notch for the bomb, a wooden crate on the wall for the flame.",
         "mechanic": "erase bomb", "structures": ["well", "castle wall"], "ending": "strike", "needs": [79],
+        "solution": [("drop", 79, -2.4, -1.2, 0), ("drop", 94, 2.1, 1.2, 0)],
     }
 
 
@@ -187,9 +191,13 @@ def g2_l24(b):
 
 @level(3, 18)
 def g3_l18(b):
-    glass_well(b, 0.9, -1.8, blocks=(1, 1))
-    boxed(b, -2.8, -2.0, body_id=73, inner=1.2)
-    return [80, 80, 22, 1], {
+    glass_well(b, 0.9, -1.8, blocks=(1, 1, 1))
+    # a notch against the shaft's left wall, which closes it on its right
+    top = -2.0 + kit.size(73)[1] + 0.35
+    rock(b, -0.79 - 0.6 - 0.45, -0.79 - 0.6, top)
+    rock(b, -0.79 - 0.6, -0.79 + 0.6, -2.0)
+    lay(b, 73, -0.79, -2.0)
+    return [80, 80], {
         "idea": "A glass lid over a shaft and a glass block in a notch: the hammer breaks what nothing else can.",
         "mechanic": "hammer", "structures": ["glass floor", "well"], "ending": "strike", "needs": [80],
     }
@@ -197,12 +205,20 @@ def g3_l18(b):
 
 @level(3, 6)
 def g3_l6(b):
-    boxed(b, 1.8, -2.2, body_id=1)
-    boxed(b, -2.4, -1.6, body_id=2, inner=1.62)
-    return [92, 92, 1, 19], {
+    # two notches side by side, one wall between them
+    plank_top = -1.6 + kit.size(2)[1] + 0.35
+    box_top = -2.2 + kit.size(1)[1] + 0.35
+    rock(b, -3.66, -3.21, plank_top)
+    rock(b, -3.21, -1.59, -1.6)
+    rock(b, -1.59, -1.14, plank_top)
+    rock(b, -1.14, -0.28, -2.2)
+    rock(b, -0.28, 0.17, box_top)
+    lay(b, 2, -2.4, -1.6)
+    lay(b, 1, -0.71, -2.2)
+    return [92, 92], {
         "idea": "Blocks sunk in notches fall upwards out of them once their gravity is turned around.",
         "mechanic": "gravity change piece", "structures": ["well", "well"], "ending": "strike", "needs": [92],
-        "solution": [("drop", 92, 1.8, -1.8, 0), ("drop", 92, -2.4, -1.3, 0)],
+        "solution": [("drop", 92, -0.71, -1.8, 0), ("drop", 92, -2.4, -1.3, 0)],
     }
 
 
@@ -210,9 +226,13 @@ def g3_l6(b):
 def g3_l4(b):
     boxed(b, -2.2, -2.0, body_id=98, inner=1.2)
     lib.castle_wall(b, 0.9, 3.3, -1.6, ice_at=(2.1,))
-    return [94, 94, 5, 1], {
+    # wooden crates piled on the ice: the fire that burns them melts it
+    for x, y in ((2.1 - 0.35, -1.6 + 1.107), (2.1 + 0.35, -1.6 + 1.107), (2.1, -1.6 + 1.807)):
+        lay(b, 96, x, y, width=0.7, height=0.7)
+    return [94, 94], {
         "idea": "Ice sunk in a notch and ice on a wall: only fire melts it.",
         "mechanic": "flame on ice", "structures": ["well", "castle wall"], "ending": "strike", "needs": [94],
+        "solution": [("drop", 94, -2.2, -0.9, 0), ("drop", 94, 2.1, 1.3, 0)],
     }
 
 
@@ -294,13 +314,16 @@ def g2_l15(b):
 @level(3, 21)
 def g3_l21(b):
     shelter(b, -1.2, 1, ledge_top=-1.0, target=30)
-    boxed(b, -3.4, -2.2, body_id=1)
-    return [67, 66, 79, 5], {
+    # a notch against the shelter's column, which is its right wall
+    rock(b, -2.63 - 0.43 - 0.45, -2.63 - 0.43, -2.2 + kit.size(1)[1] + 0.35)
+    rock(b, -2.63 - 0.43, -2.2, -2.2)
+    lay(b, 1, -2.63, -2.2)
+    return [67, 66, 79], {
         "idea": "A block under a roof for the gravity box, a box in a notch for the bomb.",
         "mechanic": "gravity shapes", "structures": ["sheltered ledge", "well"], "ending": "strike",
         "needs": [66, 67],
         "turned": {67: 90.0},
-        "solution": [("drop", 67, -0.72, -0.58, 0), ("drop", 79, -3.4, -1.8, 0)],
+        "solution": [("drop", 67, -0.72, -0.58, 0), ("drop", 79, -2.63, -1.8, 0)],
     }
 
 
@@ -308,8 +331,12 @@ def g3_l21(b):
 def g3_l2(b):
     crate = boxed(b, 2.0, -2.3, body_id=96, inner=1.2, side=0.7, rim=1.05)
     lay(b, 96, 2.0, b.top_of(crate), width=0.7, height=0.7)
-    lib.castle_wall(b, -3.6, -1.4, -2.0, wood_at=(-2.5,))
-    return [94, 94, 1, 21], {
+    # a block of touching crates on the wall: one flame burns them all
+    lib.castle_wall(b, -3.6, -1.4, -2.0)
+    for row in range(3):
+        for k in (-1, 0, 1):
+            lay(b, 96, -2.5 + k * 0.7, -2.0 + row * 0.7, width=0.7, height=0.7)
+    return [94, 94], {
         "idea": "Wood in a notch and wood on a wall: a flame sets each alight and it burns away.",
         "mechanic": "flame on wood", "structures": ["well", "castle wall"], "ending": "strike", "needs": [94],
         "solution": [("drop", 94, 2.0, -1.25, 0), ("drop", 94, -2.5, -1.45, 0)],
@@ -604,6 +631,7 @@ def main():
 import handmade_game1  # noqa: E402,F401  (first game, levels 0 to 29)
 import handmade_game1_late  # noqa: E402,F401  (first game, levels 30 to 59)
 import handmade_game2  # noqa: E402,F401
+import handmade_game2_late  # noqa: E402,F401  (second game, levels 36 to 44)
 import handmade_game3  # noqa: E402,F401
 
 

@@ -130,15 +130,16 @@ std::shared_ptr<Texture> Paint(Game game, int index) {
 }
 
 // A soft cloud of overlapping puffs: white above, a cooler shade underneath.
+// Painted when first drawn: clouds drift through few levels.
 std::shared_ptr<Texture> PaintPuffs(const std::vector<std::array<float, 3>>& puffs, int width, int height) {
-    auto texture = Texture::Create(width, height);
-    Canvas canvas(*texture);
-    for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] - 5}, puff[2], Color{0.70f, 0.76f, 0.86f, 1}, 2);
-    for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] + 2}, puff[2] - 3, Color{1, 1, 1, 1}, 2);
-    // A cooler belly: the lower half of every puff once more, faintly.
-    for (const auto& puff : puffs)
-        canvas.Disc({puff[0], puff[1] - 8}, puff[2] - 10, Color{0.80f, 0.85f, 0.94f, 0.35f}, 6);
-    return texture;
+    return Texture::Painted(width, height, [=](Texture& texture) {
+        Canvas canvas(texture);
+        for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] - 5}, puff[2], Color{0.70f, 0.76f, 0.86f, 1}, 2);
+        for (const auto& puff : puffs) canvas.Disc({puff[0], puff[1] + 2}, puff[2] - 3, Color{1, 1, 1, 1}, 2);
+        // A cooler belly: the lower half of every puff once more, faintly.
+        for (const auto& puff : puffs)
+            canvas.Disc({puff[0], puff[1] - 8}, puff[2] - 10, Color{0.80f, 0.85f, 0.94f, 0.35f}, 6);
+    });
 }
 
 }  // namespace
@@ -179,19 +180,20 @@ std::vector<std::shared_ptr<Texture>> SunFrames() {
     static std::vector<std::shared_ptr<Texture>> cache;
     if (!cache.empty()) return cache;
     constexpr int kSize = 160, kFrames = 4;
+    // Painted when first drawn, as the sun shows in few levels.
     for (int frame = 0; frame < kFrames; ++frame) {
-        auto texture = Texture::Create(kSize, kSize);
-        Canvas canvas(*texture);
-        const Vec2 centre{kSize / 2.0f, kSize / 2.0f};
-        for (int ray = 0; ray < 12; ++ray) {
-            const float angle = (ray + frame * 0.25f) * (2 * kPi / 12);
-            const float length = (ray + frame) % 2 ? 70.0f : 58.0f;
-            const Vec2 direction{std::cos(angle), std::sin(angle)};
-            canvas.Line(centre + direction * 40, centre + direction * length, 5, Color{1, 0.86f, 0.40f, 0.75f});
-        }
-        canvas.Disc(centre, 40, Color{1, 0.82f, 0.30f, 1}, 1.5f);
-        canvas.Disc(centre + Vec2{-8, 8}, 26, Color{1, 0.95f, 0.62f, 0.8f}, 10);
-        cache.push_back(texture);
+        cache.push_back(Texture::Painted(kSize, kSize, [frame](Texture& texture) {
+            Canvas canvas(texture);
+            const Vec2 centre{kSize / 2.0f, kSize / 2.0f};
+            for (int ray = 0; ray < 12; ++ray) {
+                const float angle = (ray + frame * 0.25f) * (2 * kPi / 12);
+                const float length = (ray + frame) % 2 ? 70.0f : 58.0f;
+                const Vec2 direction{std::cos(angle), std::sin(angle)};
+                canvas.Line(centre + direction * 40, centre + direction * length, 5, Color{1, 0.86f, 0.40f, 0.75f});
+            }
+            canvas.Disc(centre, 40, Color{1, 0.82f, 0.30f, 1}, 1.5f);
+            canvas.Disc(centre + Vec2{-8, 8}, 26, Color{1, 0.95f, 0.62f, 0.8f}, 10);
+        }));
     }
     return cache;
 }

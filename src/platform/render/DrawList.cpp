@@ -169,10 +169,7 @@ void DrawList::Finish() {
         quads += item.quads ? item.vertexCount / 4 : 0;
         indices += item.quads ? item.vertexCount / 4 * 6 : item.indexCount;
     }
-    for (size_t q = m_quadIndices.size() / 6; q < quads; ++q) {
-        const int v = static_cast<int>(q * 4);
-        m_quadIndices.insert(m_quadIndices.end(), {v, v + 1, v + 2, v + 2, v + 3, v});
-    }
+    if (quads > m_quadIndices.size() / 6) MakeQuadIndices(quads);
     m_indices.Resize(indices);
     m_indices.Clear();
     m_batches.clear();
@@ -184,6 +181,20 @@ void DrawList::Finish() {
         while (last != end && same(m_items[*first], m_items[*last])) ++last;
         AddBatch(first, last);
         first = last;
+    }
+}
+
+void DrawList::MakeQuadIndices(size_t quads) {
+    size_t q = m_quadIndices.size() / 6;
+    m_quadIndices.resize(quads * 6);
+    for (int* out = m_quadIndices.data() + q * 6; q < quads; ++q, out += 6) {
+        const int v = static_cast<int>(q * 4);
+        out[0] = v;
+        out[1] = v + 1;
+        out[2] = v + 2;
+        out[3] = v + 2;
+        out[4] = v + 3;
+        out[5] = v;
     }
 }
 

@@ -87,6 +87,11 @@ public:
 
     // Sorts what was added and forms the batches. Nothing may be added after it until Begin.
     void Finish();
+    // Makes the indices of that many quads before a frame needs them (the most a particle
+    // system can show), so the frame that first draws them does not make them; kept from then on.
+    void PrepareQuads(size_t quads) {
+        if (quads > m_quadIndices.size() / 6) MakeQuadIndices(quads);
+    }
     std::span<const DrawVertex> Vertices() const { return m_vertices.View(); }
     const std::vector<DrawBatch>& Batches() const { return m_batches; }
     std::span<const DrawVertex> BatchVertices(const DrawBatch& batch) const {
@@ -112,6 +117,7 @@ private:
     void AddBatch(const uint32_t* firstItem, const uint32_t* endItem);
     void AddFlashPass(size_t base, float flash);
     void PushVertex(Item& item, Vec2 position, Vec2 uv, const Rgba8& color);
+    void MakeQuadIndices(size_t quads);
 
     int m_width = 0;
     int m_height = 0;

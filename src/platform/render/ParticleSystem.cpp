@@ -40,10 +40,12 @@ bool MoveAll(float* __restrict lived, const float* __restrict stepsPerSecond, fl
 // Per step of life: half the size in pixels per unit of start size, and the colour
 // multipliers (256 = unchanged) or, when every particle started with one colour, the finished
 // colour itself.
+// Per step of life: half the size in target pixels, the colour factors of a particle's own
+// start colour (of 256) and the colour of one in the system's shared start colour.
 struct LifeTables {
-    float half[kLifeSteps];
-    uint32_t tint[kLifeSteps][4];
-    Rgba8 color[kLifeSteps];
+    const float* half;
+    const uint32_t (*tint)[4];
+    const Rgba8* color;
 };
 
 // The particle columns drawing reads; color is null when all started in one colour.
@@ -106,8 +108,49 @@ FloatRange RangeField(const TemplateFields& fields, const std::string& name, Flo
 
 }  // namespace
 
+struct ParticleSystem::DrawTables {
+    float half[kLifeSteps];
+    uint32_t tint[kLifeSteps][4];
+    Rgba8 color[kLifeSteps];
+    std::vector<Vec2> sizeKeys;
+    std::vector<Gradient::Key> colorKeys;
+    float ppu = 0;
+    Color materialTint;
+    Rgba8 shared;
+    bool made = false;
+};
+
 ParticleSystem::ParticleSystem() : m_random(static_cast<uint32_t>(Random::Range(1, 0x7fffffff))) {
     JoinFramePass(kSimulated);
+}
+
+ParticleSystem::~ParticleSystem() = default;
+
+const ParticleSystem::DrawTables& ParticleSystem::TablesFor(float ppu, Color tint) {
+    if (!m_tables) m_tables = std::make_unique<DrawTables>();
+    DrawTables& made = *m_tables;
+    if (made.made && made.ppu == ppu && made.materialTint == tint && made.shared == m_sharedColor &&
+        made.sizeKeys == settings.sizeOverLifetime.Keys() && made.colorKeys == settings.colorOverLifetime.Keys())
+        return made;
+    made.made = true;
+    made.ppu = ppu;
+    made.materialTint = tint;
+    made.shared = m_sharedColor;
+    made.sizeKeys = settings.sizeOverLifetime.Keys();
+    made.colorKeys = settings.colorOverLifetime.Keys();
+    const Color shared = m_sharedColor.ToColor();
+    for (int s = 0; s < kLifeSteps; ++s) {
+        const float t = (s + 0.5f) / kLifeSteps;
+        made.half[s] = settings.sizeOverLifetime.Evaluate(t) * ppu * 0.5f;
+        const Color c = settings.colorOverLifetime.Evaluate(t);
+        const Color tinted{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        const float channels[4] = {tinted.r, tinted.g, tinted.b, tinted.a};
+        for (int k = 0; k < 4; ++k)
+            made.tint[s][k] = static_cast<uint32_t>(std::clamp(channels[k], 0.0f, 1.0f) * 256.0f + 0.5f);
+        made.color[s] = Rgba8::FromColor(
+            {shared.r * tinted.r, shared.g * tinted.g, shared.b * tinted.b, shared.a * tinted.a});
+    }
+    return made;
 }
 
 const std::shared_ptr<Texture>& ParticleSystem::DefaultTexture() {
@@ -299,6 +342,9 @@ Rect ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
+    // A burst can fill a system in one frame (a strike: tens of thousands of pieces); its
+    // quads' indices are made while the system waits, not in that frame.
+    list.PrepareQuads(static_cast<size_t>(std::max(settings.maxParticles, 0)));
     if (m_count == 0) return;
     const Texture* texture = settings.texture.get();
     if (!texture && SharedMaterial()) texture = SharedMaterial()->mainTexture.get();
@@ -309,20 +355,8 @@ void ParticleSystem::Draw(DrawList& list) {
     const float offsetX = list.Width() * 0.5f - camera.x * ppu;
     const float offsetY = list.Height() * 0.5f + camera.y * ppu;
 
-    LifeTables tables;
-    const Color tint = SharedMaterial() ? SharedMaterial()->color : Color{};
-    const Color shared = m_sharedColor.ToColor();
-    for (int s = 0; s < kLifeSteps; ++s) {
-        const float t = (s + 0.5f) / kLifeSteps;
-        tables.half[s] = settings.sizeOverLifetime.Evaluate(t) * ppu * 0.5f;
-        const Color c = settings.colorOverLifetime.Evaluate(t);
-        const Color tinted{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-        const float channels[4] = {tinted.r, tinted.g, tinted.b, tinted.a};
-        for (int k = 0; k < 4; ++k)
-            tables.tint[s][k] = static_cast<uint32_t>(std::clamp(channels[k], 0.0f, 1.0f) * 256.0f + 0.5f);
-        tables.color[s] = Rgba8::FromColor(
-            {shared.r * tinted.r, shared.g * tinted.g, shared.b * tinted.b, shared.a * tinted.a});
-    }
+    const DrawTables& made = TablesFor(ppu, SharedMaterial() ? SharedMaterial()->color : Color{});
+    const LifeTables tables{made.half, made.tint, made.color};
     DrawVertex* out = list.AddQuads(texture, Key(), m_count).data();
     WriteQuads(
         out,

@@ -18,6 +18,7 @@ public:
     static constexpr float kGravity = -9.81f;  // world units per second squared
 
     ParticleSystem();
+    ~ParticleSystem() override;
 
     ParticleSettings settings;
 
@@ -52,6 +53,11 @@ public:
     void ApplyTemplateFields(const TemplateFields& fields) override;
 
 private:
+    // A particle's size and colour at each step of its life as drawn, and what they were made
+    // from: they are made again only when one of those changes, not for every frame.
+    struct DrawTables;
+    const DrawTables& TablesFor(float ppu, Color tint);
+
     void Reserve();
     void EmitBursts(float from, float to);
     void Kill(size_t index);
@@ -75,6 +81,7 @@ private:
     float m_burstsDoneUntil = -1;  // cycle time up to which bursts have gone out
     float m_emissionDebt = 0;
     uint32_t m_random;
+    std::unique_ptr<DrawTables> m_tables;
 };
 
 }  // namespace skew

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,26 @@ public:
     ~RenderBackend() override;
 
     void AfterUpdate(Engine& engine, Scene& scene) override;
+    void OnSceneUnloading(Engine&, Scene&) override { m_prepareRequested = true; }
+
+    // A back end that draws shows a frame only once every texture in it is painted and uploaded,
+    // when asked to (a level has loaded) and on a scene's first frame: the pictures are made while
+    // the level loads instead of in its first frames. Until they are ready the previous frame
+    // stays on screen, and ContinuePreparing goes on with them a budget at a time in loops of
+    // their own, so that no frame of the player's runs long. Headless nothing waits: it paints
+    // only what it reads.
+    void PrepareNextFrame() { m_prepareRequested = true; }
+    // A frame is waiting for its textures; the game should not move on meanwhile.
+    bool IsPreparing() const { return m_preparing; }
+    // Makes the waiting frame's textures ready for about kPrepareSeconds of work, the frame
+    // built anew from the active scene; true once all are (the next frame then shows).
+    bool ContinuePreparing();
+    static constexpr double kPrepareSeconds = 0.01;
+    // Bytes uploaded in one go of preparing, at most (the texture that crosses it included): a
+    // browser's software GL takes its uploads on after the frame, where no clock here sees them.
+    static constexpr size_t kPrepareBytes = 8u << 20;
+    // Frames handed to Present so far: a frame held for its textures is not one.
+    uint64_t FramesShown() const { return m_framesShown; }
 
     // The geometry of the last frame shown. Its textures may be gone once the frame is over:
     // read its counts and vertices, not its textures.
@@ -41,13 +63,31 @@ public:
 
 protected:
     virtual void Present(const DrawList& frame) = 0;
+    // Whether this back end waits for a frame's textures; IsReady and MakeReady say what that
+    // means for it: painted, and for a GPU uploaded too (white: the silhouette used by flashes).
+    virtual bool PreparesFrames() const { return false; }
+    virtual bool IsReady(const Texture& texture, bool white) const;
+    virtual size_t MakeReady(const Texture& texture, bool white);  // bytes uploaded
 
 private:
+    // How much one call of PrepareFrame may do: a go of the budgets; within a game frame, only
+    // small textures (a frame of a few of them is shown at once); all that is left.
+    enum class Go { Budgeted, SmallOnly, Everything };
+    static constexpr double kPrepareSecondsInFrame = 0.002;
+    static constexpr size_t kSmallTextureBytes = 64u << 10;
+    // Works through m_frame's textures as far as the go allows, adding the bytes it uploads; true
+    // when none is left to make ready.
+    bool PrepareFrame(size_t& uploaded, Go go);
+
     DrawList m_frame;
     DrawList m_captureList;
     std::shared_ptr<Texture> m_capture;
     Color m_clearColor{0, 0, 0, 1};
     int m_captureRefusedCalls = 0;
+    bool m_prepareRequested = true;  // the first frame of all, as that of every scene
+    bool m_preparing = false;
+    bool m_prepareLastGo = false;  // the frame to show next is prepared once more, then shown
+    uint64_t m_framesShown = 0;
 };
 
 }  // namespace skew

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Texture.h"
+#include "platform/render/TextureSampling.h"
 
 namespace skew {
 
@@ -38,12 +40,29 @@ void Release(GpuCopy& copy) {
     copy = {};
 }
 
+// Whether the copy lags behind the texture; a texture still waiting for its painter always does.
+bool IsStale(const GpuCopy& copy, const Texture& texture) {
+    return !copy.texture || !texture.IsPainted() || copy.version != texture.Version();
+}
+
 }  // namespace
 
 struct SdlDrawer::Cache {
     struct Entry {
         GpuCopy normal, white;
         long lastUsed = 0;
+        const Texture* texture = nullptr;  // valid while `alive` has not expired
+        std::weak_ptr<const void> alive;
+
+        void Track(const Texture& drawn) {
+            if (texture) return;
+            texture = &drawn;
+            alive = drawn.Lifetime();
+        }
+        // Lets the texture's pixels go once its GPU copy is current (and they can be made again).
+        void ReleaseHeld(const Texture& drawn) const {
+            if (normal.texture && normal.version == drawn.Version()) drawn.ReleasePixels();
+        }
     };
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<uint8_t> scratch;
@@ -55,7 +74,10 @@ struct SdlDrawer::Cache {
     bool reportedRefusal = false;
 };
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : m_renderer(renderer), m_cache(std::make_unique<Cache>()) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, PixelsAfterUpload after)
+    : m_renderer(renderer),
+      m_cache(std::make_unique<Cache>()),
+      m_releasePixels(after == PixelsAfterUpload::Release) {
     SDL_RendererInfo info;
     m_cache->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     m_cache->padEdges = m_cache->software;
@@ -89,16 +111,26 @@ SDL_Texture* Upload(SDL_Renderer* renderer, GpuCopy& copy, const Texture& textur
         copy.version = 0;
     }
     if (copy.version != texture.Version()) {
-        const uint8_t* pixels = texture.Bytes();
+        // A silhouette needs only the alpha: from the kept texels, when the pixels have gone,
+        // rather than painting them all again.
+        const SparseTexels* kept = white && !texture.HoldsPixels() ? texture.KeptSparse() : nullptr;
+        const uint8_t* pixels = kept ? nullptr : texture.Bytes();
         if (white || pad) {
             const size_t sourceRow = static_cast<size_t>(texture.Width()) * 4,
                          row = static_cast<size_t>(width) * 4;
             scratch.resize(row * height);
             for (int y = 0; y < height; ++y) {
-                const uint8_t* from = texture.Bytes() + std::min(y, texture.Height() - 1) * sourceRow;
+                const int source = std::min(y, texture.Height() - 1);
                 uint8_t* to = scratch.data() + y * row;
-                std::copy(from, from + sourceRow, to);
-                if (pad) std::copy(from + sourceRow - 4, from + sourceRow, to + sourceRow);
+                if (kept) {
+                    const int texelY = texture.Height() - 1 - source;  // texels count from the bottom
+                    for (int x = 0; x < width; ++x)
+                        to[x * 4 + 3] = kept->At(std::min(x, texture.Width() - 1), texelY).a;
+                } else {
+                    const uint8_t* from = pixels + source * sourceRow;
+                    std::copy(from, from + sourceRow, to);
+                    if (pad) std::copy(from + sourceRow - 4, from + sourceRow, to + sourceRow);
+                }
                 if (white)
                     for (size_t i = 0; i < row; i += 4) to[i] = to[i + 1] = to[i + 2] = 255;
             }
@@ -275,6 +307,25 @@ int DrawCutBatch(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const D
 
 }  // namespace
 
+bool SdlDrawer::IsUploaded(const Texture& texture, bool white) const {
+    const auto found = m_cache->entries.find(texture.Id());
+    return found != m_cache->entries.end() && !IsStale(white ? found->second.white : found->second.normal, texture);
+}
+
+size_t SdlDrawer::UploadNow(const Texture& texture, bool white) {
+    Cache& cache = *m_cache;
+    Cache::Entry& entry = cache.entries[texture.Id()];
+    entry.lastUsed = cache.frame;  // counts as drawn in the frame now being made ready
+    entry.Track(texture);
+    GpuCopy& copy = white ? entry.white : entry.normal;
+    if (!IsStale(copy, texture)) return 0;
+    if (!Upload(m_renderer, copy, texture, white, cache.padEdges, cache.scratch)) return 0;
+    // At once, not when first drawn: a level's pictures are made ready together, and ours would
+    // otherwise all be held beside their GPU copies until then.
+    if (m_releasePixels) entry.ReleaseHeld(texture);
+    return static_cast<size_t>(copy.width) * copy.height * 4;
+}
+
 DrawArea DrawArea::OfScreen() {
     const Vec2 origin = Screen::AreaOrigin();
     if (Screen::Width() == Screen::WindowWidth() && Screen::Height() == Screen::WindowHeight()) return {};
@@ -305,21 +356,26 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
 
     m_lastDrawCalls = 0;
     m_lastRefusedCalls = 0;
+    m_lastUploads = 0;
     for (const DrawBatch& batch : list.Batches()) {
         const SDL_BlendMode blend = batch.blend == BlendMode::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
         SDL_Texture* texture = nullptr;
         if (batch.texture) {
             Cache::Entry& entry = cache.entries[batch.texture->Id()];
             entry.lastUsed = cache.frame;
+            entry.Track(*batch.texture);
             const bool white = batch.blend == BlendMode::FlashWhite;
-            texture = Upload(m_renderer, white ? entry.white : entry.normal, *batch.texture, white,
-                             cache.padEdges, cache.scratch);
+            GpuCopy& copy = white ? entry.white : entry.normal;
+            if (IsStale(copy, *batch.texture)) ++m_lastUploads;
+            texture = Upload(m_renderer, copy, *batch.texture, white, cache.padEdges, cache.scratch);
             if (!texture) {
                 if (!cache.reportedFailure)
                     Log(std::string("SdlDrawer: cannot make a GPU texture: ") + SDL_GetError());
                 cache.reportedFailure = true;
                 continue;
             }
+            // Holding the picture now, the GPU copy lets ours go when it can be painted again.
+            if (m_releasePixels) entry.ReleaseHeld(*batch.texture);
             SDL_SetTextureBlendMode(texture, blend);
         } else {
             SDL_SetRenderDrawBlendMode(m_renderer, blend);
@@ -341,8 +397,12 @@ void SdlDrawer::Draw(const DrawList& list, const DrawArea& area) {
         cache.reportedRefusal = true;
     }
 
+    // A living texture whose pixels went to its GPU copy keeps that copy: dropped, it would
+    // have to be painted again when next shown.
     for (auto it = cache.entries.begin(); it != cache.entries.end();) {
-        if (cache.frame - it->second.lastUsed > kUnusedFrames) {
+        const Cache::Entry& entry = it->second;
+        const bool onlyCopy = !entry.alive.expired() && !entry.texture->HoldsPixels();
+        if (cache.frame - entry.lastUsed > kUnusedFrames && !onlyCopy) {
             Release(it->second.normal);
             Release(it->second.white);
             it = cache.entries.erase(it);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 struct SDL_Renderer;
@@ -6,6 +8,7 @@ struct SDL_Renderer;
 namespace skew {
 
 class DrawList;
+class Texture;
 
 // Where in the target a list is drawn, in pixels from the target's top left; an empty one is
 // the whole target. Around it the target is cleared to black.
@@ -15,12 +18,18 @@ struct DrawArea {
     static DrawArea OfScreen();
 };
 
+// What becomes of a texture's own pixels once its GPU copy is made: a window that lives on
+// lets them go (Texture::ReleasePixels), so a picture is not held twice; a drawer made for one
+// picture keeps them.
+enum class PixelsAfterUpload : uint8_t { Keep, Release };
+
 // Draws a finished DrawList through an SDL renderer, one geometry call per batch. Keeps a GPU
 // copy of each texture drawn (and of its white silhouette, for flashes), uploaded again when
 // the texture's version moves on and dropped after it has gone unused for a while.
 class SdlDrawer {
 public:
-    explicit SdlDrawer(SDL_Renderer* renderer);  // borrowed; must outlive the drawer
+    // renderer is borrowed; it must outlive the drawer.
+    explicit SdlDrawer(SDL_Renderer* renderer, PixelsAfterUpload after = PixelsAfterUpload::Keep);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -30,6 +39,14 @@ public:
     int LastDrawCalls() const { return m_lastDrawCalls; }
     // Geometry calls of the last Draw that the renderer turned down (each loses its batch).
     int LastRefusedCalls() const { return m_lastRefusedCalls; }
+    // Textures the last Draw had to upload (painting them first where they still waited).
+    int LastUploads() const { return m_lastUploads; }
+
+    // Whether drawing the texture (its white silhouette for a flash) would upload nothing; asking
+    // paints nothing.
+    bool IsUploaded(const Texture& texture, bool white) const;
+    // Paints and uploads it now, as drawing it would; returns the bytes sent.
+    size_t UploadNow(const Texture& texture, bool white);
 
 private:
     struct Cache;
@@ -37,6 +54,8 @@ private:
     std::unique_ptr<Cache> m_cache;
     int m_lastDrawCalls = 0;
     int m_lastRefusedCalls = 0;
+    int m_lastUploads = 0;
+    bool m_releasePixels;
 };
 
 }  // namespace skew

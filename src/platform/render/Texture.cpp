@@ -8,11 +8,13 @@
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/render/TextureSampling.h"
 
 namespace skew {
 namespace {
 
 std::atomic<uint64_t> g_nextTextureId{1};
+std::atomic<uint64_t> g_paintsRun{0};
 
 }  // namespace
 
@@ -41,6 +43,7 @@ std::shared_ptr<Texture> Texture::Painted(int width, int height, Painter paint) 
     // The pixels are only allocated when painting begins, so a waiting texture costs its size alone.
     std::shared_ptr<Texture> texture(new Texture(width, height, Unallocated{}));
     texture->m_painter = std::move(paint);
+    texture->m_pending = true;
     return texture;
 }
 
@@ -58,14 +61,63 @@ std::shared_ptr<Texture> Texture::PaintedFrom(int width, int height,
     });
 }
 
+void Texture::Produce() const {
+    if (m_painter) {
+        RunPainter();
+        return;
+    }
+    // Painting again what was let go: the same pixels, so the version they had stays and
+    // whatever holds a copy of that version (the window's) stays valid.
+    m_pending = false;
+    ++g_paintsRun;
+    m_bytes.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+    Painter paint = std::move(m_repaint);
+    m_repaint = nullptr;
+    paint(const_cast<Texture&>(*this));
+    m_repaint = std::move(paint);
+    m_version = m_paintedVersion;
+}
+
+uint64_t Texture::PaintsRun() { return g_paintsRun.load(); }
+
 void Texture::RunPainter() const {
     // Taken out before it runs, so the painter's own reads and writes of this texture go
     // straight to the pixels instead of painting again.
     Painter paint = std::move(m_painter);
     m_painter = nullptr;
+    m_pending = false;
+    ++g_paintsRun;
     m_bytes.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
     ++m_version;
     paint(const_cast<Texture&>(*this));
+    m_repaint = std::move(paint);
+    m_paintedVersion = m_version;
+    if (m_keepSparse) Sparse();
+}
+
+bool Texture::ReleasePixels() const {
+    if (m_pending || !m_repaint || m_version != m_paintedVersion) return false;
+    std::vector<uint8_t>().swap(m_bytes);
+    m_pending = true;
+    return true;
+}
+
+void Texture::KeepSparseTexels() const {
+    m_keepSparse = true;
+    if (!m_painter) Sparse();  // painted already: now, while the pixels may still be here
+}
+
+const SparseTexels& Texture::Sparse() const {
+    if (m_painter) RunPainter();  // which makes them when asked to keep them
+    if (!KeptSparse()) {
+        m_sparse = std::make_shared<const SparseTexels>(*this);
+        m_sparseVersion = m_version;
+    }
+    return *m_sparse;
+}
+
+const SparseTexels* Texture::KeptSparse() const {
+    return m_sparse && m_sparseVersion == m_version ? m_sparse.get() : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::FromRgba(int width, int height, const uint8_t* rgba, int pitch) {

@@ -36,6 +36,10 @@ enum class TextureFilter : uint8_t { Nearest, Linear };
 // A painted texture (Painted) knows its size at once but produces its pixels only when they
 // are first used: drawn, read, written or saved. Scenes built and never drawn (headless runs,
 // tests) so skip most of the painting, and a picture shared by many objects is painted once.
+// Once a window holds a painted texture's pixels it lets this copy go (ReleasePixels); a later
+// read paints them again, the same, without a change of Version.
+class SparseTexels;
+
 class Texture : public Asset {
 public:
     using Painter = std::function<void(Texture&)>;
@@ -62,13 +66,34 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     uint64_t Id() const { return m_id; }            // unique in the process, never reused
-    // Moves on with every change of the pixels; asking paints a painted texture first.
+    // Moves on with every change of the pixels; asking paints a waiting texture first (not one
+    // whose pixels were let go: they come back the same, under the same version).
     uint64_t Version() const {
-        Paint();
+        if (m_painter) RunPainter();
         return m_version;
     }
     // False while a painted texture still waits for its first use.
     bool IsPainted() const { return !m_painter; }
+    // False while waiting for the first use and after ReleasePixels, until the next read.
+    bool HoldsPixels() const { return !m_pending; }
+    // Lets the pixels go when they can be painted again exactly as they are: a painted texture
+    // whose pixels have not changed since. For a back end that keeps its own copy of them.
+    // Returns whether they went. Pointers from Bytes and MutableBytes go with them.
+    bool ReleasePixels() const;
+
+    // The texels that are not transparent black, kept beside the pixels so they can still be
+    // read once the pixels have gone: from the first painting on (at once if already painted).
+    // For pictures that effects read back while they are shown.
+    void KeepSparseTexels() const;
+    // The kept texels, made now (from the pixels) when none are kept or the pixels changed since.
+    const SparseTexels& Sparse() const;
+    // The kept texels if they are up to date, else nullptr; never paints.
+    const SparseTexels* KeptSparse() const;
+    // Expires when the texture is destroyed: for a holder of its GPU copy that must know
+    // whether the copy is the only one left of a living texture.
+    std::weak_ptr<const void> Lifetime() const { return m_alive; }
+    // How many painters have run in this process: read around a frame, whether it painted.
+    static uint64_t PaintsRun();
 
     // Outside the texture GetPixel logs a line and gives transparent black; SetPixel logs and
     // changes nothing.
@@ -113,8 +138,9 @@ private:
     // Runs a waiting painter; a no-op once painted. The pixels are logically there from the
     // start, so reading them through a const texture may produce them.
     void Paint() const {
-        if (m_painter) RunPainter();
+        if (m_pending) Produce();
     }
+    void Produce() const;  // the first painting, or painting again after ReleasePixels
     void RunPainter() const;
     bool Inside(int x, int y, const char* what) const {
         return (x >= 0 && y >= 0 && x < m_width && y < m_height) || Outside(x, y, what);
@@ -129,8 +155,15 @@ private:
     uint64_t m_id;
     mutable uint64_t m_version = 1;
     TextureFilter m_filter = TextureFilter::Linear;
-    mutable std::vector<uint8_t> m_bytes;  // empty while a painter waits
-    mutable Painter m_painter;
+    mutable std::vector<uint8_t> m_bytes;  // empty while a painter waits and once released
+    mutable Painter m_painter;             // waiting for the first use
+    mutable Painter m_repaint;             // the painter once it has run, to make released pixels again
+    mutable uint64_t m_paintedVersion = 0; // the version the painter left; a later one cannot be repainted
+    mutable bool m_pending = false;        // the pixels must be produced before use
+    mutable bool m_keepSparse = false;
+    mutable std::shared_ptr<const SparseTexels> m_sparse;
+    mutable uint64_t m_sparseVersion = 0;
+    std::shared_ptr<const int> m_alive = std::make_shared<const int>(0);
 };
 
 }  // namespace skew

@@ -15,6 +15,37 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 }  // namespace
 
+SparseTexels::SparseTexels(const Texture& texture) : m_width(texture.Width()), m_height(texture.Height()) {
+    const size_t count = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
+    m_kept.assign((count + 63) / 64, 0);
+    m_before.assign(m_kept.size(), 0);
+    const uint8_t* bytes = texture.Bytes();
+    size_t kept = 0;
+    for (int y = 0; y < m_height; ++y) {
+        const uint8_t* row = bytes + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) * 4;
+        for (int x = 0; x < m_width; ++x) {
+            const uint8_t* p = row + static_cast<size_t>(x) * 4;
+            if (!(p[0] | p[1] | p[2] | p[3])) continue;
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x);
+            m_kept[i >> 6] |= uint64_t{1} << (i & 63);
+            ++kept;
+        }
+    }
+    m_texels.reserve(kept);
+    uint32_t before = 0;
+    for (size_t w = 0; w < m_kept.size(); ++w) {
+        m_before[w] = before;
+        before += static_cast<uint32_t>(BitsSet(m_kept[w]));
+    }
+    for (int y = 0; y < m_height; ++y) {
+        const uint8_t* row = bytes + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) * 4;
+        for (int x = 0; x < m_width; ++x) {
+            const uint8_t* p = row + static_cast<size_t>(x) * 4;
+            if (p[0] | p[1] | p[2] | p[3]) m_texels.push_back({p[0], p[1], p[2], p[3]});
+        }
+    }
+}
+
 TexelMapping TexelMapping::Of(const SpriteRenderer& renderer) {
     TexelMapping mapping;
     const Sprite* sprite = renderer.GetSprite().get();
@@ -40,13 +71,11 @@ TexelMapping TexelMapping::Of(const SpriteRenderer& renderer) {
 
 MeshColor::MeshColor(const GameObject& object, const MeshRenderer* renderer) : m_object(object) {
     const Material* material = renderer ? renderer->SharedMaterial().get() : nullptr;
-    if (material) {
-        m_tint = material->color;
-        m_texture = material->mainTexture.get();
-    }
+    const Texture* texture = material ? material->mainTexture.get() : nullptr;
+    if (material) m_tint = material->color;
     const auto* filter = object.GetComponent<MeshFilter>();
     const Mesh* mesh = filter ? filter->GetMesh().get() : nullptr;
-    if (!m_texture || !mesh || mesh->Uv().size() != mesh->Vertices2D().size()) return;
+    if (!texture || !mesh || mesh->Uv().size() != mesh->Vertices2D().size()) return;
     const auto& v = mesh->Vertices2D();
     const auto& uv = mesh->Uv();
     const auto& t = mesh->Triangles();
@@ -60,6 +89,7 @@ MeshColor::MeshColor(const GameObject& object, const MeshRenderer* renderer) : m
         m_uvX = (f1 * e2.y - f2 * e1.y) / det;
         m_uvY = (f2 * e1.x - f1 * e2.x) / det;
         m_uvOrigin = uv[t[i]] - m_uvX * v[t[i]].x - m_uvY * v[t[i]].y;
+        m_texels = &texture->Sparse();
         m_mapped = true;
         return;
     }
@@ -70,11 +100,11 @@ Color MeshColor::At(Vec2 world) const {
     const Vec2 local = m_object.InverseTransformPoint(world);
     const Vec2 uv = m_uvOrigin + m_uvX * local.x + m_uvY * local.y;
     const float u = uv.x - std::floor(uv.x), v = uv.y - std::floor(uv.y);
-    const int x = std::clamp(static_cast<int>(u * static_cast<float>(m_texture->Width())), 0,
-                             m_texture->Width() - 1);
-    const int y = std::clamp(static_cast<int>(v * static_cast<float>(m_texture->Height())), 0,
-                             m_texture->Height() - 1);
-    return Multiply(m_texture->GetPixelBytes(x, y).ToColor(), m_tint);
+    const int x = std::clamp(static_cast<int>(u * static_cast<float>(m_texels->Width())), 0,
+                             m_texels->Width() - 1);
+    const int y = std::clamp(static_cast<int>(v * static_cast<float>(m_texels->Height())), 0,
+                             m_texels->Height() - 1);
+    return Multiply(m_texels->At(x, y).ToColor(), m_tint);
 }
 
 }  // namespace skew

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/render/Texture.h"
@@ -34,27 +35,61 @@ struct TexelMapping {
     }
 };
 
-// The pixels of a texture read straight from its rows (top row first), without a check per
-// pixel: every read is clamped first.
-class PixelReader {
+// A texture's texels that are not transparent black, with their bytes, and one bit a texel to
+// say which those are: a picture with much empty room around its shapes (a sheet of bricks)
+// takes a fraction of its pixels' memory, and reads stay one lookup. See Texture::Sparse.
+class SparseTexels {
 public:
-    PixelReader(const Texture& texture, const Rect& rect)
-        : m_bytes(texture.Bytes()), m_width(texture.Width()), m_height(texture.Height()) {
-        // The far edge of the rectangle belongs to its last column and row.
-        m_lastX = std::clamp(static_cast<int>(rect.x + rect.width) - 1, 0, m_width - 1);
-        m_lastY = std::clamp(static_cast<int>(rect.y + rect.height) - 1, 0, m_height - 1);
+    explicit SparseTexels(const Texture& texture);  // reads (and so paints) its pixels
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // The texel's bytes, as Texture::GetPixelBytes gives them; the coordinates must be inside.
+    Rgba8 At(int x, int y) const {
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x);
+        const uint64_t word = m_kept[i >> 6];
+        const uint64_t bit = uint64_t{1} << (i & 63);
+        if (!(word & bit)) return {};
+        return m_texels[m_before[i >> 6] + BitsSet(word & (bit - 1))];
     }
-    // The pixel under a texel, its coordinates cut to whole pixels.
-    const uint8_t* At(Vec2 texel) const {
-        const int x = std::clamp(static_cast<int>(texel.x), 0, m_lastX);
-        const int y = std::clamp(static_cast<int>(texel.y), 0, m_lastY);
-        const size_t row = static_cast<size_t>(m_height - 1 - y);  // rows are kept top row first
-        return m_bytes + (row * static_cast<size_t>(m_width) + static_cast<size_t>(x)) * 4;
+    size_t HeldBytes() const {
+        return m_kept.size() * sizeof(uint64_t) + m_before.size() * sizeof(uint32_t) + m_texels.size() * sizeof(Rgba8);
     }
 
 private:
-    const uint8_t* m_bytes;
+    // std::popcount is a library call on processors without the instruction, and a burst asks
+    // for tens of thousands of texels: counted inline instead.
+    static size_t BitsSet(uint64_t x) {
+        x = x - ((x >> 1) & 0x5555555555555555u);
+        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+        return static_cast<size_t>((x * 0x0101010101010101u) >> 56);
+    }
+
     int m_width, m_height;
+    std::vector<uint64_t> m_kept;    // bit i of texel i, counted from the bottom row up
+    std::vector<uint32_t> m_before;  // kept texels before each word of bits
+    std::vector<Rgba8> m_texels;
+};
+
+// A texture's kept texels read without a check per texel: every read is clamped to the
+// rectangle first.
+class PixelReader {
+public:
+    PixelReader(const Texture& texture, const Rect& rect)
+        : m_texels(texture.Sparse()) {
+        // The far edge of the rectangle belongs to its last column and row.
+        m_lastX = std::clamp(static_cast<int>(rect.x + rect.width) - 1, 0, m_texels.Width() - 1);
+        m_lastY = std::clamp(static_cast<int>(rect.y + rect.height) - 1, 0, m_texels.Height() - 1);
+    }
+    // The pixel under a texel, its coordinates cut to whole pixels.
+    Rgba8 At(Vec2 texel) const {
+        return m_texels.At(std::clamp(static_cast<int>(texel.x), 0, m_lastX),
+                           std::clamp(static_cast<int>(texel.y), 0, m_lastY));
+    }
+
+private:
+    const SparseTexels& m_texels;
     int m_lastX = 0, m_lastY = 0;
 };
 
@@ -70,7 +105,7 @@ public:
 private:
     const GameObject& m_object;
     Color m_tint;
-    const Texture* m_texture = nullptr;
+    const SparseTexels* m_texels = nullptr;
     Vec2 m_uvOrigin, m_uvX, m_uvY;
     bool m_mapped = false;
 };

@@ -54,7 +54,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(const WindowSettings& setting
         Log(std::string("WindowBackend: no renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
-    window->drawer = std::make_unique<SdlDrawer>(window->renderer);
+    window->drawer = std::make_unique<SdlDrawer>(window->renderer, PixelsAfterUpload::Release);
     std::unique_ptr<WindowBackend> backend(new WindowBackend(std::move(window)));
     backend->FollowDrawableSize();
     return backend;
@@ -190,5 +190,12 @@ float WindowBackend::FrameDelta() {
 }
 
 int WindowBackend::LastDrawCalls() const { return m_window->drawer->LastDrawCalls(); }
+int WindowBackend::LastUploads() const { return m_window->drawer->LastUploads(); }
+
+bool WindowBackend::IsReady(const Texture& texture, bool white) const {
+    return m_window->drawer->IsUploaded(texture, white);
+}
+
+size_t WindowBackend::MakeReady(const Texture& texture, bool white) { return m_window->drawer->UploadNow(texture, white); }
 
 }  // namespace skew

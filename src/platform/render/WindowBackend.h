@@ -35,8 +35,13 @@ public:
     // Routes the engine's clipboard to the desktop's while this window lives.
     void UseSystemClipboard(Engine& engine);
 
+    int LastUploads() const;     // textures uploaded while drawing the last frame shown
+
 protected:
     void Present(const DrawList& frame) override;
+    bool PreparesFrames() const override { return true; }
+    bool IsReady(const Texture& texture, bool white) const override;
+    size_t MakeReady(const Texture& texture, bool white) override;
 
 private:
     struct Window;

@@ -241,11 +241,21 @@ void Text::Render(int pixelSize) {
     if (outline && m_texture) m_texture = Outlined(m_texture.get(), outline, m_outlineColor);
 }
 
+int Text::PixelSize() const { return static_cast<int>(std::lround(m_fontSize * Canvas::Scale())); }
+
+void Text::PrepareGlyphs(const std::string& words) const {
+    const int pixelSize = PixelSize();
+    TTF_Font* font = pixelSize > 0 ? FontLibrary::Get().Font(pixelSize) : nullptr;
+    if (!font) return;
+    for (const std::string& line : Lines(words))
+        if (!line.empty()) SDL_FreeSurface(TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
 void Text::Draw(DrawList& list) {
     const std::optional<DrawKey> key = OverlayKey();
     if (!key || m_text.empty()) return;
     const float scale = Canvas::Scale();
-    const int pixelSize = static_cast<int>(std::lround(m_fontSize * scale));
+    const int pixelSize = PixelSize();
     if (pixelSize < 1) return;
     Render(pixelSize);
     if (!m_texture) return;

@@ -49,11 +49,17 @@ public:
     // the radius on every side; nullptr for a missing texture.
     static std::shared_ptr<Texture> Outlined(const Texture* glyphs, int radius, Color color);
 
+    // Opens this text's font at the size it is drawn at now and renders `words` into the
+    // font's glyph cache, keeping nothing else: for words a hidden text will show in a busy
+    // frame, so that frame finds its font open and its glyphs made.
+    void PrepareGlyphs(const std::string& words) const;
+
     void Draw(DrawList& list) override;
     void ApplyTemplateFields(const TemplateFields& fields) override;
 
 private:
     void Render(int pixelSize);
+    int PixelSize() const;
 
     std::string m_text;
     float m_fontSize = 24;
