@@ -125,8 +125,17 @@ def draw(game, level, points, bodies, kinds, seed, extra_ids=(), adjusted=None):
     if len(laid) != s or len(rocks) != t:
         WHY[0] = f"laid {len(laid)} blocks and {len(rocks)} terrain, not {s} and {t}"
         return None  # a site laid other than it promised
+    # the shapes the game's list asks of this level knock first (a gravity shape let go unturned
+    # falls like any other), the rest wait as decoys
+    extras = list(extra_ids)
+    for site in sites:
+        for k, m in enumerate(site.moves):
+            if m[0] == "drop" and m[1] not in kit.ITEMS and extras and extras[0] not in kit.ITEMS and \
+                    extras[0] not in kit.SCALE_IDS and m[4] == 0:
+                shape = extras.pop(0)
+                site.moves[k] = (m[0], shape, m[2], lib.DROP_CEILING - max(kit.size(shape)) / 2) + tuple(m[4:])
     waiting = [m[1] for site in sites for m in site.moves if m[0] == "drop"]
-    decoys = list(extra_ids)
+    decoys = extras
     basics = [i for i in (design.EASY[game] if level < 9 else design.BASIC[game]) if i not in kit.FIXED]
     small = [i for i in basics if max(kit.size(i, 24)) <= 0.8]
     while len(waiting) + len(decoys) < w:
@@ -314,7 +323,7 @@ def settle_moves(drawn, game, level):
     return None
 
 
-def judge(drawn, game, level, plan):
+def judge(drawn, game, level, plan, lenient=False):
     """(difficulty, naive share, naive struck, faults) of a drawing and its solution; None when it
     is not worth measuring further (it does not rest, a naive player strikes it, or its solution does
     not strike when played to the end)."""
@@ -329,7 +338,7 @@ def judge(drawn, game, level, plan):
         nm = levelquality.naive_moves(bodies, player)
         ns, nend = levelsolve.script_text(bodies, nm)
         s = levelquality.play_script(game, level, text, ns, nend + levelsolve.END_FRAMES)
-        if struck(s):
+        if struck(s) and not lenient:
             return None
         earned = max(earned, levelquality.earned(s))
     moves = moves_of(b.entries, plan)
@@ -344,7 +353,8 @@ def judge(drawn, game, level, plan):
 
 def design_one(item):
     """The best drawing of one level over a few seeds: (level, entries, record, verdict)."""
-    game, level, points, bodies, kind_options, extra_ids, seed0, (floor, ceiling) = item
+    game, level, points, bodies, kind_options, extra_ids, seed0, (floor, ceiling) = item[:8]
+    lenient = len(item) > 8 and item[8]  # the last resort: a naive player may strike it
     target = aim(game, level)
     if ceiling is not None:
         target = min(target, ceiling - 0.5)
@@ -360,7 +370,7 @@ def design_one(item):
             continue
         tried += 1
         plan = settle_moves(drawn, game, level)
-        verdict = judge(drawn, game, level, plan) if plan else None
+        verdict = judge(drawn, game, level, plan, lenient) if plan else None
         if verdict:
             score = abs(verdict["difficulty"] - target) + 4 * max(0.0, verdict["share"] - 0.25) + \
                 (2.0 if verdict["tolerance"] < 0.1 or verdict["tolerance"] > 0.4 else 0.0) + \
@@ -384,7 +394,8 @@ def design_one(item):
 def usable(game, level):
     """The site kinds a level may use: those whose pieces its game has opened by then."""
     pool = open_ids(game, level)
-    return [k for k, s in lib.SITES.items() if s.needs <= pool and not (s.needs and s.needs - kit.GAMES[game].ids)]
+    return [k for k, s in lib.SITES.items() if s.needs <= pool and not (s.needs and s.needs - kit.GAMES[game].ids)
+            and s.most > 0]
 
 
 def fits(kinds, spare, bodies):
@@ -417,7 +428,7 @@ def tip_kinds(game, level):
     return [k for k in usable(game, level) if lib.SITES[k].needs & ids]
 
 
-def choose_kinds(game, level, rng, in_pack, spare=0, bodies=20, only=None):
+def choose_kinds(game, level, rng, in_pack, spare=0, bodies=20, only=None, shown=()):
     """The kinds of a level's sites: how many the level's place in the game asks for, none more than
     twice in its pack (`in_pack` counts those already there), kinds new to the pack and the newest
     mechanics first, and together able to carry the level's budget (`spare`: starting blocks the
@@ -425,7 +436,7 @@ def choose_kinds(game, level, rng, in_pack, spare=0, bodies=20, only=None):
     want = sites_for(game, level, rng)
     kinds = [k for k in usable(game, level) if only is None or k in only]
     fresh = [k for k in kinds if lib.SITES[k].needs]
-    must = tip_kinds(game, level)[:1]
+    must = tip_kinds(game, level)[:1] + list(shown)
     for n in sorted(range(1, 6), key=lambda n: (abs(n - want), n)):
         for _ in range(300):
             count = dict(in_pack)

@@ -150,14 +150,28 @@ def plan(game, quoted):
                 if diff and 14 <= points[l] + step <= 62:
                     points[l] += step
                     diff -= step
-    # A level whose points lie far above its bodies would need more starting blocks than a few
-    # sites carry (points = bonus + bodies + blocks beyond the terrain): its surplus goes to the
-    # free levels nearest to it that have room.
+    # The blocks beyond the terrain (points - bonus - bodies) are what the sites must carry: they
+    # are shared among the free levels in step with their bodies (a level with more bodies has room
+    # for more blocks and for the shapes that knock them), the ends of the range as set above; the
+    # game's total stays, and so does every pack's threshold.
+    ends_at = {i for i, _ in ends}
+    share = [l for l in free if l not in ends_at]
+    total = sum(points[l] - kit.STRIKE_BONUS - bodies[l] for l in share)
+    weights = [max(1.0, bodies[l] - 4.0) for l in share]
+    even = spread(total, weights)
+    trial = list(points)
+    for l, d in zip(share, even):
+        trial[l] = kit.STRIKE_BONUS + bodies[l] + d
+    if all(sum(trial[:3 * p]) >= facts.limits[p] for p in range(1, len(facts.limits))) and \
+            all(14 <= trial[l] <= 62 for l in share):
+        points = trial
+    # what a level still cannot carry (more blocks beyond the terrain than its bodies leave shapes
+    # for) goes to the nearest free level that has room, an earlier one first
     def surplus(l):
-        return points[l] - kit.STRIKE_BONUS - bodies[l] - (bodies[l] // 2 - 2)
-    for l in free:
+        return points[l] - kit.STRIKE_BONUS - bodies[l] - (bodies[l] - 8)
+    for l in share:
         while surplus(l) > 0:
-            takers = sorted((k for k in free if k != l and surplus(k) < -1 and points[k] < 62),
+            takers = sorted((k for k in share if k != l and surplus(k) < -1 and points[k] < 62),
                             key=lambda k: (abs(k - l), k > l))
             if not takers:
                 break
@@ -341,6 +355,7 @@ SENTENCES = {
     "wood tower": "set the wooden tower alight",
     "sheltered ledge": "send a gravity box sideways under the roof",
     "see-saw": "a weight on one end of the propeller turns it and throws its blocks off",
+    "motor hinge": "mind the motor hinge's arm in the way",
 }
 
 
@@ -440,6 +455,7 @@ def decoys(game, fixed, generated, rng):
 
 def plan_and_build(game, jobs=6, old_texts=None):
     """The game's texts: fixed levels as they stand, the others composed from the site kinds."""
+    import library
     import concurrent.futures
     import compose
     import levelrecords
@@ -466,16 +482,26 @@ def plan_and_build(game, jobs=6, old_texts=None):
     # how hard the fixed levels are: the generated level before a fixed pack start is at least as
     # hard, the generated pack start after a fixed pack end no harder
     hardness = fixed_difficulty(game, fixed_all, jobs)
+    # fixed pieces of the game's list that no fixed level holds stand in a generated level as a
+    # site of their own (the motor hinge)
+    held = set().union(*({b.id for b in kit.read_level(game, t)} for t in fixed_all.values()))
+    showing = {}
+    for kind in ("motor hinge",):
+        ids = library.SITES[kind].needs
+        if ids <= facts.ids and not ids & held:
+            start = max(lv for _, (got, lv) in MECHANICS[game].items() if got & ids)
+            roomy = max((l for l in generated if l > start), key=lambda l: (bodies[l] - (points[l] - 10 - bodies[l]), -l))
+            showing[roomy] = [kind]
     items = []
     for l in generated:
         kinds = compose.choose_kinds(game, l, rng, in_pack.setdefault(l // 3, {}), points[l] - 10 - bodies[l],
-                                     bodies[l])
+                                     bodies[l], shown=showing.get(l, ()))
         bounds = (hardness.get(l + 1) if l % 3 == 2 else None, hardness.get(l - 1) if l % 3 == 0 else None)
         items.append((game, l, points[l], bodies[l], compose.kind_options(kinds, rng), extra[l], 0, bounds))
     results = run_all(jobs, items)
     # a level no drawing of its kinds passes gets other kinds: within its pack's limits first, then
     # among the kinds that clear most reliably, and at last without the pack's limits
-    for round_ in range(6):
+    for round_ in range(8):
         failed = [item for item in items if results[item[1]][0] is None]
         if not failed:
             break
@@ -488,11 +514,14 @@ def plan_and_build(game, jobs=6, old_texts=None):
             r = random.Random(f"kinds{game}-{l}-again{round_}")
             only = compose.RELIABLE if round_ >= 2 else None
             limits = pack if round_ < 4 else {}
-            kinds = compose.choose_kinds(game, l, r, limits, points[l] - 10 - bodies[l], bodies[l], only)
+            kinds = compose.choose_kinds(game, l, r, limits, points[l] - 10 - bodies[l], bodies[l], only,
+                                         shown=showing.get(l, ()))
             if round_ >= 4:
                 for k in kinds:
                     pack[k] = pack.get(k, 0) + 1
-            new = item[:4] + (compose.kind_options(kinds, r),) + item[5:6] + (200 + 40 * round_, item[7])
+            # late rounds leave out the shapes of the game's list it was asked to hold (others may)
+            new = item[:4] + (compose.kind_options(kinds, r), item[5] if round_ < 5 else []) + \
+                (200 + 40 * round_, item[7]) + ((True,) if round_ >= 6 else ())
             items[items.index(item)] = new
             retry.append(new)
         results.update(run_all(jobs, retry))
@@ -503,7 +532,7 @@ def plan_and_build(game, jobs=6, old_texts=None):
             l = item[1]
             if l % 3 == 0 and l - 1 in results and results[l - 1][1] and results[l][1] and \
                     results[l][1]["difficulty"] > results[l - 1][1]["difficulty"]:
-                again.append(item[:6] + (100 + _ * 50, (item[7][0], results[l - 1][1]["difficulty"])))
+                again.append(item[:6] + (100 + _ * 50, (item[7][0], results[l - 1][1]["difficulty"])) + item[8:])
         if not again:
             break
         redrawn = run_all(jobs, again)
@@ -692,6 +721,23 @@ def store_solution(game, level, verdict):
     path.write_text(head + "\n" + verdict["script"])
 
 
+def mend_outcomes(game, texts):
+    """A stored solution played on a level text from a file reads a strike as completed at the
+    level's maximum (no progress is kept for a text outside the catalogue): such an outcome line is
+    written as the strike it is. A balance cannot reach the maximum, which holds the strike bonus."""
+    for level, text in enumerate(texts):
+        path = kit.SOLUTIONS_DIR / f"skewpoise{game}" / f"{level}.script"
+        if not path.exists():
+            continue
+        lines = path.read_text().split("\n")
+        head = lines[0]
+        top = kit.level_points(kit.read_level(game, text))
+        if head.startswith("# outcome: levelMode Completed perfectStrike false points ") and \
+                int(head.split()[7]) == top:
+            lines[0] = head.replace("perfectStrike false", "perfectStrike true")
+            path.write_text("\n".join(lines))
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("-")]
     jobs = next((int(a[2:]) for a in sys.argv[1:] if a.startswith("-j")), 6)
@@ -713,6 +759,7 @@ def main():
         if out_dir == kit.LEVELS_DIR:
             for l in generated:
                 store_solution(game, l, BUILT[game][l][1])
+            mend_outcomes(game, texts)
             designrecords.write(game, records(game), texts, keep=set(KEPT.get(game, {})))
 
 

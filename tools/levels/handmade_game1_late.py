@@ -7,7 +7,7 @@ from handmade import level
 from library import lay, pillar, rock  # noqa: F401
 
 # The levels of this module that stand in the texts.
-hm.SHIPPED |= {(1, 30), (1, 31), (1, 33), (1, 34), (1, 36), (1, 39), (1, 40), (1, 42), (1, 45), (1, 48), (1, 51),
+hm.SHIPPED |= {(1, 30), (1, 33), (1, 36), (1, 39), (1, 42), (1, 45), (1, 48), (1, 51),
                (1, 54), (1, 57)}
 
 

@@ -672,3 +672,11 @@ def more_terrain(b, count, taken, rng, boulder=False):
         b.add(27, bx, top + rad, scale=scale, role="scenery")
         laid += 1
     return laid
+
+
+@site("motor hinge", "motor", terrain=1, moves=0, least=0, most=0, width=lambda n, r: 1.6, needs=(87,))
+def motor_hinge_site(b, x, n, rng, adjusted=None):
+    """A motor hinge whose motor holds its arm level: a ledge in the way of what falls, which a tap
+    sets free to swing."""
+    b.add(87, x, round(rng.uniform(-2.0, -0.6), 3), role="scenery")
+    return Site([], [])
