@@ -392,7 +392,16 @@ def fixed_texts(game):
     import handmade
     out = {lvl: t for (g, lvl), t in kit.QUOTED.items() if g == game}
     out.update(handmade.texts(game))
+    # a hand-made text outside the game's range of bodies keeps the text the level had
+    low, high = kit.GAMES[game].bodies
+    for lvl, t in list(out.items()):
+        if not low <= len(kit.read_level(game, t)) <= high and (game, lvl) not in kit.QUOTED:
+            out[lvl] = kit.read_game(game)[lvl]
+            OUT_OF_RANGE.add((game, lvl))
     return out
+
+
+OUT_OF_RANGE = set()  # hand-made levels whose text broke the body range, kept as they stood
 
 
 # Tip levels about a piece no site kind is built around (carts, turbines, motors, tyres, black holes,
