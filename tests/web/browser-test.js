@@ -18,12 +18,13 @@ if (!webDir || !endpointBinary) {
   process.exit(2);
 }
 
-// The first game's third level, by its stored solution's two drops (the finger's path; a held shape
-// hangs 1.2 below the finger): the drops knock the blocks off for a perfect strike.
+// The first game's third level, by its stored solution's three drops (the finger's path; a held shape
+// hangs below the finger): the drops tip the boards for a perfect strike.
 const kLevelQuery = '?game=1&level=2';
 const kDrops = [
-  { from: { x: 0.4838, y: 3.875 }, path: [{ x: -1.2892, y: 3.9987 }, { x: -1.2892, y: 3.3987 }] },
-  { from: { x: -2.9213, y: 3.5 }, path: [{ x: -1.3227, y: 3.9987 }, { x: -1.3227, y: 3.3987 }] },
+  { from: { x: -6.1238, y: 3.6875 }, path: [{ x: -2.5, y: 4.1 }, { x: -2.5, y: 3.5 }] },
+  { from: { x: -4.7963, y: 3.6875 }, path: [{ x: 2.3, y: 4.1 }, { x: 2.3, y: 3.5 }] },
+  { from: { x: -3.1126, y: 3.5 }, path: [{ x: 4.1, y: 4.1 }, { x: 4.1, y: 3.5 }] },
 ];
 const kTimeout = 60000;
 
