@@ -31,6 +31,16 @@ bool SingleCell(std::span<const Vec2> uvs, Vec2& cell) {
     return high.x <= cell.x + 1 + kCellSlack && high.y <= cell.y + 1 + kCellSlack;
 }
 
+// The two triangles of the quad whose first corner is vertex v: v, v+1, v+2 and v+2, v+3, v.
+inline void WriteQuadIndices(int* out, int v) {
+    out[0] = v;
+    out[1] = v + 1;
+    out[2] = v + 2;
+    out[3] = v + 2;
+    out[4] = v + 3;
+    out[5] = v;
+}
+
 }  // namespace
 
 void DrawList::Begin(int width, int height) {
@@ -187,15 +197,8 @@ void DrawList::Finish() {
 void DrawList::MakeQuadIndices(size_t quads) {
     size_t q = m_quadIndices.size() / 6;
     m_quadIndices.resize(quads * 6);
-    for (int* out = m_quadIndices.data() + q * 6; q < quads; ++q, out += 6) {
-        const int v = static_cast<int>(q * 4);
-        out[0] = v;
-        out[1] = v + 1;
-        out[2] = v + 2;
-        out[3] = v + 2;
-        out[4] = v + 3;
-        out[5] = v;
-    }
+    for (int* out = m_quadIndices.data() + q * 6; q < quads; ++q, out += 6)
+        WriteQuadIndices(out, static_cast<int>(q * 4));
 }
 
 std::vector<int> DrawList::Indices() const {
@@ -229,14 +232,8 @@ void DrawList::AddBatch(const uint32_t* firstItem, const uint32_t* endItem) {
         const Item& item = m_items[*i];
         const int base = static_cast<int>(item.firstVertex - low);
         if (item.quads) {
-            for (int v = base, stop = base + static_cast<int>(item.vertexCount); v < stop; v += 4, out += 6) {
-                out[0] = v;
-                out[1] = v + 1;
-                out[2] = v + 2;
-                out[3] = v + 2;
-                out[4] = v + 3;
-                out[5] = v;
-            }
+            for (int v = base, stop = base + static_cast<int>(item.vertexCount); v < stop; v += 4, out += 6)
+                WriteQuadIndices(out, v);
         } else {
             for (uint32_t k = 0; k < item.indexCount; ++k) *out++ = base + m_itemIndices[item.firstIndex + k];
         }
