@@ -100,6 +100,15 @@ def g1_l0(b):
     }
 
 
+def column(b, ids, x, top):
+    """Blocks laid one on another at x from `top` up, in the order given; returns them."""
+    out = []
+    for body_id in ids:
+        out.append(lay(b, body_id, x, top))
+        top = b.top_of(out[-1])
+    return out
+
+
 def boxed(b, x, floor, body_id=1, inner=0.86, wall=0.45, rim=0.35, side=0.9):
     """A block sunk in a notch of rock: its top below the rims, out of reach of any knock."""
     w = h = side if body_id in kit.BOX_IDS else None
@@ -128,12 +137,7 @@ def glass_well(b, x, ledge_top, blocks=(1,), pane=75):
         rock(b, *sorted((x + sx * inner, x + sx * (inner + 0.45))), rim)
         rock(b, *sorted((x + sx * (pw / 2 - 0.1), x + sx * inner)), ledge_top)
     glass = lay(b, pane, x, ledge_top)
-    t, out = b.top_of(glass), [glass]
-    for i in blocks:
-        e = lay(b, i, x, t)
-        out.append(e)
-        t = b.top_of(e)
-    return out
+    return [glass] + column(b, blocks, x, b.top_of(glass))
 
 
 @level(1, 52)

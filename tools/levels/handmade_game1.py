@@ -177,11 +177,7 @@ def slit_cave(b, x, top, gap=0.45, slit=0.72, height=2.1, reach=0.45, load=(1, 1
         board = lay(b, 24, cx, top)
         out.append(board)
         for dx in (-reach, reach):
-            t = b.top_of(board)
-            for body_id in load:
-                e = lay(b, body_id, cx + dx, t)
-                out.append(e)
-                t = b.top_of(e)
+            out += hm.column(b, load, cx + dx, b.top_of(board))
     roof_y = top + height
     outer = gap / 2 + w + span
     tip = gap / 2 + w - 0.34

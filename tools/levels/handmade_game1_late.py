@@ -51,12 +51,7 @@ def ledge_lever(b, x, top, side=1, plank=24, loads=(1, 1), ledge=0.8, reach=0.35
         rock(b, min(near, far), max(near, far), top)
     board = lay(b, plank, far + side * (w / 2 + 0.05), top)
     end = (near + far) / 2
-    t, out = b.top_of(board), [board]
-    for i in loads:
-        e = lay(b, i, end, t)
-        out.append(e)
-        t = b.top_of(e)
-    return out
+    return [board] + hm.column(b, loads, end, b.top_of(board))
 
 
 @level(1, 30)
@@ -181,11 +176,7 @@ def two_stack_board(b, x, top, board=24, stacks=((1, 1), (1, 1)), rock_w=0.3, re
     plank = lay(b, board, x, top)
     out = [plank]
     for dx, stack in zip((-reach, reach), stacks):
-        t = b.top_of(plank)
-        for i in stack:
-            e = lay(b, i, x + dx, t)
-            out.append(e)
-            t = b.top_of(e)
+        out += hm.column(b, stack, x + dx, b.top_of(plank))
     return out
 
 

@@ -152,11 +152,7 @@ def catapult(b, fulcrum_x, top, side=1, board=24, short=0.85, columns=2, rows=3,
     out = [plank]
     for c in range(columns):
         x = end + side * (0.05 + kit.size(1)[0] * (c + 0.5))
-        t = b.top_of(plank)
-        for _ in range(rows):
-            e = lay(b, 1, x, t)
-            out.append(e)
-            t = b.top_of(e)
+        out += hm.column(b, [1] * rows, x, b.top_of(plank))
     return out, cx + side * w / 2
 
 
