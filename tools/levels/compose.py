@@ -207,11 +207,9 @@ def blocks_left(summary):
 
 
 def struck(s):
-    """Whether a play ended in a perfect strike. A level text played from a file keeps no progress,
-    so the summary's stored strike stays false: a strike is a completed level with no movable block
-    left, waiting or not (a balance always leaves some)."""
-    return s["perfectStrike"] or (s["levelMode"] == "Completed" and
-                                  not any(kit.is_movable(b["id"]) for b in s["blocks"]))
+    """Whether a play ended in a perfect strike (levelsolve.struck: a text played from a file keeps
+    no progress)."""
+    return levelsolve.struck(s)
 
 
 def cleared(s, last_of_site, left):
@@ -351,10 +349,28 @@ def judge(drawn, game, level, plan, lenient=False):
             "summary": sh["goal"]}
 
 
+OVERLAP_AIM = 0.22     # a drawing that looks more like another level of its game than this pays
+OVERLAP_WEIGHT = 6.0   # for each unit of overlap above the aim, as much as a step of difficulty off
+
+
+def looks(game, level, entries):
+    """The cells a level's picture covers, as the quality tool's overlap counts them."""
+    return frozenset(levelquality.layout_cells(kit.read_level(game, design.level_text(game, level, entries))))
+
+
+def nearest(drawn, game, level, others):
+    """The drawing's overlap with the level it looks most like among `others` (cell sets)."""
+    if not others:
+        return 0.0
+    mine = looks(game, level, drawn.b.entries)
+    return max(levelquality.overlap(mine, set(o)) for o in others)
+
+
 def design_one(item):
     """The best drawing of one level over a few seeds: (level, entries, record, verdict)."""
     game, level, points, bodies, kind_options, extra_ids, seed0, (floor, ceiling) = item[:8]
     lenient = len(item) > 8 and item[8]  # the last resort: a naive player may strike it
+    others = item[9] if len(item) > 9 else ()  # the look (cells) of the game's other levels
     target = aim(game, level)
     if ceiling is not None:
         target = min(target, ceiling - 0.5)
@@ -375,7 +391,8 @@ def design_one(item):
             score = abs(verdict["difficulty"] - target) + 4 * max(0.0, verdict["share"] - 0.25) + \
                 (2.0 if verdict["tolerance"] < 0.1 or verdict["tolerance"] > 0.4 else 0.0) + \
                 (5.0 if ceiling is not None and verdict["difficulty"] > ceiling else 0.0) + \
-                (5.0 if floor is not None and verdict["difficulty"] < floor else 0.0)
+                (5.0 if floor is not None and verdict["difficulty"] < floor else 0.0) + \
+                OVERLAP_WEIGHT * max(0.0, nearest(drawn, game, level, others) - OVERLAP_AIM)
             if best is None or score < best[0]:
                 best = (score, drawn, plan, verdict, kinds)
         if best and (best[0] < 0.6 or (tried >= CANDIDATES and best[0] < 1.5) or tried >= 3 * CANDIDATES):

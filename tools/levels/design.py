@@ -18,6 +18,7 @@ import random
 import sys
 
 import levelkit as kit
+import levelquality
 
 GAP = 0.0125  # laid this far apart, blocks rest where the contact skins of the physics put them
 # Three levels adjust one kind of block right after loading: each must hold one such block where
@@ -166,12 +167,17 @@ def plan(game, quoted):
             all(14 <= trial[l] <= 62 for l in share):
         points = trial
     # what a level still cannot carry (more blocks beyond the terrain than its bodies leave shapes
-    # for) goes to the nearest free level that has room, an earlier one first
+    # for: three sites on four pieces of terrain want three shapes) goes to the nearest free level
+    # that has room, an earlier one first; a later one only while every pack's threshold still holds
     def surplus(l):
-        return points[l] - kit.STRIKE_BONUS - bodies[l] - (bodies[l] - 8)
+        return points[l] - kit.STRIKE_BONUS - bodies[l] - (bodies[l] - 11)
+
+    def may_move(l, k):
+        return k < l or all(sum(points[:3 * p]) - 1 >= facts.limits[p]
+                            for p in range(1, len(facts.limits)) if l < 3 * p <= k)
     for l in share:
         while surplus(l) > 0:
-            takers = sorted((k for k in share if k != l and surplus(k) < -1 and points[k] < 62),
+            takers = sorted((k for k in share if k != l and surplus(k) < -1 and points[k] < 62 and may_move(l, k)),
                             key=lambda k: (abs(k - l), k > l))
             if not takers:
                 break
@@ -339,7 +345,8 @@ BUILT = {}  # game -> {level: (kinds, verdict)} of the last build
 # A site kind's mechanic in the designer's words of the records.
 SITE_WORDS = {"bomb": "erase bomb", "hammer": "hammer", "fire": "flame on wood", "ice": "flame on ice",
               "flying shapes": "gravity shapes", "gravity change": "gravity change piece",
-              "propeller": "hinged propellers", "lever": "lever", "knock": "dropping shapes", "aim": "dropping shapes"}
+              "propeller": "hinged propellers", "lever": "lever", "knock": "dropping shapes", "aim": "dropping shapes",
+              "glass": "glass"}
 
 SENTENCES = {
     "tower on a post": "topple the tower off its post with a knock on its top's edge",
@@ -350,6 +357,7 @@ SENTENCES = {
     "upturned notch": "turn the sunk block's gravity round so that it falls out upwards",
     "plank bridge": "bomb the plank bridge so that its load drops into the pit",
     "glass bridge": "break the glass bridge with the hammer so that its load drops",
+    "glass span": "let a heavy ball fall on the bare glass of the span so that it breaks and its load drops",
     "wooden bridge": "burn the wooden bridge so that its load drops",
     "ice bridge": "melt the ice bridge so that its load drops",
     "wood tower": "set the wooden tower alight",
@@ -501,12 +509,15 @@ def plan_and_build(game, jobs=6, old_texts=None):
             start = max(lv for _, (got, lv) in MECHANICS[game].items() if got & ids)
             roomy = max((l for l in generated if l > start), key=lambda l: (bodies[l] - (points[l] - 10 - bodies[l]), -l))
             showing[roomy] = [kind]
+    # how the fixed levels look: a drawing much like one of them pays for it (compose.OVERLAP_AIM)
+    fixed_looks = tuple(tuple(sorted(looks_of(game, t))) for _, t in sorted(fixed_all.items()))
     items = []
     for l in generated:
         kinds = compose.choose_kinds(game, l, rng, in_pack.setdefault(l // 3, {}), points[l] - 10 - bodies[l],
                                      bodies[l], shown=showing.get(l, ()))
         bounds = (hardness.get(l + 1) if l % 3 == 2 else None, hardness.get(l - 1) if l % 3 == 0 else None)
-        items.append((game, l, points[l], bodies[l], compose.kind_options(kinds, rng), extra[l], 0, bounds))
+        items.append((game, l, points[l], bodies[l], compose.kind_options(kinds, rng), extra[l], 0, bounds, False,
+                      fixed_looks))
     results = run_all(jobs, items)
     # a level no drawing of its kinds passes gets other kinds: within its pack's limits first, then
     # among the kinds that clear most reliably, and at last without the pack's limits
@@ -530,11 +541,26 @@ def plan_and_build(game, jobs=6, old_texts=None):
                     pack[k] = pack.get(k, 0) + 1
             # late rounds leave out the shapes of the game's list it was asked to hold (others may)
             new = item[:4] + (compose.kind_options(kinds, r), item[5] if round_ < 5 else []) + \
-                (200 + 40 * round_, item[7]) + ((True,) if round_ >= 6 else ())
+                (200 + 40 * round_, item[7], round_ >= 6, item[9])
             items[items.index(item)] = new
             retry.append(new)
         results.update(run_all(jobs, retry))
+    # still none: the kinds the level was last built from, in the order they stood, and with one of
+    # them left out (a budget with few waiting shapes may not hold every site's knock)
+    last = []
+    for item in items:
+        l = item[1]
+        kinds = list(old_records[l].structures) if l in old_records else []
+        if results[l][0] is None and kinds and all(k in library.SITES for k in kinds):
+            options = [kinds] + [kinds[:i] + kinds[i + 1:] for i in range(len(kinds))] * (len(kinds) > 1)
+            last.append(item[:4] + (options, item[5], 600, item[7], False, item[9]))
+    if last:
+        results.update(run_all(jobs, last))
+        for item in last:
+            items[[i[1] for i in items].index(item[1])] = item
     # a pack may not open harder than the last level before it: such a first level is drawn again
+    # no harder than that last one, and that last one (when generated too) no easier than the first
+    by_level = {item[1]: item for item in items}
     for _ in range(2):
         again = []
         for item in items:
@@ -542,12 +568,57 @@ def plan_and_build(game, jobs=6, old_texts=None):
             if l % 3 == 0 and l - 1 in results and results[l - 1][1] and results[l][1] and \
                     results[l][1]["difficulty"] > results[l - 1][1]["difficulty"]:
                 again.append(item[:6] + (100 + _ * 50, (item[7][0], results[l - 1][1]["difficulty"])) + item[8:])
+                last = by_level.get(l - 1)
+                if last:
+                    again.append(last[:6] + (100 + _ * 50, (results[l][1]["difficulty"], last[7][1])) + last[8:])
         if not again:
             break
-        redrawn = run_all(jobs, again)
-        for l, r in redrawn.items():
-            if r[1] and r[1]["difficulty"] < results[l][1]["difficulty"]:
+        for l, r in run_all(jobs, again).items():
+            if not r[1]:
+                continue
+            d, now = r[1]["difficulty"], results[l][1]["difficulty"]
+            if l % 3 == 0 and d < now:
                 results[l] = r
+            elif l % 3 == 2 and d > now and (l + 1 not in results or not results[l + 1][1] or
+                                            results[l + 1][1]["difficulty"] > now):
+                results[l] = r
+    # a level drawn much like another (a generated one too, which the first drawing could not see)
+    # is drawn again against all the others; the new drawing is taken when the game's mean nearest
+    # overlap falls and no pack then opens harder than the one before it ends
+    for round_ in range(2):
+        looks = {l: looks_of(game, t) for l, t in fixed_all.items()}
+        looks.update({l: looks_of(game, level_text(game, l, results[l][0]))
+                      for l in generated if results[l][0] is not None})
+        order = sorted(looks)
+        near = dict(zip(order, levelquality.nearest_overlaps([looks[l] for l in order])))
+        crowded = [item for item in items if results[item[1]][0] is not None and near[item[1]] > compose.OVERLAP_AIM + 0.08]
+        if not crowded:
+            break
+        again = [item[:6] + (300 + 60 * round_,) + item[7:9] +
+                 (tuple(tuple(sorted(looks[o])) for o in order if o != item[1]),) for item in crowded]
+        redrawn = run_all(jobs, again)
+        taken = 0
+        for l, r in sorted(redrawn.items(), key=lambda kv: -near[kv[0]]):
+            if r[0] is None:
+                continue
+            before = looks[l]
+            mean_before = sum(levelquality.nearest_overlaps([looks[o] for o in order])) / len(order)
+            looks[l] = looks_of(game, level_text(game, l, r[0]))
+            mean_after = sum(levelquality.nearest_overlaps([looks[o] for o in order])) / len(order)
+            d = r[1]["difficulty"]
+            known = {o: results[o][1]["difficulty"] for o in (l - 1, l + 1) if o in results and results[o][1]}
+            known.update({o: hardness[o] for o in (l - 1, l + 1) if o in hardness})
+            steps_ok = not (l % 3 == 0 and l - 1 in known and d > known[l - 1]) and \
+                not (l % 3 == 2 and l + 1 in known and d < known[l + 1])
+            # and not much further from the level's difficulty aim than the drawing it replaces
+            target = compose.aim(game, l)
+            near_aim = abs(d - target) <= abs(results[l][1]["difficulty"] - target) + 1.0
+            if mean_after < mean_before - 1e-9 and steps_ok and near_aim:
+                results[l] = r
+                taken += 1
+            else:
+                looks[l] = before
+        print(f"game {game}: {taken} of {len(crowded)} crowded levels drawn again", flush=True)
     # shapes of the game's list that no level holds yet take the place of a decoy somewhere
     held = set().union(*({b.id for b in kit.read_level(game, t)} for t in fixed_all.values()))
     for l, r in results.items():
@@ -595,6 +666,11 @@ def plan_and_build(game, jobs=6, old_texts=None):
 CACHE = kit.REPO / "build" / "compose-cache"  # drawings already played, by what and how they were drawn
 
 
+def looks_of(game, text):
+    """The cells of the playfield a level text covers, as the quality tool's overlap counts them."""
+    return levelquality.layout_cells(kit.read_level(game, text))
+
+
 def run_all(jobs, items):
     """compose.design_one over the items in worker processes. A level drawn before from the same
     budget, kinds and seeds by the same generator is taken from the cache."""
@@ -626,14 +702,12 @@ def run_all(jobs, items):
 
 
 def fixed_difficulty(game, fixed, jobs):
-    """{level: difficulty} of the fixed levels, by their stored (or recorded) solutions."""
+    """{level: difficulty} of the fixed levels, by their stored solutions (which the records are
+    written from at the end of a build)."""
     import concurrent.futures
-    import levelquality
-    import levelrecords
-    records, _ = levelrecords.read(game, kit.read_game(game))
     items = []
     for l, text in fixed.items():
-        found = levelquality.intended(game, l, {game: records})
+        found = levelquality.intended(game, l, {})
         if found:
             items.append((game, l, found[0], found[1], text))
     with concurrent.futures.ProcessPoolExecutor(max_workers=jobs) as pool:

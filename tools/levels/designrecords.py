@@ -100,6 +100,16 @@ def kept_tables(game, keep=()):
     return {k: v for k, v in out.items() if (game, k) in kit.QUOTED or k in keep}
 
 
+def with_solution(lines, stored):
+    """A quoted level's table as written by hand, its solution the stored one (which the tools
+    centre): the lines of the table's solution string replaced."""
+    if not stored or 'solution = """' not in lines:
+        return lines
+    start = lines.index('solution = """')
+    end = next(i for i in range(start + 1, len(lines)) if lines[i].strip() == '"""')
+    return lines[:start + 1] + stored["script"].splitlines() + lines[end:]
+
+
 def write(game, records, texts, keep=()):
     """records: one dict per level in index order (index, idea, mechanic words, structures, hand,
     ending for hand-made levels); par and solution come from the stored solutions."""
@@ -110,6 +120,8 @@ def write(game, records, texts, keep=()):
         if level in kept:
             while kept[level] and not kept[level][-1].strip():
                 kept[level].pop()
+            if (game, level) in kit.QUOTED:
+                kept[level] = with_solution(kept[level], outcome(game, level))
             out += ["# made by hand (quoted)" if (game, level) in kit.QUOTED else "# generated (kept as it stood)"] + \
                 kept[level] + [""]
             continue

@@ -7,8 +7,10 @@ the solution is ("drop", id, x, y, turns): the first waiting shape of that id no
 with its centre at (x, y) after `turns` taps of 45 degrees; or ("tap", k): tap the k-th body of the
 level (motors).
 
-  handmade.py build            store the intended solution of every shipped level (design.py writes the
-                               texts and the records)
+  handmade.py build            store the intended solution of every shipped level, each drop centred in
+                               the places it wins from (design.py writes the texts and the records)
+  handmade.py place [G] ...    choose where each hand-made level stands (the table PLACED), each placing
+                               played before it is kept
   handmade.py try G:L ...      play the intended solutions, the naive players, the solver without the
                                tip's piece and the rest test, print the outcome
   handmade.py solve G:L ...    the solver on the level, and without the tip's piece
@@ -64,10 +66,88 @@ class Built:
         return out
 
 
-def build(game, index):
+# Where a hand-made level stands on the field: (mirrored left to right, moved sideways by dx), so that
+# a game's levels do not all stand in the same place. A level is drawn where its function lays it;
+# this table moves the whole playfield (terrain, pieces, starting blocks) and its solution's drops,
+# never the container. Filled by `handmade.py place`, which keeps a placing only when the level
+# played there still passes every check `try` makes.
+PLACED = {
+    (1, 1): (True, 0.75),
+    (1, 3): (True, 1.25),
+    (1, 4): (True, 1.0),
+    (1, 5): (True, -0.25),
+    (1, 7): (False, -0.5),
+    (1, 8): (False, -1.0),
+    (1, 9): (False, -2.25),
+    (1, 10): (True, 1.25),
+    (1, 12): (False, 1.75),
+    (1, 15): (False, -0.75),
+    (1, 24): (False, 2.5),
+    (1, 25): (False, 2.25),
+    (1, 27): (False, 2.0),
+    (1, 33): (True, 0.75),
+    (1, 36): (False, -0.75),
+    (1, 39): (False, 0.5),
+    (1, 45): (True, -3.0),
+    (1, 52): (True, -2.25),
+    (2, 3): (True, -1.25),
+    (2, 11): (False, 0.5),
+    (2, 13): (True, 0.0),
+    (2, 15): (False, -2.75),
+    (2, 24): (False, -0.25),
+    (2, 27): (True, 0.5),
+    (2, 30): (True, -0.25),
+    (2, 36): (True, -1.75),
+    (2, 39): (False, 0.5),
+    (3, 2): (False, 2.25),
+    (3, 3): (True, 1.25),
+    (3, 4): (False, -3.0),
+    (3, 6): (False, -2.75),
+    (3, 9): (True, -1.5),
+    (3, 12): (False, 1.75),
+    (3, 16): (True, -1.25),
+    (3, 18): (True, -0.25),
+    (3, 21): (False, -1.0),
+    (3, 27): (False, -0.5),
+    (3, 42): (False, 0.25),
+}
+
+
+def placed(entries, record, mirror, dx):
+    """The entries and record of a level mirrored (when asked) and moved sideways by dx."""
+    import copy
+    import compose
+    out = []
+    for e in entries:
+        m = copy.copy(e)
+        if e.role != "shape":
+            if mirror:
+                m.x, m.angle, m.id = -e.x, -e.angle, compose.MIRRORED.get(e.id, e.id)
+                m.speed = -e.speed if e.speed else e.speed
+            m.x = round(m.x + dx, 4)
+        out.append(m)
+    moves = []
+    for mv in record.get("solution", []):
+        if mv[0] == "drop":
+            x, turns = (-mv[2], (8 - mv[4]) % 8) if mirror else (mv[2], mv[4])
+            mv = (mv[0], mv[1], round(x + dx, 4), mv[3], turns) + tuple(mv[5:])
+        moves.append(mv)
+    record = dict(record)
+    if "solution" in record:
+        record["solution"] = moves
+    if mirror and "turned" in record:
+        record["turned"] = {k: -a for k, a in record["turned"].items()}
+    return out, record
+
+
+def build(game, index, place=None):
+    """The level as shipped: laid by its function, then placed where PLACED (or `place`) puts it."""
     b = design.Builder(game, index, random.Random(f"hand{game}-{index}"), set())
     b.zone = None
     waiting, record = LEVELS[(game, index)](b)
+    mirror, dx = place if place is not None else PLACED.get((game, index), (False, 0.0))
+    if mirror or dx:
+        b.entries, record = placed(b.entries, record, mirror, dx)
     reserved = []
     if index == 0:
         reserved = design.opening_entries(game)
@@ -217,6 +297,7 @@ def g3_l6(b):
     rock(b, -1.59, -1.14, plank_top)
     rock(b, -1.14, -0.28, -2.2)
     rock(b, -0.28, 0.17, box_top)
+    rock(b, 4.2, 5.9, -1.9)  # a shelf of rock off to the right
     lay(b, 2, -2.4, -1.6)
     lay(b, 1, -0.71, -2.2)
     return [92, 92], {
@@ -511,7 +592,7 @@ def naive_moves(bodies, spread):
 
 
 def ending(summary):
-    return "strike" if summary["perfectStrike"] else summary["levelMode"]
+    return "strike" if levelsolve.struck(summary) else summary["levelMode"]
 
 
 def try_levels(picked):
@@ -600,9 +681,128 @@ def store_solutions(picked):
         print(f"{game}:{index}: {ending(final)} {final['points']} of {kit.level_points(bodies)}", flush=True)
 
 
+def centre_solutions(picked):
+    """Each stored drop moved to the middle of the places it still wins from (levelcentre.py): the
+    record gives the idea of the aim, the middle of its winning run is what the level asks."""
+    import concurrent.futures
+    import os
+    import levelcentre
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, (os.cpu_count() or 2) - 1)) as pool:
+        items = [(g, i, build(g, i).text()) for g, i in picked]
+        for game, index, before, after in pool.map(levelcentre.centre_stored, items):
+            if after is not None and after > before:
+                print(f"{game}:{index}: centred, allows {before} -> {after}", flush=True)
+
+
+# ---- placing them ----------------------------------------------------------------------------------
+
+PLACE_SHIFTS = [k * 0.25 for k in range(-12, 13)]
+FIELD_EDGE = 6.5
+
+
+def placings(game, index):
+    """The placings a level may take: mirrored or not, moved by up to 3 units, as long as nothing of
+    the playfield goes further out past the screen's edges than it stood."""
+    built = build(game, index, (False, 0.0))
+    field = [e for e in built.entries if e.role != "shape"]
+    spans = [(e.x - kit.size(e.id, e.scale, e.width, e.height)[0] / 2,
+              e.x + kit.size(e.id, e.scale, e.width, e.height)[0] / 2) for e in field]
+    lo, hi = min(a for a, _ in spans), max(b for _, b in spans)
+    out = []
+    for mirror in (False, True):
+        a, b = (-hi, -lo) if mirror else (lo, hi)
+        for dx in PLACE_SHIFTS:
+            if a + dx >= min(lo, -FIELD_EDGE) - 1e-6 and b + dx <= max(hi, FIELD_EDGE) + 1e-6:
+                out.append((mirror, dx))
+    return out
+
+
+def passes(item):
+    """Whether a level placed so still passes what `try` checks: its solution reaches its ending,
+    neither naive player strikes, the solver cannot strike without the tip's piece, it rests, and
+    it has no layout fault."""
+    import compose
+    game, index, place = item
+    built = build(game, index, place)
+    bodies = built.bodies()
+    if levelquality.layout_faults(game, index, bodies):
+        return item, "layout"
+    if "solution" in built.record:
+        s, _ = play(built, built.moves())
+        if s["levelMode"] != "Completed" or compose.struck(s) != (built.record["ending"] == "strike"):
+            return item, f"solution {s['levelMode']} {s['points']}"
+    for spread in (False, True):
+        n, _ = play(built, naive_moves(bodies, spread))
+        if compose.struck(n):
+            return item, "naive strike"
+    need = built.record.get("needs")
+    if need:
+        f2, _, _ = levelsolve.solve(game, without(built, set(need)), tries=8, level=index)
+        if compose.struck(f2):
+            return item, "strikes without its piece"
+    if levelcheck.rest_problems(game, built.text(), index):
+        return item, "does not rest"
+    return item, None
+
+
+def place_levels(games):
+    """Chooses where each hand-made level of the games stands (PLACED) so that the game's mean
+    nearest overlap is lowest, each placing played before it is kept; prints the table."""
+    import concurrent.futures
+    import os
+    fixed_place = {(g, 0) for g in (1, 2, 3)} | {(1, 2)}  # the game's opening, the browser test's level
+    chosen = {}
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, (os.cpu_count() or 2) - 1)) as pool:
+        for game in games:
+            texts = kit.read_game(game)
+            cells = [levelquality.layout_cells(kit.read_level(game, t)) for t in texts]
+            mine = [i for (g, i) in sorted(SHIPPED) if g == game and (g, i) not in fixed_place]
+            options = {i: placings(game, i) for i in mine}
+            looks = {(i, o): levelquality.layout_cells(build(game, i, o).bodies()) for i in mine for o in options[i]}
+            bad, verified = set(), set()
+
+            def mean():
+                return sum(levelquality.nearest_overlaps(cells)) / len(cells)
+
+            while True:
+                pick = {}
+                for _ in range(3):
+                    for i in mine:
+                        best = None
+                        for o in options[i]:
+                            if (i, o) in bad:
+                                continue
+                            cells[i] = looks[(i, o)]
+                            m = mean() + (0.0005 if o != (False, 0.0) else 0.0)  # a move must gain
+                            if best is None or m < best[0] - 1e-9:
+                                best = (m, o)
+                        pick[i] = best[1]
+                        cells[i] = looks[(i, best[1])]
+                todo = [(game, i, o) for i, o in pick.items() if o != (False, 0.0) and (i, o) not in verified]
+                if not todo:
+                    break
+                for (g, i, o), why in pool.map(passes, todo):
+                    if why:
+                        bad.add((i, o))
+                        print(f"  {g}:{i} {o}: {why}", flush=True)
+                    else:
+                        verified.add((i, o))
+            mine_chosen = {(game, i): o for i, o in pick.items() if o != (False, 0.0)}
+            chosen.update(mine_chosen)
+            print(f"game {game}: mean nearest overlap {mean():.3f} with {len(mine_chosen)} placings", flush=True)
+    print("PLACED = {")
+    for (g, i), (m, dx) in sorted(chosen.items()):
+        print(f"    ({g}, {i}): ({m}, {dx}),")
+    print("}")
+
+
 def main():
+    if len(sys.argv) >= 2 and sys.argv[1] == "place":
+        place_levels([int(a) for a in sys.argv[2:]] or [1, 2, 3])
+        return 0
     if len(sys.argv) >= 2 and sys.argv[1] == "build":
         store_solutions(sorted(SHIPPED))
+        centre_solutions(sorted(SHIPPED))
         return 0
     if len(sys.argv) >= 2 and sys.argv[1] == "solve":
         for a in sys.argv[2:]:

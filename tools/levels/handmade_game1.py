@@ -304,4 +304,20 @@ def g1_l7(b):
 
 
 # The levels of this module that stand in the texts.
+# Not shipped yet: at 23 points in 12 bodies it is far leaner than the first game's generated
+# levels can make up for (they are at the limit of what their sites carry); the generated level
+# with a glass bridge stands in its place until the hand-made levels around it carry more.
+@level(1, 11)
+def g1_l11(b):
+    # two glass bridges, a brick stood on end on each beside the bare glass
+    lib.glass_span(b, -2.5, -1.3, offset=0.3, pit=1.22)
+    lib.glass_span(b, 2.15, -0.5, load=((2, 90.0), (13, 0.0)), offset=-0.3, pit=1.22)
+    return [1, 46, 46], {
+        "idea": "Glass planks bridge two pits under bricks stood on end: a plain shape only cracks the glass, a "
+                "heavy one dropped on the bare glass breaks it and the brick falls through.",
+        "mechanic": "glass", "structures": ["glass floor", "glass floor"], "ending": "strike", "needs": [46, 47, 48, 49],
+        "solution": [("drop", 46, -2.8, 2.2, 0), ("drop", 46, 3.05, 0.7, 0)],
+    }
+
+
 hm.SHIPPED |= {(1, 1), (1, 2), (1, 4), (1, 5), (1, 7), (1, 8), (1, 9), (1, 15), (1, 21), (1, 24), (1, 25), (1, 27)}

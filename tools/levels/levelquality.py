@@ -71,6 +71,10 @@ TAP_TIPS = {"You Can Turn On And Off", "These Motorized Tires", "These Carts Hav
 FIELD_PIECES = {45, 58, 60, 65, 81, 82, 93, 83, 84}
 # What a tip's level is tried without beyond the tip's own pieces: ice melts by the flame.
 TIP_EXTRA = {"Ice Blocks Melt": {94}}
+# Tips about a block that stands on the playfield as an obstacle rather than waits to be dropped
+# (glass): its level is tried with each such block swapped for the plain block of its size, which
+# takes the same knocks and never breaks. Taking it away would only open the way.
+PLAIN_LIKE = {"The Glass Blocks": {72: 1, 73: 3, 74: 2, 75: 2, 76: 20}}
 # Fixed pieces that hang on an axle or act from where they are: a support check does not apply.
 NOT_SUPPORTS = {45, 51, 58, 59, 60, 62, 63, 65, 81, 82, 87, 88, 89, 90, 91, 92, 93} | set(kit.CARTS)
 
@@ -329,12 +333,25 @@ def without(game, text, drop):
     return " ".join(t for n, t in enumerate(tokens) if n not in gone)
 
 
+def swapped(game, text, swaps):
+    """The level text with the bodies of the given indices made of other ids ({index: id})."""
+    tokens = text.split(" ")
+    for k, (a, _) in enumerate(entry_spans(game, text)):
+        if k in swaps:
+            tokens[a] = str(swaps[k])
+    return " ".join(tokens)
+
+
 def tip_removal(game, level, bodies):
-    """The indices of the bodies a tip level is tried without, and whether motors may be tapped."""
+    """The indices of the bodies a tip level is tried without, whether motors may be tapped, and
+    the field's blocks of the tip made plain ({index: plain id})."""
     key = kit.TIPS.get((game, level))
     ids = kit.TIP_IDS.get(key, set()) | TIP_EXTRA.get(key, set())
-    drop = {i for i, b in enumerate(bodies) if b.id in ids and (b.y > kit.CONTAINER_Y or b.id in FIELD_PIECES)}
-    return drop, key not in TAP_TIPS
+    plain = PLAIN_LIKE.get(key, {})
+    drop = {i for i, b in enumerate(bodies) if b.id in ids and (b.y > kit.CONTAINER_Y or b.id in FIELD_PIECES)
+            and b.id not in plain}
+    swaps = {i: plain[b.id] for i, b in enumerate(bodies) if b.id in plain and b.y <= kit.CONTAINER_Y}
+    return drop, key not in TAP_TIPS, swaps
 
 
 def tip_levels(game):
@@ -361,7 +378,7 @@ def naive_one(item):
         summary = play_script(game, level, text, script, end + levelsolve.END_FRAMES)
     except RuntimeError as e:  # one level the game cannot play stops no other level's measure
         return game, level, player, 0, False, str(e)
-    return game, level, player, earned(summary), summary["perfectStrike"], None
+    return game, level, player, earned(summary), levelsolve.struck(summary), None
 
 
 def intended(game, level, records):
@@ -381,8 +398,8 @@ def intended(game, level, records):
 
 def reaches(summary, goal):
     """Whether a play reaches the goal of a solution: its strike, or a balance with its points."""
-    if goal["perfectStrike"]:
-        return summary["perfectStrike"]
+    if levelsolve.struck(goal):
+        return levelsolve.struck(summary)
     return summary["levelMode"] == "Completed" and summary["points"] >= goal["points"]
 
 
@@ -421,15 +438,16 @@ def tip_one(item):
     game, level, tries = item
     text = kit.read_game(game)[level]
     bodies = kit.read_level(game, text)
-    drop, taps = tip_removal(game, level, bodies)
-    bare = without(game, text, drop)
+    drop, taps, swaps = tip_removal(game, level, bodies)
+    bare = without(game, swapped(game, text, swaps), drop)
     if not any(b.movable and b.y > kit.CONTAINER_Y for k, b in enumerate(bodies) if k not in drop):
         return game, level, False, "nothing left to drop"
     try:
         final, _, _ = levelsolve.solve(game, bare, tries=tries, seed=0, level=level, taps=taps)
     except (RuntimeError, ValueError, KeyError, IndexError) as e:
         return game, level, None, f"the solver failed: {e}"
-    return game, level, final["perfectStrike"], f"{len(drop)} pieces out" + ("" if taps else ", no taps")
+    return game, level, levelsolve.struck(final), f"{len(drop)} pieces out" + ("" if taps else ", no taps") + \
+        (f", {len(swaps)} made plain" if swaps else "")
 
 
 def effort_one(item):
@@ -451,16 +469,17 @@ def effort_one(item):
         return game, level, None
     finally:
         levelsolve.levelcheck.run_game = run
-    return game, level, plays[0] * (1 if final["perfectStrike"] else 2)
+    return game, level, plays[0] * (1 if levelsolve.struck(final) else 2)
 
 
 # ---- the figures of a game ----------------------------------------------------------------------
 
-def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, effort=False, out=print):
+def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, effort=False, per_level=False, out=print):
     """Measures every figure of the games, prints them per game with their thresholds and returns
     the (game, figure) pairs that miss. `parallel(jobs, fn, items)` maps fn over items in worker
     processes; `packs` K plays the levels of every K-th pack only (and the level before each);
-    `effort` also runs the solver on every played level and prints how its effort follows the index."""
+    `effort` also runs the solver on every played level and prints how its effort follows the index;
+    `per_level` prints each played level's precision, moves, difficulty and nearest neighbour."""
     records = {g: levelrecords.read(g, kit.read_game(g))[0] for g in games}
     sample = {g: sampled_levels(kit.GAMES[g].levels, packs) for g in games}
     naive = parallel(jobs, naive_one, [(g, l, p) for g in games for l in sample[g] for p in ("middle", "spread")])
@@ -514,9 +533,18 @@ def measure(games, parallel, jobs, runs=6, tries=4, packs=1, tips=True, effort=F
             figures["pack_jumps"] = len(jumps)
             details += [f"pack {p} starts at difficulty {hardness[3 * p]:.2f} after {hardness[3 * p - 1]:.2f}"
                         for p in jumps]
+        if per_level:
+            cells = [layout_cells(b) for b in bodies]
+            for l in known:
+                near = max((j for j in range(len(cells)) if j != l), key=lambda j: overlap(cells[l], cells[j]))
+                r = shifts[(game, l)]
+                details.append(f"level {l:2}: allows {r['tolerance']:.4f}, {r['moves']} moves, difficulty "
+                               f"{hardness[l]:.2f}, nearest level {near} by {overlap(cells[l], cells[near]):.3f}")
         layout = [(l, f) for l in range(len(texts)) for f in layout_faults(game, l, bodies[l])]
-        figures["layout_faults"] = len(layout)
-        details += [f"level {l}: {f}" for l, f in layout]
+        # a quoted level's text stands byte for byte as it was quoted: its faults are shown, not counted
+        figures["layout_faults"] = sum(1 for l, _ in layout if (game, l) not in kit.QUOTED)
+        details += [f"level {l}: {f}" + (" (the quoted text, as it stands)" if (game, l) in kit.QUOTED else "")
+                    for l, f in layout]
         out(f"game {game}: {len(levels)} of {len(texts)} levels played, {len(records[game])} records")
         for name, (what, op, limit) in THRESHOLDS.items():
             if name not in figures:

@@ -172,7 +172,11 @@ def read(game, texts=None):
 def ending_of(summary):
     if summary["levelMode"] != "Completed":
         return None
-    return "strike" if summary["perfectStrike"] else "balance"
+    # a strike clears every movable block, waiting or not; a balance leaves some (the stored
+    # progress says so only for the catalogue's own texts)
+    if summary["perfectStrike"] or not any(kit.is_movable(b["id"]) for b in summary.get("blocks", [{"id": 1}])):
+        return "strike"
+    return "balance"
 
 
 def outcome_problems(record, summary):

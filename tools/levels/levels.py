@@ -17,11 +17,15 @@ real game, headless (build it first; the game is build/dev/skewpoise, or set SKE
   levels.py campaign [-jN] [GAME] ...                  play a whole game: every stored solution in order
                                                        on one store, each pack open when reached, then the
                                                        last level's NEXT button onto the end screen
-  levels.py quality [--runs N] [--tries N] [--packs K] [--no-tips] [--effort] [-jN] [GAME] ...
+  levels.py centre [-jN] [GAME[:LEVEL]] ...            moves each drop of the stored solutions to the
+                                                       middle of the places it still wins from (with
+                                                       no level named: the hand-made and quoted ones)
+  levels.py quality [--runs N] [--tries N] [--packs K] [--no-tips] [--effort] [--levels] [-jN] [GAME] ...
                                                        the quality figures of each game against their
                                                        thresholds (levelquality.py); --packs K plays only
                                                        every K-th pack (and the level before it);
-                                                       --effort adds the solver's search effort
+                                                       --effort adds the solver's search effort,
+                                                       --levels each level's difficulty and nearest level
 
 With no GAME the command covers all three games; GAME:LEVEL picks one level (index from 0).
 """
@@ -33,6 +37,7 @@ import subprocess
 import sys
 import tempfile
 
+import levelcentre
 import levelcheck
 import levelkit as kit
 import levelquality
@@ -40,10 +45,17 @@ import levelrecords
 import levelsolve
 
 
+def required_by_default():
+    """Whether the quality figures hold the levels: SKEW_REQUIRE_QUALITY=1 or 0 says so, else
+    levelquality.REQUIRED."""
+    said = os.environ.get("SKEW_REQUIRE_QUALITY", "")
+    return said not in ("", "0") if said else levelquality.REQUIRED
+
+
 def options(args):
     flags = {"jobs": max(1, min(6, (os.cpu_count() or 2) - 1)), "tries": None, "seed": 0, "static": False, "random": 12,
-             "sheets": str(kit.REPO / "build" / "level-sheets"), "runs": None, "packs": 1, "tips": True, "effort": False,
-             "quality": os.environ.get("SKEW_REQUIRE_QUALITY", "") not in ("", "0") or levelquality.REQUIRED}
+             "sheets": str(kit.REPO / "build" / "level-sheets"), "runs": None, "packs": 1, "tips": True, "effort": False, "levels": False,
+             "quality": required_by_default()}
     rest, it = [], iter(args)
     for a in it:
         if a.startswith("-j"):
@@ -59,6 +71,8 @@ def options(args):
             flags["tips"] = False
         elif a == "--effort":
             flags["effort"] = True
+        elif a == "--levels":
+            flags["levels"] = True
         else:
             rest.append(a)
     return flags, rest
@@ -380,7 +394,8 @@ def quality_figures(flags, games):
     """Measures and prints the quality figures of the games; returns the (game, figure) pairs that
     miss their threshold."""
     return levelquality.measure(games, parallel, jobs=flags["jobs"], runs=flags["runs"] or 6, tries=flags["tries"] or 4,
-                                packs=flags["packs"], tips=flags["tips"], effort=flags["effort"])
+                                packs=flags["packs"], tips=flags["tips"], effort=flags["effort"],
+                                per_level=flags["levels"])
 
 
 def quality(args):
@@ -394,8 +409,28 @@ def quality(args):
     return 1 if (failed and required) or any(figure == "errors" for _, figure in failed) else 0
 
 
+# ---- centre -------------------------------------------------------------------------------------
+
+def centre(args):
+    """Centres the stored solutions of the levels named (all the fixed ones, hand-made and quoted,
+    when none is): each drop moved to the middle of the places from which it still wins."""
+    import handmade
+    flags, args = options(args)
+    picked = targets(args) if args else sorted(set(handmade.SHIPPED) | set(kit.QUOTED))
+    # a hand-made level is centred on the text its function builds now, which the game's file holds
+    # only after the next design.py
+    items = [(g, l, handmade.build(g, l).text()) if (g, l) in handmade.SHIPPED else (g, l) for g, l in picked]
+    for game, level, before, after in parallel(flags["jobs"], levelcentre.centre_stored, items):
+        if before is None:
+            print(f"{game}:{level}: no stored solution")
+        else:
+            print(f"{game}:{level}: allows {before:.4f}" + (f", centred {after:.4f}" if after > before else ", kept"),
+                  flush=True)
+    return 0
+
+
 COMMANDS = {"check": check, "solve": solve, "replay": replay, "report": report, "campaign": campaign,
-            "quality": quality}
+            "quality": quality, "centre": centre}
 
 
 def main():

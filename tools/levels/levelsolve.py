@@ -108,6 +108,15 @@ def play(game, text, bodies, moves, frames, seed=None):
     return summary, end
 
 
+def struck(summary):
+    """Whether a play ended in a perfect strike. The summary's `perfectStrike` is the stored
+    progress, which a level text played from a file keeps only when it is the catalogue's own text;
+    a strike also shows as a completed level with no movable block left, waiting or not (a balance
+    always leaves some)."""
+    return summary["perfectStrike"] or (summary["levelMode"] == "Completed" and
+                                        not any(kit.is_movable(b["id"]) for b in summary["blocks"]))
+
+
 def remaining(summary):
     """Movable blocks still on the playfield (dynamic, below the container band)."""
     return sum(1 for b in summary["blocks"] if kit.is_movable(b["id"]) and b["bodyType"] == "dynamic"
@@ -210,7 +219,7 @@ def kinematic_shapes(summary):
 
 def score(summary):
     done = summary["levelMode"] == "Completed"
-    return (summary["perfectStrike"], summary["points"] if done else summary["points"] - 100 * 0,
+    return (struck(summary), summary["points"] if done else summary["points"] - 100 * 0,
             -remaining(summary))
 
 
@@ -253,7 +262,7 @@ def solve(game, text, tries=8, seed=0, level=0, taps=True):
                 if s["levelMode"] != "Completed" and not was_stranded and \
                         stranded(bodies, [i for i in order if i != shape], s):
                     continue  # an item left would find nothing to act on: the level could not end
-                key = (s["perfectStrike"], -remaining(s), s["points"])
+                key = (struck(s), -remaining(s), s["points"])
                 if best is None or key > best[0]:
                     best = (key, trial, s, shape)
                 if quick:

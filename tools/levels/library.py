@@ -196,6 +196,19 @@ def glass_floor(b, x, top, pane=75, blocks=(1,), pit=1.0):
     return out
 
 
+def glass_span(b, x, top, load=((2, 90.0),), offset=0.3, pit=1.1, wall=0.55, pane=74):
+    """A glass plank across a pit between two rocks, a narrow load standing on it `offset` from its
+    middle (a brick on end, a box on it): the bare glass beside it is where a heavy drop breaks it."""
+    rock(b, x - pit / 2 - wall, x - pit / 2, top)
+    rock(b, x + pit / 2, x + pit / 2 + wall, top)
+    glass = lay(b, pane, x, top)
+    t, out = top_of(b, glass), [glass]
+    for body_id, angle in load:
+        out.append(lay(b, body_id, x + offset, t, angle=angle))
+        t = top_of(b, out[-1])
+    return out
+
+
 @kind("motor-hinge windmill", "tap", "a motor hinge stands still until tapped, then sweeps what rests on it")
 def windmill(b, x, pin_y, hinge=88, speed=1.5, load=(1,), side=1):
     e = b.add(hinge, x, pin_y, speed=speed, role="scenery")
@@ -548,6 +561,18 @@ def plank_bridge(b, x, n, rng, adjusted=None):
 @site("glass bridge", "hammer", terrain=2, moves=1, least=2, most=5, width=lambda n, r: 2.6, needs=(80, 74))
 def glass_bridge(b, x, n, rng, adjusted=None):
     return bridge(b, x, n, rng, 74, kit.size(74)[0], None, 80, adjusted)
+
+
+@site("glass span", "glass", terrain=2, moves=1, least=2, most=3, width=lambda n, r: 2.4, needs=(74, 46))
+def glass_span_site(b, x, n, rng, adjusted=None):
+    """A glass plank across a pit, a brick stood on end on one side of it (a block on the brick):
+    a plain shape only cracks the glass, a heavy ball let fall from high on the bare side breaks
+    it and the load drops through."""
+    top = round(rng.uniform(-2.2, -1.2), 3)
+    side = rng.choice([-1, 1])
+    load = [(2, 90.0)] + [(top_block(b, adjusted), 0.0)][:n - 2]
+    blocks = glass_span(b, x, top, load=load, offset=side * 0.3, pit=1.22)
+    return Site(blocks, [("drop", 46, x - side * 0.3, DROP_CEILING, 0)])
 
 
 @site("wooden bridge", "fire", terrain=2, moves=1, least=2, most=10, width=lambda n, r: 4.2 if n > 4 else 2.8,

@@ -33,6 +33,14 @@ class RecordsTest(unittest.TestCase):
         r = {"index": 3, "idea": "A.", "mechanic": "knock", "structures": ["well"], "hand": True, "ending": "strike"}
         self.assertIn('ending = "balance"', designrecords.table(1, r, outcome))
 
+    def test_a_quoted_table_takes_the_stored_solution_and_keeps_the_rest(self):
+        table = ["[level.12]", 'idea = "Ours."', "par = 4", 'solution = """', "40 down 1 2", "48 up", '"""', ""]
+        stored = {"strike": False, "points": 4, "script": "40 down 3 4\n41 move 1 1\n48 up"}
+        got = designrecords.with_solution(table, stored)
+        self.assertEqual(got, table[:4] + ["40 down 3 4", "41 move 1 1", "48 up"] + table[6:])
+        self.assertEqual(designrecords.with_solution(table[:3], stored), table[:3])  # no solution: as it was
+        self.assertEqual(designrecords.with_solution(table, None), table)
+
     def test_a_mechanic_whose_pieces_the_level_lacks_falls_back_to_knocking(self):
         cases = [("erase bomb", {1, 79}, "bomb"), ("erase bomb", {1, 2}, "knock"), ("helium", {54}, "helium"),
                  ("dropping shapes", {1}, "knock"), ("no such words", {1}, "knock")]

@@ -152,14 +152,25 @@ class TextWithoutTest(unittest.TestCase):
     def test_tip_removal(self):
         # the bomb waits in the container; a bomb on the field would be a fault of its own and stays
         bodies = [B(79, 0.0, 3.7, 0.0, scale=20), B(1, 1.0, 3.7, 0.0), B(1, 0.0, -1.0, 0.0)]
-        self.assertEqual(q.tip_removal(1, 10, bodies), ({0}, True))
+        self.assertEqual(q.tip_removal(1, 10, bodies), ({0}, True, {}))
         motors = [B(87, 0.0, 0.0, 0.0), B(1, 1.0, 3.7, 0.0)]
-        self.assertEqual(q.tip_removal(2, 27, motors), (set(), False))
+        self.assertEqual(q.tip_removal(2, 27, motors), (set(), False, {}))
         # a free cart stands on the playfield: it goes; the ice stays and the flame goes
         carts = [B(83, 0.0, -1.0, 0.0, width=1.0), B(1, 0.0, -0.5, 0.0), B(1, 1.0, 3.7, 0.0)]
-        self.assertEqual(q.tip_removal(2, 9, carts), ({0}, True))
+        self.assertEqual(q.tip_removal(2, 9, carts), ({0}, True, {}))
         ice = [B(98, 0.0, -1.0, 0.0, width=1.0, height=1.0), B(94, 1.0, 3.7, 0.0, scale=20), B(96, 2.0, 3.7, 0.0)]
-        self.assertEqual(q.tip_removal(3, 4, ice), ({1}, True))
+        self.assertEqual(q.tip_removal(3, 4, ice), ({1}, True, {}))
+        # glass on the field stays where it is, made of the plain block of its size; glass waiting to
+        # be dropped is no obstacle and stays glass
+        glass = [B(74, 0.0, -1.0, 0.0), B(72, 1.0, -1.0, 0.0), B(72, 2.0, 3.7, 0.0), B(20, 1.0, 3.7, 0.0, scale=24)]
+        self.assertEqual(q.tip_removal(1, 11, glass), (set(), True, {0: 2, 1: 1}))
+
+    def test_a_swapped_body_keeps_its_place_and_the_others_stay(self):
+        text = "20 0 0 1001 0 74 -6.7633 2.9206 0 2 -5.9517 0.4114 -1.5708 46 23.3 -12.3107 -9.5543 0 1000 1.5"
+        before = kit.read_level(1, text)
+        after = kit.read_level(1, q.swapped(1, text, {0: 2}))
+        self.assertEqual([b.id for b in after], [2] + [b.id for b in before[1:]])
+        self.assertEqual([(b.x, b.y, b.angle) for b in after], [(b.x, b.y, b.angle) for b in before])
 
 
 class LayoutTest(unittest.TestCase):
