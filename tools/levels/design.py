@@ -582,16 +582,45 @@ def plan_and_build(game, jobs=6, old_texts=None):
             elif l % 3 == 2 and d > now and (l + 1 not in results or not results[l + 1][1] or
                                             results[l + 1][1]["difficulty"] > now):
                 results[l] = r
+    # a level whose best drawing lies far from its difficulty aim is drawn again from other kinds
+    # (within its pack's limits), and the new drawing taken when it lies nearer and no pack then
+    # opens harder than the one before it ends
+    far = []
+    for item in items:
+        l = item[1]
+        if results[l][1] is None or abs(results[l][1]["difficulty"] - compose.aim(game, l)) <= 2.0:
+            continue
+        limits = {}
+        for o in range(3 * (l // 3), 3 * (l // 3) + 3):
+            names = fixed_structures(game, o) if o in fixed_all else (results[o][2] or [] if o != l else [])
+            for n in names:
+                limits[n] = limits.get(n, 0) + 1
+        r = random.Random(f"kinds{game}-{l}-aim")
+        kinds = compose.choose_kinds(game, l, r, limits, points[l] - 10 - bodies[l], bodies[l],
+                                     shown=showing.get(l, ()))
+        far.append(item[:4] + (compose.kind_options(kinds, r),) + item[5:6] + (700,) + item[7:])
+    for l, r in run_all(jobs, far).items():
+        if not r[1]:
+            continue
+        d, now, target = r[1]["difficulty"], results[l][1]["difficulty"], compose.aim(game, l)
+        before = results[l - 1][1]["difficulty"] if l - 1 in results and results[l - 1][1] else hardness.get(l - 1)
+        after = results[l + 1][1]["difficulty"] if l + 1 in results and results[l + 1][1] else hardness.get(l + 1)
+        steps_ok = not (l % 3 == 0 and before is not None and d > before) and \
+            not (l % 3 == 2 and after is not None and d < after)
+        if abs(d - target) < abs(now - target) - 0.5 and steps_ok:
+            results[l] = r
+    print(f"game {game}: {len(far)} levels far from their aim drawn again", flush=True)
     # a level drawn much like another (a generated one too, which the first drawing could not see)
     # is drawn again against all the others; the new drawing is taken when the game's mean nearest
     # overlap falls and no pack then opens harder than the one before it ends
-    for round_ in range(2):
+    for round_ in range(3):
         looks = {l: looks_of(game, t) for l, t in fixed_all.items()}
         looks.update({l: looks_of(game, level_text(game, l, results[l][0]))
                       for l in generated if results[l][0] is not None})
         order = sorted(looks)
         near = dict(zip(order, levelquality.nearest_overlaps([looks[l] for l in order])))
-        crowded = [item for item in items if results[item[1]][0] is not None and near[item[1]] > compose.OVERLAP_AIM + 0.08]
+        crowded = [item for item in items if results[item[1]][0] is not None and
+                   near[item[1]] > compose.OVERLAP_AIM + (0.08, 0.08, 0.05)[round_]]
         if not crowded:
             break
         again = [item[:6] + (300 + 60 * round_,) + item[7:9] +
