@@ -11,7 +11,6 @@ is repeated while that gains.
 
 import levelkit as kit
 import levelquality as q
-import levelrecords
 import levelsolve
 
 STEP = 0.025
@@ -81,14 +80,11 @@ def centre(game, level, text, script, frames):
 
 def stored(game, level):
     """(script without its outcome line, frames to play) of a level's stored solution, or None."""
-    path = kit.SOLUTIONS_DIR / f"skewpoise{game}" / f"{level}.script"
-    if not path.exists():
+    found = q.intended(game, level, {})
+    if not found:
         return None
-    text = path.read_text()
-    frames = max(levelrecords.script_end(text) + levelsolve.END_FRAMES,
-                 next((int(w.split()[-1]) for w in text.splitlines() if w.startswith("# outcome:")), 0))
-    body = "\n".join(line for line in text.splitlines() if not line.startswith("# outcome:")) + "\n"
-    return body, frames
+    text, frames = found
+    return "\n".join(line for line in text.splitlines() if not line.startswith("# outcome:")) + "\n", frames
 
 
 def centre_stored(item):
