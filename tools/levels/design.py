@@ -570,7 +570,19 @@ def plan_and_build(game, jobs=6, old_texts=None):
                 again.append(item[:6] + (100 + _ * 50, (item[7][0], results[l - 1][1]["difficulty"])) + item[8:])
                 last = by_level.get(l - 1)
                 if last:
-                    again.append(last[:6] + (100 + _ * 50, (results[l][1]["difficulty"], last[7][1])) + last[8:])
+                    # from other kinds too (within its pack's limits): one easy site stays easy
+                    limits = {}
+                    for o in range(l - 3, l):
+                        names = fixed_structures(game, o) if o in fixed_all else \
+                            ((results[o][2] or []) if o != l - 1 else [])
+                        for n in names:
+                            limits[n] = limits.get(n, 0) + 1
+                    r = random.Random(f"kinds{game}-{l - 1}-harder{_}")
+                    kinds = compose.choose_kinds(game, l - 1, r, limits, points[l - 1] - 10 - bodies[l - 1],
+                                                 bodies[l - 1])
+                    options = last[4] + compose.kind_options(kinds, r)
+                    again.append(last[:4] + (options,) + last[5:6] +
+                                 (100 + _ * 50, (results[l][1]["difficulty"], last[7][1])) + last[8:])
         if not again:
             break
         for l, r in run_all(jobs, again).items():
