@@ -206,10 +206,7 @@ def blocks_left(summary):
     return levelsolve.remaining(summary)
 
 
-def struck(s):
-    """Whether a play ended in a perfect strike (levelsolve.struck: a text played from a file keeps
-    no progress)."""
-    return levelsolve.struck(s)
+struck = levelsolve.struck  # a text played from a file keeps no progress: read from the play
 
 
 def cleared(s, last_of_site, left):
@@ -353,16 +350,11 @@ OVERLAP_AIM = 0.22     # a drawing that looks more like another level of its gam
 OVERLAP_WEIGHT = 6.0   # for each unit of overlap above the aim, as much as a step of difficulty off
 
 
-def looks(game, level, entries):
-    """The cells a level's picture covers, as the quality tool's overlap counts them."""
-    return frozenset(levelquality.layout_cells(kit.read_level(game, design.level_text(game, level, entries))))
-
-
 def nearest(drawn, game, level, others):
     """The drawing's overlap with the level it looks most like among `others` (cell sets)."""
     if not others:
         return 0.0
-    mine = looks(game, level, drawn.b.entries)
+    mine = design.looks_of(game, design.level_text(game, level, drawn.b.entries))
     return max(levelquality.overlap(mine, set(o)) for o in others)
 
 

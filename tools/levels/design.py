@@ -558,6 +558,27 @@ def plan_and_build(game, jobs=6, old_texts=None):
         results.update(run_all(jobs, last))
         for item in last:
             items[[i[1] for i in items].index(item[1])] = item
+    def pack_counts(level):
+        """How often each kind stands in the level's pack, the level itself left out."""
+        counts = {}
+        for o in range(3 * (level // 3), 3 * (level // 3) + 3):
+            names = fixed_structures(game, o) if o in fixed_all else ((results[o][2] or []) if o != level else [])
+            for n in names:
+                counts[n] = counts.get(n, 0) + 1
+        return counts
+
+    def difficulty_of(level):
+        if level in results and results[level][1]:
+            return results[level][1]["difficulty"]
+        return hardness.get(level)
+
+    def keeps_steps(level, d):
+        """Whether the level at difficulty d opens its pack no harder than the pack before ends, and
+        ends it no easier than the next pack opens."""
+        before, after = difficulty_of(level - 1), difficulty_of(level + 1)
+        return not (level % 3 == 0 and before is not None and d > before) and \
+            not (level % 3 == 2 and after is not None and d < after)
+
     # a pack may not open harder than the last level before it: such a first level is drawn again
     # no harder than that last one, and that last one (when generated too) no easier than the first
     by_level = {item[1]: item for item in items}
@@ -571,14 +592,8 @@ def plan_and_build(game, jobs=6, old_texts=None):
                 last = by_level.get(l - 1)
                 if last:
                     # from other kinds too (within its pack's limits): one easy site stays easy
-                    limits = {}
-                    for o in range(l - 3, l):
-                        names = fixed_structures(game, o) if o in fixed_all else \
-                            ((results[o][2] or []) if o != l - 1 else [])
-                        for n in names:
-                            limits[n] = limits.get(n, 0) + 1
                     r = random.Random(f"kinds{game}-{l - 1}-harder{_}")
-                    kinds = compose.choose_kinds(game, l - 1, r, limits, points[l - 1] - 10 - bodies[l - 1],
+                    kinds = compose.choose_kinds(game, l - 1, r, pack_counts(l - 1), points[l - 1] - 10 - bodies[l - 1],
                                                  bodies[l - 1])
                     options = last[4] + compose.kind_options(kinds, r)
                     again.append(last[:4] + (options,) + last[5:6] +
@@ -602,24 +617,15 @@ def plan_and_build(game, jobs=6, old_texts=None):
         l = item[1]
         if results[l][1] is None or abs(results[l][1]["difficulty"] - compose.aim(game, l)) <= 2.0:
             continue
-        limits = {}
-        for o in range(3 * (l // 3), 3 * (l // 3) + 3):
-            names = fixed_structures(game, o) if o in fixed_all else (results[o][2] or [] if o != l else [])
-            for n in names:
-                limits[n] = limits.get(n, 0) + 1
         r = random.Random(f"kinds{game}-{l}-aim")
-        kinds = compose.choose_kinds(game, l, r, limits, points[l] - 10 - bodies[l], bodies[l],
+        kinds = compose.choose_kinds(game, l, r, pack_counts(l), points[l] - 10 - bodies[l], bodies[l],
                                      shown=showing.get(l, ()))
         far.append(item[:4] + (compose.kind_options(kinds, r),) + item[5:6] + (700,) + item[7:])
     for l, r in run_all(jobs, far).items():
         if not r[1]:
             continue
         d, now, target = r[1]["difficulty"], results[l][1]["difficulty"], compose.aim(game, l)
-        before = results[l - 1][1]["difficulty"] if l - 1 in results and results[l - 1][1] else hardness.get(l - 1)
-        after = results[l + 1][1]["difficulty"] if l + 1 in results and results[l + 1][1] else hardness.get(l + 1)
-        steps_ok = not (l % 3 == 0 and before is not None and d > before) and \
-            not (l % 3 == 2 and after is not None and d < after)
-        if abs(d - target) < abs(now - target) - 0.5 and steps_ok:
+        if abs(d - target) < abs(now - target) - 0.5 and keeps_steps(l, d):
             results[l] = r
     print(f"game {game}: {len(far)} levels far from their aim drawn again", flush=True)
     # a level drawn much like another (a generated one too, which the first drawing could not see)
@@ -646,15 +652,10 @@ def plan_and_build(game, jobs=6, old_texts=None):
             mean_before = sum(levelquality.nearest_overlaps([looks[o] for o in order])) / len(order)
             looks[l] = looks_of(game, level_text(game, l, r[0]))
             mean_after = sum(levelquality.nearest_overlaps([looks[o] for o in order])) / len(order)
-            d = r[1]["difficulty"]
-            known = {o: results[o][1]["difficulty"] for o in (l - 1, l + 1) if o in results and results[o][1]}
-            known.update({o: hardness[o] for o in (l - 1, l + 1) if o in hardness})
-            steps_ok = not (l % 3 == 0 and l - 1 in known and d > known[l - 1]) and \
-                not (l % 3 == 2 and l + 1 in known and d < known[l + 1])
+            d, target = r[1]["difficulty"], compose.aim(game, l)
             # and not much further from the level's difficulty aim than the drawing it replaces
-            target = compose.aim(game, l)
             near_aim = abs(d - target) <= abs(results[l][1]["difficulty"] - target) + 1.0
-            if mean_after < mean_before - 1e-9 and steps_ok and near_aim:
+            if mean_after < mean_before - 1e-9 and keeps_steps(l, d) and near_aim:
                 results[l] = r
                 taken += 1
             else:
@@ -835,9 +836,9 @@ def fit_length(text, length):
 
 def store_solution(game, level, verdict):
     """The generated level's intended solution, stored with the outcome it reaches."""
-    import compose
+    import levelsolve
     summary = verdict["summary"]
-    outcome = dict(summary, perfectStrike=compose.struck(summary))
+    outcome = dict(summary, perfectStrike=levelsolve.struck(summary))
     head = (f"# outcome: levelMode {outcome['levelMode']} perfectStrike {str(outcome['perfectStrike']).lower()} "
             f"points {outcome['points']} frames {outcome['frames']}")
     path = kit.SOLUTIONS_DIR / f"skewpoise{game}" / f"{level}.script"

@@ -118,7 +118,9 @@ def write(game, records, texts, keep=()):
     for r in records:
         level = r["index"]
         if level in kept:
-            while kept[level] and not kept[level][-1].strip():
+            # a kept table ends at its last field: the blank lines and the next table's marker
+            # comment that the reading took along would otherwise be written again on every build
+            while kept[level] and (not kept[level][-1].strip() or kept[level][-1].startswith("#")):
                 kept[level].pop()
             if (game, level) in kit.QUOTED:
                 kept[level] = with_solution(kept[level], outcome(game, level))

@@ -117,21 +117,17 @@ def placed(entries, record, mirror, dx):
     """The entries and record of a level mirrored (when asked) and moved sideways by dx."""
     import copy
     import compose
-    out = []
-    for e in entries:
-        m = copy.copy(e)
+    moves = list(record.get("solution", []))
+    if mirror:
+        out, moves = compose.mirrored(entries, moves)
+    else:
+        out = [copy.copy(e) for e in entries]
+    for e, m in zip(entries, out):
         if e.role != "shape":
-            if mirror:
-                m.x, m.angle, m.id = -e.x, -e.angle, compose.MIRRORED.get(e.id, e.id)
-                m.speed = -e.speed if e.speed else e.speed
+            if mirror and e.speed:
+                m.speed = -e.speed  # a motor turns the other way round in the mirror
             m.x = round(m.x + dx, 4)
-        out.append(m)
-    moves = []
-    for mv in record.get("solution", []):
-        if mv[0] == "drop":
-            x, turns = (-mv[2], (8 - mv[4]) % 8) if mirror else (mv[2], mv[4])
-            mv = (mv[0], mv[1], round(x + dx, 4), mv[3], turns) + tuple(mv[5:])
-        moves.append(mv)
+    moves = [mv if mv[0] != "drop" else mv[:2] + (round(mv[2] + dx, 4),) + mv[3:] for mv in moves]
     record = dict(record)
     if "solution" in record:
         record["solution"] = moves
@@ -721,7 +717,6 @@ def passes(item):
     """Whether a level placed so still passes what `try` checks: its solution reaches its ending,
     neither naive player strikes, the solver cannot strike without the tip's piece, it rests, and
     it has no layout fault."""
-    import compose
     game, index, place = item
     built = build(game, index, place)
     bodies = built.bodies()
@@ -729,16 +724,16 @@ def passes(item):
         return item, "layout"
     if "solution" in built.record:
         s, _ = play(built, built.moves())
-        if s["levelMode"] != "Completed" or compose.struck(s) != (built.record["ending"] == "strike"):
+        if s["levelMode"] != "Completed" or levelsolve.struck(s) != (built.record["ending"] == "strike"):
             return item, f"solution {s['levelMode']} {s['points']}"
     for spread in (False, True):
         n, _ = play(built, naive_moves(bodies, spread))
-        if compose.struck(n):
+        if levelsolve.struck(n):
             return item, "naive strike"
     need = built.record.get("needs")
     if need:
         f2, _, _ = levelsolve.solve(game, without(built, set(need)), tries=8, level=index)
-        if compose.struck(f2):
+        if levelsolve.struck(f2):
             return item, "strikes without its piece"
     if levelcheck.rest_problems(game, built.text(), index):
         return item, "does not rest"

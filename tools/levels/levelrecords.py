@@ -21,6 +21,7 @@ import re
 import tomllib
 
 import levelkit as kit
+import levelsolve
 
 NOTES_DIR = kit.LEVELS_DIR / "notes"
 ENDINGS = ("strike", "balance")
@@ -172,11 +173,7 @@ def read(game, texts=None):
 def ending_of(summary):
     if summary["levelMode"] != "Completed":
         return None
-    # a strike clears every movable block, waiting or not; a balance leaves some (the stored
-    # progress says so only for the catalogue's own texts)
-    if summary["perfectStrike"] or not any(kit.is_movable(b["id"]) for b in summary.get("blocks", [{"id": 1}])):
-        return "strike"
-    return "balance"
+    return "strike" if levelsolve.struck(summary) else "balance"
 
 
 def outcome_problems(record, summary):

@@ -113,7 +113,7 @@ def struck(summary):
     progress, which a level text played from a file keeps only when it is the catalogue's own text;
     a strike also shows as a completed level with no movable block left, waiting or not (a balance
     always leaves some)."""
-    return summary["perfectStrike"] or (summary["levelMode"] == "Completed" and
+    return summary["perfectStrike"] or (summary["levelMode"] == "Completed" and "blocks" in summary and
                                         not any(kit.is_movable(b["id"]) for b in summary["blocks"]))
 
 
